@@ -1,0 +1,40 @@
+// LPT1: the printer as a byte stream with unlimited line width.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace grv {
+
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  // Sends bytes to the printer; false when they could not be delivered.
+  virtual bool write(std::string_view bytes) = 0;
+  // Where the bytes go, for messages to the user.
+  virtual std::string destination() const = 0;
+};
+
+// The file or device named by GRV_PRINTER (default lpt1.prn in the current
+// directory), opened for appending on the first write and flushed after
+// every write.
+class FilePrinterPort : public PrinterPort {
+ public:
+  explicit FilePrinterPort(std::string path);
+  ~FilePrinterPort() override;
+  FilePrinterPort(const FilePrinterPort&) = delete;
+  FilePrinterPort& operator=(const FilePrinterPort&) = delete;
+
+  bool write(std::string_view bytes) override;
+  std::string destination() const override { return path_; }
+
+ private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
+// GRV_PRINTER, or lpt1.prn when it is unset or empty.
+std::string printerDestinationFromEnvironment();
+
+}  // namespace grv
