@@ -1,0 +1,37 @@
+// The headless machine every screen test runs on: video memory to inspect,
+// a scripted keyboard, a tone recorder, a set clock and a captured printer.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/cp437.h"
+#include "host/dos_files.h"
+#include "host/headless.h"
+#include "host/video_memory.h"
+#include "screen/screen.h"
+
+namespace grv::test {
+
+struct Harness {
+  explicit Harness(std::filesystem::path dir = std::filesystem::temp_directory_path())
+      : files(std::move(dir), [](char) { return std::optional<std::string>{}; }) {}
+
+  VideoMemory video;
+  ScriptedKeyboard keys;
+  ToneRecorder speaker;
+  FakeClock clock;
+  CapturedPrinter printer;
+  DosFiles files;
+  Screen screen{video, keys, speaker, files};
+
+  // Row r as UTF-8, for readable comparisons with golden strings.
+  std::string row(int r) const { return toUtf8(video.rowText(r)); }
+  // Columns c..c+n-1 of row r as UTF-8.
+  std::string text(int r, int c, int n) const {
+    return toUtf8(video.rowText(r).substr(c - 1, n));
+  }
+  int attr(int r, int c) const { return video.attrAt(r, c); }
+};
+
+}  // namespace grv::test

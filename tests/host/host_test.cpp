@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "host/cp437.h"
+#include "host/dos_files.h"
+#include "host/printer_port.h"
+
+namespace grv {
+namespace {
+namespace fs = std::filesystem;
+
+fs::path scratch(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("grv-host-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+TEST(Cp437, SourceLiteralsRoundTrip) {
+  std::string box = cp437("┌─┐│└┘╔═╗║╚╝·é");
+  ASSERT_EQ(box.size(), 14u);
+  EXPECT_EQ(static_cast<unsigned char>(box[0]), 218);
+  EXPECT_EQ(static_cast<unsigned char>(box[1]), 196);
+  EXPECT_EQ(static_cast<unsigned char>(box[12]), 250);
+  EXPECT_EQ(static_cast<unsigned char>(box[13]), 130);
+  EXPECT_EQ(toUtf8(box), "┌─┐│└┘╔═╗║╚╝·é");
+  EXPECT_EQ(cp437("Plain text 123"), "Plain text 123");
+  EXPECT_EQ(cp437("€"), "?");
+}
+
+TEST(DosFiles, DriveLettersBackslashesAndCase) {
+  fs::path root = scratch("drives");
+  fs::create_directories(root / "Paf" / "Data");
+  std::ofstream(root / "Paf" / "Data" / "INDIV2.DAT") << "x";
+  DosFiles files(root, [&](char d) -> std::optional<std::string> {
+    if (d == 'B') return root.string();
+    return std::nullopt;
+  });
+  EXPECT_EQ(files.find("b:\\paf\\data\\indiv2.dat"), root / "Paf" / "Data" / "INDIV2.DAT");
+  EXPECT_EQ(files.find("paf/DATA/Indiv2.Dat"), root / "Paf" / "Data" / "INDIV2.DAT");
+  EXPECT_EQ(files.find("a:indiv2.dat"), std::nullopt);
+  EXPECT_EQ(files.findFirstFile("B:\\PAF\\DATA\\*.DAT").name, "INDIV2.DAT");
+  // An existing file is replaced under its own name; a new one takes the name given.
+  EXPECT_EQ(files.pathForCreate("paf\\data\\indiv2.dat"), root / "Paf" / "Data" / "INDIV2.DAT");
+  EXPECT_EQ(files.pathForCreate("paf\\data\\INDIV2.GRV"), root / "Paf" / "Data" / "INDIV2.GRV");
+  EXPECT_EQ(files.pathForCreate("nowhere\\x.grv"), std::nullopt);
+  EXPECT_EQ(files.currentDrive(), 'B');
+  DosFiles elsewhere(root, [](char) { return std::optional<std::string>{}; });
+  EXPECT_EQ(elsewhere.currentDrive(), 'C');
+  fs::remove_all(root);
+}
+
+TEST(DosFiles, WildcardsMatchAsDosDoes) {
+  EXPECT_TRUE(dosNameMatches("*.*", "INDIV2.GRV"));
+  EXPECT_TRUE(dosNameMatches("*", "README"));
+  EXPECT_TRUE(dosNameMatches("indiv?.grv", "INDIV2.GRV"));
+  EXPECT_TRUE(dosNameMatches("indiv2?.grv", "INDIV2.GRV"));  // ? also matches nothing at the end
+  EXPECT_FALSE(dosNameMatches("indiv?.grv", "INDIV22.GRV"));
+  EXPECT_TRUE(dosNameMatches("*.grv", "prtopt.GRV"));
+  EXPECT_FALSE(dosNameMatches("*.grv", "prtopt.dat"));
+}
+
+TEST(PrinterPort, AppendsAndReportsAnUnwritableDestination) {
+  fs::path dir = scratch("printer");
+  fs::path out = dir / "lpt1.prn";
+  {
+    FilePrinterPort port(out.string());
+    EXPECT_TRUE(port.write("one\r\n"));
+  }
+  {
+    FilePrinterPort port(out.string());
+    EXPECT_TRUE(port.write("two"));
+  }
+  std::ifstream in(out, std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(content, "one\r\ntwo");
+
+  FilePrinterPort toDirectory(dir.string());
+  EXPECT_FALSE(toDirectory.write("lost?"));
+  FilePrinterPort toNowhere((dir / "missing" / "x.prn").string());
+  EXPECT_FALSE(toNowhere.write("lost?"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace grv
