@@ -16,7 +16,9 @@ void ScriptedKeyboard::pressDuringPolls(int pollsFirst, const std::string& key) 
 }
 
 std::string ScriptedKeyboard::waitKey() {
+  if (beforeEachKey) beforeEachKey(taken_);
   if (queue_.empty()) throw KeysExhausted();
+  ++taken_;
   std::string k = queue_.front();
   queue_.pop_front();
   return k;

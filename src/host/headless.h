@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -36,9 +37,13 @@ class ScriptedKeyboard : public Keyboard {
 
   std::size_t remaining() const { return queue_.size(); }
   int polls() const { return polls_; }
+  // Called each time the program waits for a key, with the number of keys
+  // taken so far, so a test can look at the screen at that moment.
+  std::function<void(std::size_t taken)> beforeEachKey;
 
  private:
   std::deque<std::string> queue_;
+  std::size_t taken_ = 0;
   int polls_ = 0;
   int pollDelay_ = 0;
   std::string delayedKey_;

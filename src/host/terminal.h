@@ -24,6 +24,9 @@ class Terminal : public Keyboard, public Speaker, public Clock {
   virtual void paint() = 0;
   // Leaves the terminal as it was, with the last screen still on display.
   virtual void close() = 0;
+  // Whether the terminal can show colours (decides colour or monochrome
+  // when no switch says).
+  virtual bool hasColors() const { return true; }
 
  protected:
   Terminal() = default;

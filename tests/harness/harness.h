@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/cp437.h"
 #include "host/dos_files.h"
@@ -14,8 +15,9 @@
 namespace grv::test {
 
 struct Harness {
-  explicit Harness(std::filesystem::path dir = std::filesystem::temp_directory_path())
-      : files(std::move(dir), [](char) { return std::optional<std::string>{}; }) {}
+  explicit Harness(std::filesystem::path dir = std::filesystem::temp_directory_path(),
+                   DosFiles::DriveLookup drives = [](char) { return std::optional<std::string>{}; })
+      : files(std::move(dir), std::move(drives)) {}
 
   VideoMemory video;
   ScriptedKeyboard keys;
@@ -32,6 +34,12 @@ struct Harness {
     return toUtf8(video.rowText(r).substr(c - 1, n));
   }
   int attr(int r, int c) const { return video.attrAt(r, c); }
+  // Every row as CP437, to keep a screen seen at some moment.
+  std::vector<std::string> snapshot() const {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= kScreenRows; ++r) rows.push_back(video.rowText(r));
+    return rows;
+  }
 };
 
 }  // namespace grv::test

@@ -1,0 +1,182 @@
+// Assembling one chart page and drawing it into the frame.
+#include "charts/chart_page.h"
+
+#include "host/cp437.h"
+
+namespace grv {
+namespace {
+
+// The last four characters of a date text: the year or four blanks.
+std::string yearOf(const PackedDate& d) { return dateText(d).substr(7, 4); }
+
+}  // namespace
+
+ChartPages::ChartPages(Screen& screen, PersonStore& persons, const NameFile& names,
+                       const ColorSettings& colors)
+    : screen_(screen), persons_(persons), names_(names), colors_(colors) {}
+
+void ChartPages::noteChange(const Person& p) {
+  if (modifiedSince <= persons_.changeDate(p)) pageModified = true;
+}
+
+int ChartPages::personColor(int record) const {
+  if (record != 0 && record == persons_.treeStart) return colors_.startColor;
+  if (record >= 1 && record <= static_cast<int>(persons_.stopMarks.size()) &&
+      persons_.stopMarks[static_cast<std::size_t>(record - 1)] != '\0')
+    return colors_.stopColor;
+  return colors_.brightColor;
+}
+
+void ChartPages::assemblePage(int page) {
+  husband = wife = husbandParent = husbandOtherParent = wifeParent = wifeOtherParent = child = Person{};
+  for (int n = 1; n <= persons_.personCount(); ++n) {
+    if (persons_.pageOfPerson(n) == page) {
+      persons_.fetchPerson(n, husband);
+      break;
+    }
+  }
+  if (husband.sex != 'F') {
+    if (husband.spouse != 0) persons_.fetchPerson(husband.spouse, wife);
+  } else {
+    wife = husband;
+    husband = Person{};
+    if (wife.spouse != 0) persons_.fetchPerson(wife.spouse, husband);
+  }
+  noteChange(wife.spouse != 0 ? husband : wife);
+
+  if (husband.parent != 0) {
+    persons_.fetchPerson(husband.parent, husbandParent);
+    if (husbandParent.spouse != 0) persons_.fetchPerson(husbandParent.spouse, husbandOtherParent);
+    noteChange(husbandParent);
+  }
+  if (wife.parent != 0) {
+    persons_.fetchPerson(wife.parent, wifeParent);
+    if (wifeParent.spouse != 0) persons_.fetchPerson(wifeParent.spouse, wifeOtherParent);
+    noteChange(wifeParent);
+  }
+}
+
+void ChartPages::drawParent(int record, const Person& p, int column) {
+  if (record == 0) return;
+  const int attr = attribute(personColor(record), colors_.brightBack);
+  screen_.writeDirect(centerName(names_.nameText(p.givenName1)), 2, column, attr);
+  screen_.writeDirect(centerName(names_.nameText(p.givenName2)), 3, column, attr);
+  screen_.writeDirect(centerName(upperCase(names_.nameText(p.surname))), 4, column, attr);
+  screen_.writeDirect("b" + yearOf(p.birth.date) + "   d" + yearOf(p.death.date), 5, column + 1, attr);
+}
+
+void ChartPages::drawSpouse(int record, const Person& p, int nameColumn, int dateColumn) {
+  const int attr = attribute(personColor(record), colors_.brightBack);
+  screen_.writeDirect(centerName(names_.nameText(p.givenName1)), 9, nameColumn, attr);
+  screen_.writeDirect(centerName(names_.nameText(p.givenName2)), 10, nameColumn, attr);
+  screen_.writeDirect(centerName(upperCase(names_.nameText(p.surname))), 11, nameColumn, attr);
+  screen_.writeDirect("Born: " + dateText(p.birth.date), 12, dateColumn, attr);
+  screen_.writeDirect("Died: " + dateText(p.death.date), 13, dateColumn, attr);
+}
+
+// The page of the person's next marriage, or from the last back to the first.
+void ChartPages::drawOtherMarriageReference(const Person& p, int ownRecord, int row, int column) {
+  const int attr = attribute(colors_.brightColor, colors_.brightBack);
+  int target = 0;
+  if (p.nextRecord != 0) {
+    target = persons_.pageOfPerson(p.nextRecord);
+  } else if (ownRecord != 0 &&
+             persons_.pageOfPerson(p.headRecord) != persons_.pageOfPerson(ownRecord)) {
+    target = persons_.pageOfPerson(p.headRecord);
+  } else {
+    return;
+  }
+  screen_.writeDirect(pageReference(target), row, column, attr);
+}
+
+void ChartPages::drawChartPage(int page) {
+  pageModified = false;
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  if (!quietDrawing) {
+    screen_.writeDirect(std::string(80, ' '), 25, 1, bar);
+    screen_.writeDirect(" Drawing tree chart, please wait.....", 25, 1, bar);
+  }
+  drawChartFrame(false);
+  assemblePage(page);
+
+  const int bright = attribute(colors_.brightColor, colors_.brightBack);
+  screen_.writeDirect("     ", 7, 4, bright);
+  screen_.writeDirect("     ", 7, 73, bright);
+  if (husband.parent != 0)
+    screen_.writeDirect(pageReference(persons_.pageOfPerson(husband.parent)), 7, 4, bright);
+  if (wife.parent != 0)
+    screen_.writeDirect(pageReference(persons_.pageOfPerson(wife.parent)), 7, 73, bright);
+  screen_.writeDirect("     ", 15, 11, bright);
+  screen_.writeDirect("     ", 15, 66, bright);
+  screen_.writeDirect("Page " + rightAligned3(page), 23, 36, attribute(colors_.textColor, colors_.textBack));
+
+  drawParent(husband.parent, husbandParent, 5);
+  drawParent(husbandParent.spouse, husbandOtherParent, 23);
+  drawParent(wife.parent, wifeParent, 44);
+  drawParent(wifeParent.spouse, wifeOtherParent, 62);
+  drawSpouse(husbandRecord(), husband, 14, 13);
+  drawSpouse(wifeRecord(), wife, 53, 52);
+
+  drawOtherMarriageReference(husband, husbandRecord(), 15, 11);
+  drawOtherMarriageReference(wife, wifeRecord(), 15, 66);
+  screen_.writeDirect("Marriage", 12, 37, bright);
+  screen_.writeDirect(dateText(husband.marriageDate), 13, 35, bright);
+
+  buildChildrenList();
+  firstChildShown = 1;
+  for (int k = 1; k <= 5 && k <= childCount; ++k)
+    screen_.writeDirect(childText[k], 16 + k, 13, attribute(childColor[k], colors_.brightBack));
+  drawMoreChildrenLabel();
+}
+
+void ChartPages::buildChildrenList() {
+  childCount = 0;
+  childText.assign(1, "");
+  childColor.assign(1, 0);
+  childPerson.assign(1, 0);
+  if (wife.firstChild == 0 || wife.spouse == 0) return;
+  int record = wife.firstChild;
+  // A damaged file may link the children in a circle: no chain is longer
+  // than the file has records.
+  for (int steps = 0; record != 0 && steps < persons_.personCount(); ++steps) {
+    persons_.fetchPerson(record, child);
+    int k = ++childCount;
+    std::string number = k < 10 ? " " + std::to_string(k) + " " : std::to_string(k) + " ";
+    int ownPage = persons_.pageOfPerson(child.headRecord);
+    childText.push_back(number + fullNameField(child.givenName1, child.givenName2, child.surname, 33) +
+                        " b" + yearOf(child.birth.date) + "  " + "d" + yearOf(child.death.date) + "  " +
+                        "{" + (ownPage == 0 ? std::string("   ") : rightAligned3(ownPage)) + "}");
+    if (child.sex != 'M' && child.spouse != 0) {
+      persons_.fetchPerson(child.spouse, childSpouse);
+      noteChange(childSpouse);
+    } else {
+      noteChange(child);
+    }
+    childColor.push_back(personColor(record));
+    childPerson.push_back(record);
+    record = child.nextSibling;
+  }
+}
+
+void ChartPages::drawMoreChildrenLabel() {
+  const int frame = attribute(colors_.textColor, colors_.textBack);
+  if (firstChildShown + 4 < childCount) {
+    screen_.writeDirect(cp437("┤"), 22, 32, frame);
+    screen_.writeDirect(" M", 22, 33, attribute(colors_.keyColor, colors_.barBack));
+    screen_.writeDirect("ore children ", 22, 35, attribute(colors_.barColor, colors_.barBack));
+    screen_.writeDirect(cp437("├"), 22, 48, frame);
+  } else {
+    std::string line;
+    for (int k = 0; k < 29; ++k) line += cp437("─");
+    screen_.writeDirect(line, 22, 32, frame);
+  }
+}
+
+void ChartPages::showChildEntries() {
+  screen_.drawBox(17, 12, 21, 69, 0, colors_.brightColor, colors_.brightBack);
+  for (int k = firstChildShown; k <= firstChildShown + 4 && k <= childCount; ++k)
+    screen_.writeDirect(childText[static_cast<std::size_t>(k)], 17 + k - firstChildShown, 13,
+                        attribute(childColor[static_cast<std::size_t>(k)], colors_.brightBack));
+}
+
+}  // namespace grv

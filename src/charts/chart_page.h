@@ -1,0 +1,79 @@
+// The three-generation chart page on the screen: the frame of boxes and
+// lines, the couple with both pairs of parents, the children list, the page
+// references and the markings' colours. The page drawn last stays described
+// by the slots and the children list, which the main screen, the details
+// chart and the printed page read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "person/names.h"
+#include "person/person.h"
+#include "person/person_store.h"
+#include "screen/colors.h"
+#include "screen/screen.h"
+
+namespace grv {
+
+class ChartPages {
+ public:
+  ChartPages(Screen& screen, PersonStore& persons, const NameFile& names, const ColorSettings& colors);
+
+  void drawChartFrame(bool full);
+  void drawChartPage(int page);
+  // Blanks the children box and writes the five entries from firstChildShown.
+  void showChildEntries();
+  void drawDetailsChart();
+
+  std::string fullNameField(int givenName1, int givenName2, int surname, int width) const;
+
+  // The page slots of the page drawn last.
+  Person husband, wife;
+  Person husbandParent, husbandOtherParent, wifeParent, wifeOtherParent;
+  Person child, childSpouse;
+
+  // The children list, entries 1..childCount (index 0 unused). It holds every
+  // child of the couple; the printed page lists the first 20.
+  std::vector<std::string> childText{1};
+  std::vector<int> childColor{1};
+  std::vector<int> childPerson{1};
+  int childCount = 0;
+  int firstChildShown = 1;
+
+  bool pageModified = false;
+  long modifiedSince = 0;
+  bool quietDrawing = false;
+
+  // The record numbers of the shown couple, as the slots link them.
+  int husbandRecord() const { return wife.spouse; }
+  int wifeRecord() const { return husband.spouse; }
+
+ private:
+  void assemblePage(int page);
+  void noteChange(const Person& p);
+  int personColor(int record) const;
+  void drawParent(int record, const Person& p, int column);
+  void drawSpouse(int record, const Person& p, int nameColumn, int dateColumn);
+  void drawOtherMarriageReference(const Person& p, int otherRecord, int row, int column);
+  void buildChildrenList();
+  void drawMoreChildrenLabel();
+
+  Screen& screen_;
+  PersonStore& persons_;
+  const NameFile& names_;
+  const ColorSettings& colors_;
+};
+
+// The text centred in 15 columns (an odd blank to the right); 15 characters
+// or more unchanged.
+std::string centerName(std::string_view text);
+// A number right-aligned in three columns; larger numbers keep all digits.
+std::string rightAligned3(int n);
+// A page reference: "{", the page in three columns, "}".
+std::string pageReference(int page);
+// Only the letters a to z become capitals.
+std::string upperCase(std::string_view text);
+
+}  // namespace grv

@@ -1,0 +1,50 @@
+#include "charts/printed_page.h"
+
+#include <algorithm>
+
+#include "host/cp437.h"
+
+namespace grv {
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
+
+}  // namespace
+
+void printScreenRows(const Screen& screen, PrinterOutput& output, int rows, int margin) {
+  for (int r = 1; r <= rows; ++r) output.printText(blanks(margin) + screen.video().rowText(r).substr(3, 74), 1);
+}
+
+void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, const ColorSettings& colors,
+                    int margin) {
+  output.printText(" ", 1);
+  output.printText(" ", 1);
+  printScreenRows(screen, output, 16, margin);
+
+  const std::string side = blanks(margin + 7);
+  const std::string bar = cp437("│");
+  int lines = std::min(chart.childCount, kPrintedChildren);
+  if (lines == 0) {
+    output.printText(side + bar + blanks(23) + "No children" + blanks(24) + bar, 1);
+    lines = 1;
+  } else {
+    for (int k = 1; k <= lines; ++k)
+      output.printText(side + bar + " " + chart.childText[static_cast<std::size_t>(k)] + " " + bar, 1);
+  }
+  std::string bottom = cp437("└");
+  for (int k = 0; k < 58; ++k) bottom += cp437("─");
+  output.printText(side + bottom + cp437("┘"), 1);
+  for (int k = 0; k < 21 - lines; ++k) output.printText("", 1);
+  output.printText(" ", 1);
+
+  screen.openWindow(1, 1, 23, 80, 0, colors.textColor, colors.textBack, 0);
+  chart.drawDetailsChart();
+  printScreenRows(screen, output, 17, margin);
+  screen.closeWindow();
+
+  output.printText(" ", 1);
+  output.printText(blanks(margin) + screen.video().rowText(23).substr(3, 74), 1);
+  output.printText(PrinterOutput::formFeed, 0);
+}
+
+}  // namespace grv

@@ -1,0 +1,5 @@
+# The title page of a printed set of chart pages; included by the charts'
+# CMakeLists.txt.
+add_library(grv_title_page ${CMAKE_CURRENT_LIST_DIR}/title_page.cpp)
+target_include_directories(grv_title_page PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(grv_title_page PUBLIC grv_printer grv_host)

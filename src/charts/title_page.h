@@ -1,0 +1,33 @@
+// The title page that opens a printed set of chart pages: the family's name,
+// who gathered the data and when it was printed, in bold, one page.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "host/clock.h"
+#include "printer/printer_output.h"
+#include "printer/printer_settings.h"
+
+namespace grv {
+
+// The title name as the start-up sets it: the base name of the person file.
+inline constexpr std::string_view kDefaultTitleName = "indiv2";
+
+using CreditLines = std::array<std::string, 4>;
+
+// Blanks before the title name so that a name of up to 8 characters stands
+// centred: (8 - length) / 2 + 36, halves rounded to the even neighbour.
+int titleNameIndent(std::size_t nameLength);
+
+// The printing date as month-day-year, "03-15-1991".
+std::string printingDate(const DateTime& date);
+
+// Sends the 30 lines and the form feed of the title page, then asks for the
+// next sheet. The credit lines print under "This data was compiled by";
+// as the system stands they are empty.
+void printTitlePage(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
+                    std::string_view titleName, const CreditLines& creditLines = {});
+
+}  // namespace grv

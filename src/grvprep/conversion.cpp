@@ -1,0 +1,177 @@
+#include "grvprep/conversion.h"
+
+#include <algorithm>
+
+#include "grvprep/make_person_record.h"
+
+namespace grv::prep {
+namespace {
+
+// Walks a chain of record numbers and stops where it would revisit a
+// record, so a looping chain in damaged data ends.
+class ChainWalker {
+ public:
+  explicit ChainWalker(int last) : seen_(static_cast<std::size_t>(last) + 1, 0) {}
+
+  // visit(n) handles record n and returns the next number of the chain.
+  template <typename Visit>
+  void walk(int start, Visit&& visit) {
+    ++walk_;
+    for (int n = start; n >= 1 && n < static_cast<int>(seen_.size()) && seen_[n] != walk_;) {
+      seen_[n] = walk_;
+      n = visit(n);
+    }
+  }
+
+ private:
+  std::vector<unsigned> seen_;
+  unsigned walk_ = 0;
+};
+
+class Converter {
+ public:
+  Converter(const PafData& paf, int last)
+      : paf_(paf), out_(last), usedRecord_(static_cast<std::size_t>(last) + 1, false), chains_(last) {}
+
+  PersonRecords run() {
+    nextFree_ = paf_.individualCount() + 1;
+    couplesPass();
+    singlesPass();
+    parentPass();
+    reversalPass();
+    return std::move(out_);
+  }
+
+ private:
+  // The record of one partner: the individual's own, or a placeholder that
+  // takes the next free number.
+  Person partner(int& number, int marriage, const PafMarriage& m, std::uint8_t placeholderSex) {
+    if (number != 0) return makePersonRecord(paf_, paf_.individual(number), marriage, number);
+    number = nextFree_++;
+    return makePlaceholder(placeholderSex, m, number);
+  }
+
+  // The individual already has a record for an earlier marriage: the last
+  // of its records leads on to the one this marriage takes.
+  int addFurtherRecord(int first) {
+    int last = first;
+    chains_.walk(first, [&](int n) {
+      last = n;
+      return static_cast<int>(out_.read(n).nextRecord);
+    });
+    Person p = out_.read(last);
+    p.nextRecord = static_cast<std::int16_t>(nextFree_);
+    out_.write(last, p);
+    return nextFree_++;
+  }
+
+  void couplesPass() {
+    for (int m = 1; m <= paf_.marriageCount(); ++m) addCouple(m);
+  }
+
+  void addCouple(int marriage) {
+    const PafMarriage m = paf_.marriage(marriage);
+    if (m.deleted()) return;
+    int h = m.husband;
+    int w = m.wife;
+    Person husband = partner(h, marriage, m, 'M');
+    Person wife = partner(w, marriage, m, 'F');
+    int husbandRecord = h;
+    int wifeRecord = w;
+    if (isUsed(h)) husbandRecord = addFurtherRecord(h);
+    if (isUsed(w)) wifeRecord = addFurtherRecord(w);
+    husband.spouse = static_cast<std::int16_t>(wifeRecord);
+    wife.spouse = static_cast<std::int16_t>(husbandRecord);
+    markUsed(husbandRecord);
+    markUsed(wifeRecord);
+    out_.write(husbandRecord, husband);
+    out_.write(wifeRecord, wife);
+  }
+
+  void singlesPass() {
+    for (int h = 1; h <= paf_.individualCount(); ++h)
+      if (!isUsed(h)) out_.write(h, makePersonRecord(paf_, paf_.individual(h), 0, h));
+  }
+
+  // Children of an added record (a placeholder's or a further marriage's)
+  // name that record as their parent.
+  void parentPass() {
+    for (int r = paf_.individualCount() + 1; r <= out_.last(); ++r) {
+      chains_.walk(out_.read(r).firstChild, [&](int c) {
+        Person child = out_.read(c);
+        child.parent = static_cast<std::int16_t>(r);
+        out_.write(c, child);
+        return static_cast<int>(child.nextSibling);
+      });
+    }
+  }
+
+  void reversalPass() {
+    std::vector<int> children;
+    for (int r = 1; r <= out_.last(); ++r) {
+      Person wife = out_.read(r);
+      if (wife.spouse == 0 || wife.firstChild == 0 || wife.sex != 'F') continue;
+      Person husband = out_.read(wife.spouse);
+      children.clear();
+      chains_.walk(wife.firstChild, [&](int c) {
+        children.push_back(c);
+        return static_cast<int>(out_.read(c).nextSibling);
+      });
+      if (children.empty()) continue;
+      wife.firstChild = husband.firstChild = static_cast<std::int16_t>(children.back());
+      out_.write(r, wife);
+      out_.write(wife.spouse, husband);
+      for (std::size_t i = children.size(); i-- > 0;) {
+        Person child = out_.read(children[i]);
+        child.nextSibling = static_cast<std::int16_t>(i > 0 ? children[i - 1] : 0);
+        out_.write(children[i], child);
+      }
+    }
+  }
+
+  // Set once a record number has been taken by a couple.
+  bool isUsed(int n) const { return out_.holds(n) && usedRecord_[n]; }
+  void markUsed(int n) {
+    if (out_.holds(n)) usedRecord_[n] = true;
+  }
+
+  const PafData& paf_;
+  PersonRecords out_;
+  std::vector<bool> usedRecord_;
+  ChainWalker chains_;
+  int nextFree_ = 1;
+};
+
+}  // namespace
+
+RecordCounts countRecords(const PafData& paf) {
+  RecordCounts counts;
+  counts.individuals = paf.individualCount();
+  counts.marriages = paf.marriageCount();
+  std::vector<bool> partner(static_cast<std::size_t>(counts.individuals) + 1, false);
+  std::int64_t announced = 0, added = 0;
+  for (int i = 1; i <= counts.marriages; ++i) {
+    const PafMarriage m = paf.marriage(i);
+    announced += (m.word23 != 0) + (m.word25 != 0) + (m.husband == 0) + (m.wife == 0);
+    if (m.deleted()) continue;
+    added += (m.husband == 0) + (m.wife == 0) + (m.husband != 0 && partner[m.husband]) +
+             (m.wife != 0 && partner[m.wife]);
+    partner[m.husband] = true;
+    partner[m.wife] = true;
+  }
+  auto clamp = [](std::int64_t v) { return static_cast<int>(std::min<std::int64_t>(v, 1 << 30)); };
+  counts.announcedAdded = clamp(announced);
+  counts.lastRecord = clamp(counts.individuals + added);
+  return counts;
+}
+
+std::vector<std::uint8_t> PersonRecords::bytes() const {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(last()) * kPersonRecordSize);
+  for (int n = 1; n <= last(); ++n)
+    encodePerson(records_[n], out.data() + static_cast<std::size_t>(n - 1) * kPersonRecordSize);
+  return out;
+}
+
+PersonRecords convertPaf(const PafData& paf) { return Converter(paf, countRecords(paf).lastRecord).run(); }
+
+}  // namespace grv::prep

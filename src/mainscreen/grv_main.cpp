@@ -1,0 +1,69 @@
+// grv: shows and prints three-generation charts from a PAF 2.1 family.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "host/dos_files.h"
+#include "host/printer_port.h"
+#include "host/terminal.h"
+#include "host/video_memory.h"
+#include "mainscreen/grv_session.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: grv [/M] [/C] [/S] [/NOS]\n"
+    "\n"
+    "Shows and prints three-generation charts of a PAF 2.1 family. Run it in the\n"
+    "directory that holds INDIV2.GRV (made by grvprep) and PAF's NAME2.DAT.\n"
+    "\n"
+    "switches (anywhere on the command line, either case):\n"
+    "  /M    monochrome            /C    colour\n"
+    "  /S    wait for retrace      /NOS  no retrace waiting (no difference on a terminal)\n"
+    "\n"
+    "files:  indiv2.grv, name2.dat (read), prtopt.grv (printer settings, current directory)\n"
+    "\n"
+    "environment:\n"
+    "  GRV_PRINTER    file or device the printer output is appended to (default lpt1.prn)\n"
+    "  GRV_DRIVE_A .. GRV_DRIVE_Z\n"
+    "                 the directory a drive letter stands for (the drive window offers A-D)\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("grv %s\n", GRV_VERSION);
+      return 0;
+    }
+    if (!commandLine.empty()) commandLine += ' ';
+    commandLine += argv[i];
+  }
+
+  grv::VideoMemory video;
+  std::string whyNot;
+  auto terminal = grv::Terminal::open(video, whyNot);
+  if (!terminal) {
+    std::fprintf(stderr, "grv: %s\n", whyNot.c_str());
+    return 2;
+  }
+  grv::DosFiles files;
+  grv::FilePrinterPort printer(grv::printerDestinationFromEnvironment());
+  grv::Screen screen(video, *terminal, *terminal, files);
+  try {
+    grv::GrvSession session(screen, *terminal, files, printer);
+    session.run(commandLine, terminal->hasColors());
+  } catch (const std::exception& e) {
+    terminal->close();
+    std::fprintf(stderr, "grv: %s\n", e.what());
+    return 1;
+  }
+  terminal->close();
+  return 0;
+}

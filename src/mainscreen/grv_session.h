@@ -1,0 +1,47 @@
+// Everything grv keeps for a whole run, over the host services it is given:
+// the screen toolkit, the settings, the person data and the chart page.
+#pragma once
+
+#include "charts/chart_page.h"
+#include "host/clock.h"
+#include "host/dos_files.h"
+#include "host/printer_port.h"
+#include "mainscreen/main_screen.h"
+#include "person/names.h"
+#include "person/person_store.h"
+#include "person/startup.h"
+#include "printer/printer_output.h"
+#include "printer/printer_settings.h"
+#include "screen/colors.h"
+#include "screen/screen.h"
+
+namespace grv {
+
+struct GrvSession {
+  GrvSession(Screen& screen, Clock& clock, const DosFiles& files, PrinterPort& printer)
+      : screen(screen), clock(clock), files(files), printer(printer) {}
+
+  // Start-up, the main screen, and the quit path. False when an orderly
+  // stop ended the program before the main screen.
+  bool run(std::string_view commandLine, bool displayHasColor) {
+    if (!startUp.startUp(commandLine, displayHasColor)) return false;
+    mainScreen.mainScreen();
+    return true;
+  }
+
+  Screen& screen;
+  Clock& clock;
+  const DosFiles& files;
+  PrinterPort& printer;
+
+  ColorSettings colors;
+  PrinterSettings settings;
+  PersonStore persons;
+  NameFile names;
+  StartUp startUp{screen, clock, files, settings, colors, persons, names};
+  ChartPages chart{screen, persons, names, colors};
+  PrinterOutput output{printer, screen, settings, colors};
+  MainScreen mainScreen{screen, chart, persons, colors, startUp};
+};
+
+}  // namespace grv

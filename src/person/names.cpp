@@ -1,0 +1,80 @@
+#include "person/names.h"
+
+#include <array>
+#include <string_view>
+
+namespace grv {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string trimmed(const std::string& s) {
+  auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  auto last = s.find_last_not_of(' ');
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool NameFile::open(const std::filesystem::path& nameFile) {
+  file_.close();
+  file_.clear();
+  file_.open(nameFile, std::ios::binary);
+  return file_.is_open();
+}
+
+std::string NameFile::nameText(int n) const {
+  if (n <= 0 || !file_.is_open()) return {};
+  std::array<char, kNameTextLength> raw{};
+  file_.clear();
+  file_.seekg(static_cast<std::streamoff>(n) * kNameEntrySize + kNameTextOffset);
+  file_.read(raw.data(), kNameTextLength);
+  auto got = static_cast<std::size_t>(file_.gcount());
+  file_.clear();
+
+  std::string text;
+  for (std::size_t i = 0; i < got && raw[i] != '\0'; ++i)
+    text.push_back(static_cast<char>(static_cast<unsigned char>(raw[i]) & 0x7F));
+  return trimmed(text);
+}
+
+std::string NameFile::placeText(const PlaceRef& place) const {
+  std::string line;
+  for (auto level : place.levels) {
+    std::string t = nameText(level);
+    if (!t.empty()) line += "," + t;
+  }
+  if (!line.empty()) line.erase(0, 1);
+  auto last = line.find_last_not_of(' ');
+  line.resize(last == std::string::npos ? 0 : last + 1);
+  if (line.size() > kPlaceTextLength) line.resize(kPlaceTextLength);
+  return line;
+}
+
+std::string dateText(const PackedDate& date) {
+  const int b0 = date.bytes[0], b1 = date.bytes[1], b2 = date.bytes[2];
+  const int year = b0 * 16 + b1 / 16;
+  const int month = (b1 & 15) * 2 + b2 / 128;
+  const int day = (b2 & 127) / 4;
+
+  std::string text;
+  if (day == 0) {
+    text += "   ";
+  } else {
+    if (day < 10) text += ' ';
+    text += std::to_string(day);
+    text += ' ';
+  }
+  text += (month >= 1 && month <= 12) ? kMonthAbbreviations[month - 1] : std::string_view("   ");
+  if (year <= 1000) {
+    text += "     ";
+  } else {
+    text += ' ';
+    text += std::to_string(year);
+  }
+  return text;
+}
+
+}  // namespace grv

@@ -1,0 +1,147 @@
+#include "printer/printer_output.h"
+
+#include <cstdlib>
+
+#include "host/cp437.h"
+#include "host/keyboard.h"
+#include "printer/message_window.h"
+
+namespace grv {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kLeftEdge = "18 ";
+constexpr std::string_view kLandscapeSetup = "-90.0 rotate -792 0 translate";
+constexpr int kLowestBaseline = 18;
+
+bool isHigh(char c) { return static_cast<unsigned char>(c) > 127; }
+
+}  // namespace
+
+std::string postScriptNumber(int value) {
+  std::string digits = std::to_string(std::abs(value));
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+PrinterOutput::PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSettings& settings,
+                             const ColorSettings& colors)
+    : port_(port), screen_(screen), settings_(settings), colors_(colors) {}
+
+std::string PrinterOutput::translated(std::string_view text) const {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (isHigh(c)) {
+      // On paper a character above 127 is a translated box character or a blank.
+      std::size_t pos = boxChars.find(c);
+      c = pos < settings_.translation.size() ? settings_.translation[pos] : ' ';
+    }
+    if (postScriptMode() && (c == '(' || c == ')' || c == '\\')) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+void PrinterOutput::printText(std::string_view text, int lineEnd) {
+  if (printCancelled == -1) return;
+  std::string output = translated(text);
+  if (!output.empty()) {
+    if (postScriptMode())
+      sendPostScriptText(text, output);
+    else
+      send(output);
+  }
+  if (lineEnd != 0) sendLineEnd();
+  pollForEsc();
+}
+
+// The page end and the bold commands are recognised by the text passed in,
+// before translation; everything else is shown as text.
+void PrinterOutput::sendPostScriptText(std::string_view text, const std::string& output) {
+  if (text == formFeed) {
+    send("showpage");
+    send(kLineEnd);
+    pageSetup();
+  } else if (text == settings_.boldOnCommand) {
+    sendFontStatement("/Courier-Bold");
+  } else if (text == settings_.boldOffCommand) {
+    sendFontStatement("/DOSfont");
+  } else {
+    send("(" + output + ") show");
+    send(kLineEnd);
+  }
+}
+
+void PrinterOutput::sendLineEnd() {
+  if (!postScriptMode()) {
+    send(kLineEnd);
+    return;
+  }
+  lineY -= fontSize;
+  if (lineY < kLowestBaseline) {
+    // A page break made by the line count. showpage resets the coordinate
+    // system, so a landscape page is turned again before it goes on, and the
+    // new page starts at the top like the first.
+    send("showpage");
+    send(kLineEnd);
+    sendLandscapeSetupIfNeeded();
+    lineY = pageTop - fontSize;
+  }
+  sendMoveTo();
+}
+
+void PrinterOutput::pageSetup() {
+  if (!postScriptMode()) return;
+  sendFontStatement("/DOSfont");
+  lineY = pageTop - fontSize;
+  sendLandscapeSetupIfNeeded();
+  sendMoveTo();
+}
+
+void PrinterOutput::sendFontStatement(std::string_view fontName) {
+  send(std::string(fontName) + " findfont");
+  send(kLineEnd);
+  send(postScriptNumber(fontSize) + " scalefont setfont");
+  send(kLineEnd);
+}
+
+void PrinterOutput::sendMoveTo() {
+  send(std::string(kLeftEdge) + postScriptNumber(lineY) + " moveto");
+  send(kLineEnd);
+}
+
+void PrinterOutput::sendLandscapeSetupIfNeeded() {
+  if (pageTop != kLandscapePageTop) return;
+  send(kLandscapeSetup);
+  send(kLineEnd);
+}
+
+void PrinterOutput::promptNextSheet() {
+  if (settings_.singleSheet == 0) return;
+  int keyAttr = attribute(colors_.keyColor, colors_.barBack);
+  screen_.openWindow(9, 19, 15, 62, 1, colors_.barColor, colors_.barBack, 0);
+  screen_.writeDirect("Position the paper for the next page ...", 11, 21, keyAttr);
+  screen_.writeDirect(" ... and then press any key to continue", 13, 21, keyAttr);
+  screen_.errorBeep();
+  screen_.waitKey();
+  screen_.closeWindow();
+}
+
+// The first write that fails ends the run: the products stop at their next
+// test of printCancelled, and the user is told where the bytes should have
+// gone rather than shown a print that never happened.
+void PrinterOutput::send(std::string_view bytes) {
+  if (writeFailed_ && printCancelled == -1) return;
+  writeFailed_ = false;
+  if (port_.write(bytes)) return;
+  writeFailed_ = true;
+  printCancelled = -1;
+  showMessageWindow(screen_, colors_, "The printer output " + cp437(port_.destination()) + " cannot be written.");
+}
+
+void PrinterOutput::pollForEsc() {
+  auto key = screen_.pollKey();
+  if (key && *key == keys::kEsc) printCancelled = -1;
+}
+
+}  // namespace grv

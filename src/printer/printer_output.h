@@ -1,0 +1,69 @@
+// The one path by which every printed product reaches the printer: the text
+// printer's byte stream of commands and characters, or a small PostScript
+// program of show and moveto statements.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/printer_port.h"
+#include "printer/printer_settings.h"
+#include "screen/colors.h"
+#include "screen/screen.h"
+
+namespace grv {
+
+inline constexpr int kPortraitPageTop = 774;
+inline constexpr int kLandscapePageTop = 594;
+
+class PrinterOutput {
+ public:
+  PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSettings& settings, const ColorSettings& colors);
+
+  // -1 once Esc was seen (or the printer could not be written) during a
+  // run; while it is -1 printText sends nothing. The products clear it
+  // before a run and test it to stop early.
+  int printCancelled = 0;
+  // PostScript font size in points, also the line spacing.
+  int fontSize = 12;
+  // Top of the PostScript page: 774 portrait, 594 landscape.
+  int pageTop = kPortraitPageTop;
+  // PostScript baseline of the current line, valid from the first pageSetup.
+  int lineY = kPortraitPageTop - 12;
+
+  // What the products send to end a page.
+  static constexpr std::string_view formFeed = "\f";
+
+  // Sends one piece of text, translated for the printer; a non-zero lineEnd
+  // ends the line. Polls the keyboard once, so Esc cancels the run.
+  void printText(std::string_view text, int lineEnd);
+  // Starts a PostScript page; a text printer gets nothing.
+  void pageSetup();
+  // With single sheets, asks for the next sheet and waits for a key.
+  void promptNextSheet();
+
+ private:
+  bool postScriptMode() const { return settings_.postScript == 1; }
+  std::string translated(std::string_view text) const;
+  void sendPostScriptText(std::string_view text, const std::string& output);
+  void sendLineEnd();
+  void sendFontStatement(std::string_view fontName);
+  void sendMoveTo();
+  void sendLandscapeSetupIfNeeded();
+  void send(std::string_view bytes);
+  void pollForEsc();
+
+  PrinterPort& port_;
+  Screen& screen_;
+  const PrinterSettings& settings_;
+  const ColorSettings& colors_;
+  // Set by a failed write: the rest of the run sends nothing, and the user
+  // hears about it once.
+  bool writeFailed_ = false;
+};
+
+// A number as the PostScript statements carry it: a blank (or the minus
+// sign) before the digits and a blank after them.
+std::string postScriptNumber(int value);
+
+}  // namespace grv

@@ -1,0 +1,23 @@
+// make_sample_family DIR: writes the invented sample family as PAF 2.1 data
+// files (INDIV2.DAT, MARR2.DAT, NAME2.DAT) into DIR, ready for grvprep.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "sample_family.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_sample_family DIR\n";
+    return 2;
+  }
+  try {
+    std::filesystem::path dir = argv[1];
+    std::filesystem::create_directories(dir);
+    grv::fixtures::sampleFamily().paf.write(dir);
+  } catch (const std::exception& e) {
+    std::cerr << "make_sample_family: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
