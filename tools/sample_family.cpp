@@ -28,7 +28,7 @@ struct Member {
 struct Union {
   std::string husband, wife;  // "" for a partner PAF does not know
   PafEvent marriage;
-  std::vector<std::string> children;  // in PAF's order
+  std::vector<std::string> children;  // in order of birth
 };
 
 // In PAF's numbering: generation by generation, spouses after the family.
@@ -178,7 +178,10 @@ SampleFamily sampleFamily() {
   };
   for (const Union& u : unions()) {
     PafCouple couple{.husband = number(u.husband), .wife = number(u.wife), .marriage = u.marriage};
-    for (const auto& child : u.children) couple.children.push_back(number(child));
+    // The children were entered in order of birth, and PAF's chain holds the
+    // last one entered first; the converter turns it back into birth order.
+    for (auto child = u.children.rbegin(); child != u.children.rend(); ++child)
+      couple.children.push_back(number(*child));
     family.paf.marry(couple);
   }
   return family;

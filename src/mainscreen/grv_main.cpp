@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "grv: %s\n", e.what());
     return 1;
   }
+  terminal->paint();  // the quit path's last picture stays in the terminal
   terminal->close();
   return 0;
 }

@@ -20,6 +20,7 @@ work=$(mktemp -d)
 socket="grv-e2e-$$"
 cleanup() {
   tmux -L "$socket" kill-server 2>/dev/null
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,8 +68,14 @@ mkdir -p "$family"
 printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
 [[ -s "$family/INDIV2.GRV" ]] || fail "grvprep wrote no person file"
 
-t new-session -d -s grv -x 80 -y 25 \
-  "cd '$family' && exec env GRV_PRINTER='$work/printer.out' '$grv'" || fail "could not start tmux"
+# grv runs under a small shell that writes down how it ended: tmux does not
+# always learn the exit status of a pane's process in time.
+cat >"$work/run.sh" <<RUN
+cd '$family' || exit 1
+GRV_PRINTER='$work/printer.out' '$grv'
+echo \$? >'$work/status'
+RUN
+t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
 
 # The title screen, then " Press any key " once the family is loaded.
 wait_for " Press any key "
@@ -97,11 +104,11 @@ wait_for "Page   4"
 
 key q
 for ((i = 0; i < 100; i++)); do
-  [[ $(t display-message -p -t grv '#{pane_dead}') == 1 ]] && break
+  [[ -s "$work/status" ]] && break
   sleep 0.1
 done
-[[ $(t display-message -p -t grv '#{pane_dead}') == 1 ]] || fail "grv did not end after Q"
-[[ $(t display-message -p -t grv '#{pane_dead_status}') == 0 ]] || fail "grv ended with an error"
+[[ -s "$work/status" ]] || fail "grv did not end after Q"
+[[ $(cat "$work/status") == 0 ]] || { cat "$work/stderr" >&2; fail "grv ended with status $(cat "$work/status")"; }
 [[ $(row 25) == *"║║║║║║║║║║"* ]] || fail "the title screen is not left in the terminal"
-has "╔═══════════╗" || fail "the title lettering is not left in the terminal"
+[[ $(row 4) == *"╔═══════════╗"* ]] || fail "the title box, moved up, is not left in the terminal"
 echo "grv on the sample family: title, page 1, N, J, D, Q all seen"

@@ -100,13 +100,14 @@ TEST_F(GrvprepProgramTest, TheSampleFamilyHasWhatTheDemoShows) {
   EXPECT_EQ(recordsOf(key("ezra")).size(), 2u);
   EXPECT_EQ(recordsOf(key("eliza")).size(), 3u);
 
-  // Twelve children, in the reversed order: Lucy first, Arthur last.
+  // Twelve children: PAF's chain holds the last entered first, and the
+  // converter turns it back into birth order, Arthur first, Lucy last.
   Person william;
   store.fetchPerson(key("william"), william);
   auto twelve = chain(store, william.firstChild, [](const Person& p) { return p.nextSibling; });
   ASSERT_EQ(twelve.size(), 12u);
-  EXPECT_EQ(twelve.front(), key("lucy"));
-  EXPECT_EQ(twelve.back(), key("arthur"));
+  EXPECT_EQ(twelve.front(), key("arthur"));
+  EXPECT_EQ(twelve.back(), key("lucy"));
 
   // The placeholders of the marriages without a wife and without a husband.
   Person thomas, wife, margaret, husband, deleted;

@@ -21,7 +21,11 @@ socket="grv-terminal-test-$case_name-$$"
 failures=0
 
 cleanup() {
-  command -v tmux >/dev/null && tmux -L "$socket" kill-server 2>/dev/null
+  if command -v tmux >/dev/null; then
+    tmux -L "$socket" kill-server 2>/dev/null
+    # kill-server leaves the socket file behind.
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
