@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/upper_case.h"
 #include "person/names.h"
 #include "person/person.h"
 #include "person/person_store.h"
@@ -73,7 +74,5 @@ std::string centerName(std::string_view text);
 std::string rightAligned3(int n);
 // A page reference: "{", the page in three columns, "}".
 std::string pageReference(int page);
-// Only the letters a to z become capitals.
-std::string upperCase(std::string_view text);
 
 }  // namespace grv

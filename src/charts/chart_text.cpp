@@ -22,13 +22,6 @@ std::string rightAligned3(int n) {
 
 std::string pageReference(int page) { return "{" + rightAligned3(page) + "}"; }
 
-std::string upperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::string ChartPages::fullNameField(int givenName1, int givenName2, int surname, int width) const {
   std::string out;
   std::string g1 = names_.nameText(givenName1);

@@ -1,12 +1,12 @@
 #include "grvprep/make_person_record.h"
 
+#include "host/upper_case.h"
+
 namespace grv::prep {
 namespace {
 
 // Only the letters a to z have capitals here; PAF's other bytes stay as they are.
-std::uint8_t upperCased(std::uint8_t c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
-}
+std::uint8_t upperCased(std::uint8_t c) { return static_cast<std::uint8_t>(upperCase(static_cast<char>(c))); }
 
 void takeMarriage(Person& p, const PafMarriage& marriage) {
   p.firstChild = marriage.firstChild;

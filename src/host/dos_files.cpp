@@ -1,5 +1,7 @@
 #include "host/dos_files.h"
 
+#include "host/upper_case.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -9,14 +11,7 @@ namespace grv {
 namespace fs = std::filesystem;
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool equalsIgnoreCase(std::string_view a, std::string_view b) { return upperCase(a) == upperCase(b); }
 
 std::vector<std::string> components(std::string_view path) {
   std::vector<std::string> parts;
@@ -71,16 +66,16 @@ std::pair<std::string, std::string> nameAndExtension(const std::string& s) {
 }  // namespace
 
 bool dosNameMatches(std::string_view pattern, std::string_view name) {
-  auto [pn, pe] = nameAndExtension(upper(pattern));
-  auto [nn, ne] = nameAndExtension(upper(name));
+  auto [pn, pe] = nameAndExtension(upperCase(pattern));
+  auto [nn, ne] = nameAndExtension(upperCase(name));
   if (pe.empty() && pattern.find('.') == std::string_view::npos && pn.find('*') != std::string::npos)
-    return partMatches(pn, upper(name));  // "*" alone matches every name, dotted or not
+    return partMatches(pn, upperCase(name));  // "*" alone matches every name, dotted or not
   return partMatches(pn, nn) && partMatches(pe, ne);
 }
 
 std::optional<std::string> DosFiles::environmentDrives(char letter) {
   std::string var = "GRV_DRIVE_";
-  var += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  var += upperCase(letter);
   const char* v = std::getenv(var.c_str());
   if (v == nullptr || *v == '\0') return std::nullopt;
   return std::string(v);
@@ -94,7 +89,7 @@ DosFiles::Split DosFiles::splitAndResolveDir(std::string_view dosPath) const {
   fs::path base = currentDir_;
   std::string_view rest = dosPath;
   if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-    auto dir = drives_ ? drives_(static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0]))))
+    auto dir = drives_ ? drives_(upperCase(rest[0]))
                        : std::nullopt;
     if (!dir) {
       out.last = std::string(rest.substr(2));
@@ -164,7 +159,7 @@ FoundFile DosFiles::findFirstFile(std::string_view spec, int attributes) const {
     return result;
   }
   std::sort(matches.begin(), matches.end());
-  result.name = upper(matches.front());
+  result.name = upperCase(matches.front());
   result.attributes = fs::is_directory(*s.dir / matches.front(), ec) ? 0x10 : 0x20;
   return result;
 }

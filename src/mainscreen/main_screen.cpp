@@ -1,12 +1,14 @@
 #include "mainscreen/main_screen.h"
 
+#include "host/upper_case.h"
 #include "mainscreen/command_line.h"
 
 namespace grv {
 namespace {
 
+// Keys are compared upper-cased; an extended key keeps its scan code.
 std::string upperKey(std::string k) {
-  if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') k[0] = static_cast<char>(k[0] - 'a' + 'A');
+  if (k.size() == 1) k[0] = upperCase(k[0]);
   return k;
 }
 

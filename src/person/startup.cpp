@@ -1,22 +1,16 @@
 #include "person/startup.h"
 
 #include "host/cp437.h"
+#include "host/upper_case.h"
 #include "printer/message_window.h"
 
 namespace grv {
 namespace {
 
-std::string upperCased(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 }  // namespace
 
 DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor) {
-  const std::string line = upperCased(commandLine);
+  const std::string line = upperCase(commandLine);
   auto has = [&](const char* s) { return line.find(s) != std::string::npos; };
   DisplaySwitches d{};
   if (has("/M")) {
@@ -99,7 +93,7 @@ bool StartUp::askForDrive(std::string& prefix) {
 
   std::string k;
   for (;;) {
-    k = upperCased(screen_.waitKey());
+    k = upperCase(screen_.waitKey());
     if (k == keys::kEsc || (k.size() == 1 && k[0] >= 'A' && k[0] <= 'D')) break;
     screen_.errorBeep();
   }

@@ -1,17 +1,13 @@
 // Writes a short PostScript print run (the title page and two chart pages)
 // for the Ghostscript check.
-#include <fstream>
-#include <iostream>
-
 #include "charts/printed_page.h"
 #include "charts/title_page.h"
 #include "harness/chart_fixture.h"
+#include "harness/postscript_run.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: chart_page_postscript OUTPUT.ps\n";
-    return 2;
-  }
+  const char* path = grv::test::outputArgument(argc, argv);
+  if (path == nullptr) return 2;
   grv::test::ChartFixture f;
   f.load(grv::test::smithFamily());
   grv::PrinterSettings settings;
@@ -26,8 +22,5 @@ int main(int argc, char** argv) {
     grv::printChartPage(f.chart, f.h.screen, out, f.colors, 6);
   }
   out.printText(settings.initCommand, 0);
-
-  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-  file << f.h.printer.bytes;
-  return file.good() ? 0 : 1;
+  return grv::test::writePrinterBytes(path, f.h.printer.bytes);
 }

@@ -6,7 +6,7 @@ gtest_discover_tests(title_page_tests)
 
 # The title page through a real PostScript interpreter: one page, no error.
 add_executable(title_page_postscript ${CMAKE_CURRENT_LIST_DIR}/title_page_postscript.cpp)
-target_link_libraries(title_page_postscript PRIVATE grv_title_page)
+target_link_libraries(title_page_postscript PRIVATE grv_title_page grv_harness)
 add_test(NAME title_page_postscript_write
          COMMAND title_page_postscript ${CMAKE_CURRENT_BINARY_DIR}/title_page.ps)
 set_tests_properties(title_page_postscript_write PROPERTIES FIXTURES_SETUP title_page_ps)
