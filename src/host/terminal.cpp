@@ -141,6 +141,8 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     }
   }
 
+  bool hasColors() const override { return colours_ >= 8; }
+
   void paint() override {
     if (!closed_) draw();
   }

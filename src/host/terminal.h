@@ -26,7 +26,7 @@ class Terminal : public Keyboard, public Speaker, public Clock {
   virtual void close() = 0;
   // Whether the terminal can show colours (decides colour or monochrome
   // when no switch says).
-  virtual bool hasColors() const { return true; }
+  virtual bool hasColors() const = 0;
 
  protected:
   Terminal() = default;
