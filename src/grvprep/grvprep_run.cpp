@@ -26,7 +26,9 @@ std::string convertPafFiles(const PafFileSet& files) {
   std::error_code ec;
   auto individualsLength = std::filesystem::file_size(files.individuals, ec);
   if (!ec && individualCountOfLength(static_cast<std::int64_t>(individualsLength)) > kMaxRecordNumber)
-    return tooManyRecords(individualCountOfLength(static_cast<std::int64_t>(individualsLength)), 0);
+    return "INDIV2.DAT holds " + std::to_string(individualCountOfLength(static_cast<std::int64_t>(individualsLength))) +
+           " individuals, more than the " + std::to_string(kMaxRecordNumber) +
+           " a person file can number. Nothing was written.";
 
   std::string error;
   auto individuals = readWholeFile(files.individuals, error);

@@ -64,8 +64,9 @@ std::optional<PafFileSet> askForPafDirectory(std::istream& in, std::ostream& out
       sayNotFound(out, kMarriagesMissing);
       continue;
     }
-    // An existing person file keeps its name whatever its case.
-    auto personFile = files.pathForCreate(prefix + "INDIV2.GRV");
+    // An existing person file keeps its name whatever its case: the one grv
+    // would open is replaced, and a new one is named INDIV2.GRV.
+    auto personFile = files.find(prefix + "indiv2.grv");
     return PafFileSet{*individuals, *marriages,
                       personFile ? *personFile : individuals->parent_path() / "INDIV2.GRV"};
   }

@@ -7,6 +7,7 @@
 
 #include "grvprep/grvprep_run.h"
 #include "grvprep/person_file_output.h"
+#include "host/dos_files.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
 #include "support/scratch_dir.h"
@@ -123,6 +124,16 @@ TEST_F(GrvprepRunTest, FindsPafFilesAndAnEarlierPersonFileInAnyCase) {
   EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"Marr2.Dat", "indiv2.dat", "indiv2.grv", "name2.dat"}));
 }
 
+TEST_F(GrvprepRunTest, OfTwoSpellingsThePersonFileGrvOpensIsReplaced) {
+  smallFamily().write(dir.path());
+  fixtures::writeBytes(dir / "indiv2.grv", {1, 2, 3});
+  fixtures::writeBytes(dir / "INDIV2.GRV", {4, 5, 6});
+  auto opened = DosFiles(dir.path()).find("indiv2.grv");
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(run(dir.path().string() + "\n"), 0);
+  EXPECT_EQ(fixtures::readBytes(*opened), convertedBytes(smallFamily()));
+}
+
 TEST_F(GrvprepRunTest, ANewPersonFileIsNamedInCapitals) {
   smallFamily().write(dir.path(), {.individuals = "indiv2.dat", .marriages = "marr2.dat", .names = "name2.dat"});
   EXPECT_EQ(run("\n"), 0);
@@ -170,8 +181,8 @@ TEST_F(GrvprepRunTest, TooManyRecordsAreRefusedAndAnEarlierFileSurvives) {
        "grvprep: INDIV2.DAT holds 32000 individuals and MARR2.DAT calls for 768 added records: 32768 person "
        "records in all, more than the 32767 a person file can number. Nothing was written.\n"},
       {32768, 0, false,
-       "grvprep: INDIV2.DAT holds 32768 individuals and MARR2.DAT calls for 0 added records: 32768 person "
-       "records in all, more than the 32767 a person file can number. Nothing was written.\n"},
+       "grvprep: INDIV2.DAT holds 32768 individuals, more than the 32767 a person file can number. "
+       "Nothing was written.\n"},
   };
   const std::vector<std::uint8_t> earlier = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
   for (const auto& c : cases) {
