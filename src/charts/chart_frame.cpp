@@ -26,8 +26,10 @@ std::string repeated(const std::string& s, int n) {
 void ChartPages::drawChartFrame(bool full) {
   const int attr = attribute(colors_.textColor, colors_.textBack);
   if (!full) {
+    // A name of 16 characters runs over the right edge of a parent's box;
+    // the edge is put back with the blanking.
     for (int r = 2; r <= 5; ++r)
-      for (int c : {5, 23, 44, 62}) screen_.writeDirect(std::string(15, ' '), r, c, attr);
+      for (int c : {5, 23, 44, 62}) screen_.writeDirect(std::string(15, ' ') + cp437("│"), r, c, attr);
     for (int r = 9; r <= 13; ++r)
       for (int c : {12, 51}) screen_.writeDirect(std::string(19, ' '), r, c, attr);
     for (int r = 17; r <= 21; ++r) screen_.writeDirect(std::string(58, ' '), r, 12, attr);

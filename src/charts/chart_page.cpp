@@ -20,7 +20,7 @@ void ChartPages::noteChange(const Person& p) {
 }
 
 int ChartPages::personColor(int record) const {
-  if (record != 0 && record == persons_.treeStart) return colors_.startColor;
+  if (record == persons_.treeStart) return colors_.startColor;
   if (record >= 1 && record <= static_cast<int>(persons_.stopMarks.size()) &&
       persons_.stopMarks[static_cast<std::size_t>(record - 1)] != '\0')
     return colors_.stopColor;
@@ -99,16 +99,21 @@ void ChartPages::drawChartPage(int page) {
   drawChartFrame(false);
   assemblePage(page);
 
+  // The references and the page line are as wide as the highest page
+  // number needs, so a page after one with a longer number keeps no trace of it.
   const int bright = attribute(colors_.brightColor, colors_.brightBack);
-  screen_.writeDirect("     ", 7, 4, bright);
-  screen_.writeDirect("     ", 7, 73, bright);
+  const std::string referenceBlanks(pageReference(persons_.lastPage()).size(), ' ');
+  screen_.writeDirect(referenceBlanks, 7, 4, bright);
+  screen_.writeDirect(referenceBlanks, 7, 73, bright);
   if (husband.parent != 0)
     screen_.writeDirect(pageReference(persons_.pageOfPerson(husband.parent)), 7, 4, bright);
   if (wife.parent != 0)
     screen_.writeDirect(pageReference(persons_.pageOfPerson(wife.parent)), 7, 73, bright);
-  screen_.writeDirect("     ", 15, 11, bright);
-  screen_.writeDirect("     ", 15, 66, bright);
-  screen_.writeDirect("Page " + rightAligned3(page), 23, 36, attribute(colors_.textColor, colors_.textBack));
+  screen_.writeDirect(referenceBlanks, 15, 11, bright);
+  screen_.writeDirect(referenceBlanks, 15, 66, bright);
+  const int text = attribute(colors_.textColor, colors_.textBack);
+  screen_.writeDirect(std::string(5 + rightAligned3(persons_.lastPage()).size(), ' '), 23, 36, text);
+  screen_.writeDirect("Page " + rightAligned3(page), 23, 36, text);
 
   drawParent(husband.parent, husbandParent, 5);
   drawParent(husbandParent.spouse, husbandOtherParent, 23);

@@ -34,12 +34,13 @@ const char* const kUsage =
 int main(int argc, char** argv) {
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+    if (std::strcmp(argv[i], "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("grv %s\n", GRV_VERSION);
+      std::printf("grv %s\n\n", GRV_VERSION);
+      std::fputs(kUsage, stdout);
       return 0;
     }
     if (!commandLine.empty()) commandLine += ' ';

@@ -6,16 +6,17 @@
 namespace grv {
 namespace {
 
-// "GRV" drawn with double lines, eight rows, centred in the title box.
+// "GRV" drawn with double lines: eight rows of 64 columns from column 9,
+// centred in the title box.
 constexpr const char* kTitleLettering[8] = {
-    "        ╔═══════════╗    ╔═══════════╗    ╦           ╦",
-    "        ║           ║    ║           ║    ║           ║",
-    "        ║                ║           ║    ║           ║",
-    "        ║                ╠═════╦═════╝    ║           ║",
-    "        ║      ╔════╗    ║     ╚══╗       ╚╗         ╔╝",
-    "        ║           ║    ║        ╚╗       ╚╗       ╔╝",
-    "        ║           ║    ║         ╚╗       ╚╗     ╔╝",
-    "        ╚═══════════╝    ╩          ╩        ╚═════╝",
+    "╔════════════════╗     ╔════════════════╗     ╦                ╦",
+    "║                ║     ║                ║     ║                ║",
+    "║                      ║                ║     ║                ║",
+    "║         ╔══════╗     ╠══════╦═════════╝     ║                ║",
+    "║         ╚════╗ ║     ║      ╚═══╗           ╚╗              ╔╝",
+    "║              ║ ║     ║          ╚╗           ╚╗            ╔╝",
+    "║              ║ ║     ║           ╚╗           ╚══╗      ╔══╝",
+    "╚══════════════╩═╝     ╩            ╩              ╚══════╝",
 };
 
 }  // namespace

@@ -116,6 +116,8 @@ void Screen::closeWindow() {
 void Screen::moveWindow(int direction, int amount) {
   if (depth_ == 0) throw std::logic_error("moveWindow without an open window");
   WindowRecord& w = stack_[depth_];
+  if (w.poolSize > static_cast<int>(moveScratch_.size()))
+    throw WindowLimitExceeded("a window larger than the screen cannot be moved");
   Cell* saved = pool_.data() + w.poolStart;
   saveScreenRect(w.saveTop, w.saveLeft, w.saveBottom, w.saveRight, moveScratch_.data());
   restoreScreenRect(w.saveTop, w.saveLeft, w.saveBottom, w.saveRight, saved);

@@ -257,3 +257,45 @@ TEST(DetailsChart, PlacesLongerThanTheBoxAreCutAtItsEdge) {
 
 }  // namespace
 }  // namespace grv::test
+
+namespace grv::test {
+namespace {
+
+// 1010 couples, records 2k-1 and 2k on page k; page 1001's husband is a son
+// of page 1000's couple.
+FamilyFile thousandCouples() {
+  FamilyFile fam;
+  for (int k = 1; k <= 1010; ++k) {
+    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
+    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
+    fam.marry(2 * k - 1, 2 * k);
+  }
+  fam.marry(1999, 2000, {2001});
+  return fam;
+}
+
+TEST(ChartPage, FourDigitPagesLeaveNoTraceOnTheNextPage) {
+  ChartFixture f;
+  f.load(thousandCouples());
+  f.chart.drawChartPage(1001);
+  EXPECT_EQ(f.h.text(7, 4, 6), "{1000}");
+  EXPECT_EQ(f.h.text(23, 36, 9), "Page 1001");
+  f.chart.drawChartPage(5);
+  EXPECT_EQ(f.h.text(7, 4, 6), "      ");
+  EXPECT_EQ(f.h.text(23, 36, 10), "Page   5  ");
+  EXPECT_EQ(f.h.text(7, 12, 1), "└");
+}
+
+TEST(ChartPage, ASixteenCharacterParentNameRunsOverTheFrameOnlyOnItsOwnPage) {
+  FamilyFile fam = smithFamily();
+  fam.at(3).givenName1 = fam.name("Bartholomewsmith");  // 16 characters
+  ChartFixture f;
+  f.load(fam);
+  f.chart.drawChartPage(1);
+  EXPECT_EQ(f.h.text(2, 5, 16), "Bartholomewsmith");
+  f.chart.drawChartPage(3);
+  EXPECT_EQ(f.h.text(2, 20, 1), "│");
+}
+
+}  // namespace
+}  // namespace grv::test

@@ -80,7 +80,7 @@ t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" |
 # The title screen, then " Press any key " once the family is loaded.
 wait_for " Press any key "
 [[ $(row 1) == *"║║║║║║║║║║"* ]] || fail "no title pattern on row 1"
-has "╔═══════════╗" || fail "no title lettering"
+has "╔════════════════╗" || fail "no title lettering"
 
 key Space
 wait_for "Page   1"
@@ -110,5 +110,5 @@ done
 [[ -s "$work/status" ]] || fail "grv did not end after Q"
 [[ $(cat "$work/status") == 0 ]] || { cat "$work/stderr" >&2; fail "grv ended with status $(cat "$work/status")"; }
 [[ $(row 25) == *"║║║║║║║║║║"* ]] || fail "the title screen is not left in the terminal"
-[[ $(row 4) == *"╔═══════════╗"* ]] || fail "the title box, moved up, is not left in the terminal"
+[[ $(row 4) == *"╔════════════════╗"* ]] || fail "the title box, moved up, is not left in the terminal"
 echo "grv on the sample family: title, page 1, N, J, D, Q all seen"

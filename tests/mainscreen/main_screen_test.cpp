@@ -198,3 +198,25 @@ TEST(MainScreen, WithoutAnyCoupleTheFrameIsEmptyAndCommandsBeep) {
 
 }  // namespace
 }  // namespace grv::test
+
+namespace grv::test {
+namespace {
+
+TEST(MainScreen, ChildPagesAboveNineHundredNinetyNineAreReached) {
+  FamilyFile fam;
+  for (int k = 1; k <= 1010; ++k) {
+    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
+    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
+    fam.marry(2 * k - 1, 2 * k);
+  }
+  fam.marry(1, 2, {2009});  // the husband of page 1005
+  SessionFixture f;
+  Moments at(f);
+  startWith(f, fam, {"C"});
+  EXPECT_EQ(at.screens[1][16].substr(12 + 51, 6), "{1005}");
+  EXPECT_EQ(f.h.text(23, 36, 9), "Page 1005");
+  EXPECT_EQ(f.session.mainScreen.currentPage, 1005);
+}
+
+}  // namespace
+}  // namespace grv::test

@@ -52,7 +52,7 @@ TEST(StartUp, TitleBoxMovesUpOverThePattern) {
   EXPECT_EQ(toUtf8(rows[0]), pattern);
   EXPECT_EQ(toUtf8(rows[17]), pattern);  // row 18, where the box stood before it moved
   EXPECT_EQ(toUtf8(rows[2].substr(0, 4)), "║║║║");
-  EXPECT_EQ(toUtf8(rows[3].substr(16, 3)), "╔══");  // the lettering of row 4
+  EXPECT_EQ(toUtf8(rows[3].substr(8, 3)), "╔══");  // the lettering from column 9 of row 4
   EXPECT_EQ(rows[24].substr(32, 15), " Press any key ");
   EXPECT_EQ(attrs[0], attribute(9, 1));
   EXPECT_EQ(attrs[1], attribute(15, 1));
@@ -165,7 +165,7 @@ TEST(StartUp, QuitLeavesTheTitleScreen) {
   for (int c = 0; c < 80; ++c) pattern += "║";
   EXPECT_EQ(f.h.row(1), pattern);
   EXPECT_EQ(f.h.row(25), pattern);
-  EXPECT_EQ(f.h.text(4, 17, 3), "╔══");
+  EXPECT_EQ(f.h.text(4, 9, 3), "╔══");
   EXPECT_DOUBLE_EQ(f.h.clock.waited, 2.0);
 }
 

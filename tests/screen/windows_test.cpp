@@ -157,6 +157,12 @@ TEST(Windows, TenthWindowOrFullPoolFailsLoudlyBeforeWriting) {
   EXPECT_EQ(h.video.cells(), before);
   EXPECT_EQ(h.screen.depth(), 9);
 
+  Harness m;  // a shadowed window over the whole screen saves more than a move can hold
+  m.screen.openWindow(1, 1, 25, 80, 0, 7, 0, 1);
+  auto shown = m.video.cells();
+  EXPECT_THROW(m.screen.moveWindow(0, 1), WindowLimitExceeded);
+  EXPECT_EQ(m.video.cells(), shown);
+
   Harness p;
   p.screen.openWindow(1, 1, 25, 80, 0, 7, 0, 0);  // 2000 cells
   p.screen.openWindow(1, 1, 25, 80, 0, 7, 0, 0);  // 4000
