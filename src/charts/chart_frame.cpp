@@ -15,12 +15,6 @@ constexpr Box kBoxes[] = {
     {8, 11, 14, 31, 2}, {8, 50, 14, 70, 2}, {16, 11, 22, 70, 1},
 };
 
-std::string repeated(const std::string& s, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += s;
-  return out;
-}
-
 }  // namespace
 
 void ChartPages::drawChartFrame(bool full) {

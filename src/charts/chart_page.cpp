@@ -171,9 +171,7 @@ void ChartPages::drawMoreChildrenLabel() {
     screen_.writeDirect("ore children ", 22, 35, attribute(colors_.barColor, colors_.barBack));
     screen_.writeDirect(cp437("├"), 22, 48, frame);
   } else {
-    std::string line;
-    for (int k = 0; k < 29; ++k) line += cp437("─");
-    screen_.writeDirect(line, 22, 32, frame);
+    screen_.writeDirect(repeated(cp437("─"), 29), 22, 32, frame);
   }
 }
 

@@ -5,12 +5,6 @@
 namespace grv {
 namespace {
 
-std::string repeated(const std::string& s, int n) {
-  std::string out;
-  for (int k = 0; k < n; ++k) out += s;
-  return out;
-}
-
 // Places start at column 32; the box's inner edge is column 76.
 constexpr std::size_t kPlaceWidth = 45;
 

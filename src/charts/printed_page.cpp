@@ -31,9 +31,7 @@ void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, co
     for (int k = 1; k <= lines; ++k)
       output.printText(side + bar + " " + chart.childText[static_cast<std::size_t>(k)] + " " + bar, 1);
   }
-  std::string bottom = cp437("└");
-  for (int k = 0; k < 58; ++k) bottom += cp437("─");
-  output.printText(side + bottom + cp437("┘"), 1);
+  output.printText(side + cp437("└") + repeated(cp437("─"), 58) + cp437("┘"), 1);
   for (int k = 0; k < 21 - lines; ++k) output.printText("", 1);
   output.printText(" ", 1);
 

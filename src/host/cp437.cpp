@@ -71,6 +71,12 @@ std::string utf8Of(std::uint8_t cp437Byte) {
   return out;
 }
 
+std::string repeated(std::string_view piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
 std::string toUtf8(std::string_view cp437Text) {
   std::string out;
   out.reserve(cp437Text.size());

@@ -67,4 +67,7 @@ std::string utf8Of(std::uint8_t cp437Byte);
 // CP437 text -> UTF-8 text. Code 0 shows as a blank.
 std::string toUtf8(std::string_view cp437Text);
 
+// The piece written the given number of times (lines of box characters).
+std::string repeated(std::string_view piece, int times);
+
 }  // namespace grv

@@ -132,19 +132,19 @@ std::optional<fs::path> DosFiles::pathForCreate(std::string_view dosPath) const 
   return *s.dir / s.last;
 }
 
-FoundFile DosFiles::findFirstFile(std::string_view spec, int attributes) const {
+FoundFile DosFiles::findFirstFile(std::string_view pattern, int attributes) const {
   FoundFile result;
-  if (spec.size() >= 80) {
-    result.error = kSpecTooLong;
+  if (pattern.size() >= 80) {
+    result.error = kPatternTooLong;
     return result;
   }
-  auto s = splitAndResolveDir(spec);
+  auto s = splitAndResolveDir(pattern);
   if (!s.dir) {
     result.error = kDosPathNotFound;
     return result;
   }
   bool wild = s.last.find_first_of("*?") != std::string::npos;
-  std::string pattern = s.last.empty() ? "*.*" : s.last;
+  std::string wanted = s.last.empty() ? "*.*" : s.last;
   std::vector<std::string> matches;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(*s.dir, ec)) {
@@ -152,7 +152,7 @@ FoundFile DosFiles::findFirstFile(std::string_view spec, int attributes) const {
     if (isDir && (attributes & 0x10) == 0) continue;
     if (!isDir && !e.is_regular_file(ec)) continue;
     std::string n = e.path().filename().string();
-    if (dosNameMatches(pattern, n)) matches.push_back(n);
+    if (dosNameMatches(wanted, n)) matches.push_back(n);
   }
   if (matches.empty()) {
     result.error = wild ? kDosNoMoreFiles : kDosFileNotFound;

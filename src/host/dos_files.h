@@ -15,7 +15,7 @@ namespace grv {
 inline constexpr int kDosFileNotFound = 2;
 inline constexpr int kDosPathNotFound = 3;
 inline constexpr int kDosNoMoreFiles = 18;
-inline constexpr int kSpecTooLong = 256;
+inline constexpr int kPatternTooLong = 256;  // a search name of 80 characters or more
 
 struct FoundFile {
   std::string name;  // upper-cased as DOS gives it, no drive or path
@@ -38,9 +38,9 @@ class DosFiles {
   // the same name in any case, else the name as given; nothing when its
   // directory does not exist.
   std::optional<std::filesystem::path> pathForCreate(std::string_view dosPath) const;
-  // DOS find-first: the first entry matching the specification (wildcards
+  // DOS find-first: the first entry matching the search name (wildcards
   // * and ? in the last part). Attributes 0 asks for normal files only.
-  FoundFile findFirstFile(std::string_view spec, int attributes = 0) const;
+  FoundFile findFirstFile(std::string_view pattern, int attributes = 0) const;
   // The drive whose directory holds the current directory, else C.
   char currentDrive() const;
 

@@ -27,8 +27,7 @@ void StartUp::showTitleScreen() {
   const int boxBack = colour ? 1 : 7;
 
   screen_.cls();
-  std::string pattern;
-  for (int c = 0; c < 80; ++c) pattern += cp437("║");
+  const std::string pattern = repeated(cp437("║"), 80);
   for (int r = 1; r <= 25; ++r) screen_.writeDirect(pattern, r, 1, patternAttr);
 
   screen_.openWindow(9, 5, 18, 76, 0, 15, boxBack, 1);

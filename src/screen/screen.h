@@ -57,7 +57,7 @@ class Screen {
   void closeWindow();
   void moveWindow(int direction, int amount);
   void scrollRect(int top, int left, int bottom, int right, int lines, int direction);
-  FoundFile findFirstFile(int attributes, std::string_view spec) const;
+  FoundFile findFirstFile(int attributes, std::string_view pattern) const;
 
   int depth() const { return depth_; }
   const WindowRecord& window(int level) const { return stack_.at(level); }

@@ -67,8 +67,7 @@ void Screen::drawBox(int top, int left, int bottom, int right, int style, int fo
   if (style == 1 || style == 2) {
     bool dbl = style == 2;
     std::string h = cp437(dbl ? "═" : "─"), v = cp437(dbl ? "║" : "│");
-    std::string hs;
-    for (int k = 0; k < w; ++k) hs += h;
+    std::string hs = repeated(h, w);
     topLine = cp437(dbl ? "╔" : "┌") + hs + cp437(dbl ? "╗" : "┐");
     middle = v + inner + v;
     bottomLine = cp437(dbl ? "╚" : "└") + hs + cp437(dbl ? "╝" : "┘");
@@ -165,8 +164,8 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines, int
   }
 }
 
-FoundFile Screen::findFirstFile(int attributes, std::string_view spec) const {
-  return files_.findFirstFile(spec, attributes);
+FoundFile Screen::findFirstFile(int attributes, std::string_view pattern) const {
+  return files_.findFirstFile(pattern, attributes);
 }
 
 void Screen::locate(int row, int column) { video_.setCursor(row, column); }

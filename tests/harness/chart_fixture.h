@@ -2,6 +2,8 @@
 // file and the colours, loaded as start-up leaves them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "charts/chart_page.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
@@ -14,15 +16,15 @@ namespace grv::test {
 
 struct ChartFixture {
   void load(const FamilyFile& family) {
-    family.write(dir.path);
-    ASSERT_TRUE(persons.open(dir.path / "INDIV2.GRV"));
+    family.write(dir.path());
+    ASSERT_TRUE(persons.open(dir.path() / "INDIV2.GRV"));
     persons.loadPersons();
-    ASSERT_TRUE(names.open(dir.path / "NAME2.DAT"));
+    ASSERT_TRUE(names.open(dir.path() / "NAME2.DAT"));
     chart.drawChartFrame(true);
   }
 
   ScratchDir dir;
-  Harness h{dir.path};
+  Harness h{dir.path()};
   PersonStore persons;
   NameFile names;
   ColorSettings colors = ColorSettings::forMode(-1);

@@ -14,6 +14,13 @@
 
 namespace grv::test {
 
+// Fills the screen with a pattern in which every cell differs from its
+// neighbours, so a restore that is off by one cell shows.
+inline void fillPattern(VideoMemory& v) {
+  for (int off = 0; off < kScreenRows * kScreenCols; ++off)
+    v.cell(off) = Cell{static_cast<std::uint8_t>('A' + off % 26), static_cast<std::uint8_t>(off % 128)};
+}
+
 struct Harness {
   explicit Harness(std::filesystem::path dir = std::filesystem::temp_directory_path(),
                    DosFiles::DriveLookup drives = [](char) { return std::optional<std::string>{}; })

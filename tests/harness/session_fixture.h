@@ -11,7 +11,7 @@ namespace grv::test {
 
 struct SessionFixture {
   explicit SessionFixture(DosFiles::DriveLookup drives = [](char) { return std::optional<std::string>{}; })
-      : h(dir.path, std::move(drives)) {}
+      : h(dir.path(), std::move(drives)) {}
 
   // Runs grv on the keys pressed so far; true when it ended by itself
   // (quit or an orderly stop), false when it asked for one key more.

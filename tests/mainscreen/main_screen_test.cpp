@@ -8,7 +8,7 @@ namespace {
 // Starts grv on the family, past " Press any key ", then presses the keys;
 // returns with the program waiting for one more key.
 void startWith(SessionFixture& f, const FamilyFile& family, std::initializer_list<std::string> keys) {
-  family.write(f.dir.path);
+  family.write(f.dir.path());
   f.h.keys.press(" ");
   f.h.keys.press(keys);
   EXPECT_FALSE(f.run());
@@ -43,7 +43,7 @@ TEST(MainScreen, NextPageWrapsToTheFirst) {
 TEST(MainScreen, JumpWithEscOrTheSamePageDrawsNothing) {
   for (const std::string& key : {keys::kEsc, std::string("1")}) {
     SessionFixture f;
-    smithFamily().write(f.dir.path);
+    smithFamily().write(f.dir.path());
     f.h.keys.press({" ", "J", key});
     if (key == "1") f.h.keys.press(keys::kEnter);
     f.h.keys.beforeEachKey = [&](std::size_t taken) {

@@ -26,19 +26,19 @@ TEST(Switches, PrecedenceAndCase) {
 
 TEST(StartUp, PausesOnTheTitleAndCreatesTheSettingsFile) {
   SessionFixture f;
-  smithFamily().write(f.dir.path);
+  smithFamily().write(f.dir.path());
   EXPECT_FALSE(f.run());  // waits at " Press any key "
   EXPECT_EQ(f.h.text(25, 33, 15), " Press any key ");
   EXPECT_DOUBLE_EQ(f.h.clock.waited, 1.0);
   // prtopt.grv is created with the defaults on the first start.
-  std::string prtopt = f.dir.read("prtopt.grv");
+  std::string prtopt = readText(f.dir / "prtopt.grv");
   EXPECT_EQ(prtopt.substr(0, 17), "\"\x1b@\",\"\x1b" "E\",\"\x1b" "F\",0,");
   EXPECT_NE(prtopt.find("\r\n1,4\r\n"), std::string::npos);
 }
 
 TEST(StartUp, TitleBoxMovesUpOverThePattern) {
   SessionFixture f;
-  smithFamily().write(f.dir.path);
+  smithFamily().write(f.dir.path());
   std::vector<std::string> rows;
   std::vector<int> attrs;
   f.h.keys.beforeEachKey = [&](std::size_t) {
@@ -62,8 +62,8 @@ TEST(StartUp, TitleBoxMovesUpOverThePattern) {
 
 TEST(StartUp, NameFileMissingGoesStraightToTheTerminationWindow) {
   SessionFixture f;
-  smithFamily().write(f.dir.path);
-  std::filesystem::remove(f.dir.path / "NAME2.DAT");
+  smithFamily().write(f.dir.path());
+  std::filesystem::remove(f.dir.path() / "NAME2.DAT");
   std::vector<std::string> rows;
   f.h.keys.beforeEachKey = [&](std::size_t) {
     rows = f.h.snapshot();
@@ -82,11 +82,11 @@ TEST(StartUp, NameFileMissingGoesStraightToTheTerminationWindow) {
 }
 
 TEST(StartUp, DriveWindowRefusesOtherKeysAndTakesALowerCaseLetter) {
-  ScratchDir driveB("-B");
-  smithFamily().write(driveB.path);
-  std::filesystem::remove(driveB.path / "NAME2.DAT");
+  ScratchDir driveB;
+  smithFamily().write(driveB.path());
+  std::filesystem::remove(driveB.path() / "NAME2.DAT");
   SessionFixture f([&](char d) -> std::optional<std::string> {
-    if (d == 'B') return driveB.path.string();
+    if (d == 'B') return driveB.path().string();
     return std::nullopt;
   });
   std::vector<std::string> rows;
@@ -105,10 +105,10 @@ TEST(StartUp, DriveWindowRefusesOtherKeysAndTakesALowerCaseLetter) {
 }
 
 TEST(StartUp, DriveWindowLetterWithTheFilesOpensThem) {
-  ScratchDir driveD("-D");
-  smithFamily().write(driveD.path);
+  ScratchDir driveD;
+  smithFamily().write(driveD.path());
   SessionFixture f([&](char d) -> std::optional<std::string> {
-    if (d == 'D') return driveD.path.string();
+    if (d == 'D') return driveD.path().string();
     return std::nullopt;
   });
   f.h.keys.press({"d", " "});
@@ -140,9 +140,9 @@ TEST(StartUp, AChosenDriveWithoutThePersonFileEndsTheProgram) {
 
 TEST(StartUp, UnreadableSettingsAreReportedAndLeftOnDisk) {
   SessionFixture f;
-  smithFamily().write(f.dir.path);
+  smithFamily().write(f.dir.path());
   {
-    std::ofstream(f.dir.path / "prtopt.grv", std::ios::binary) << "\"\x1b@\",oops\r\n";
+    std::ofstream(f.dir.path() / "prtopt.grv", std::ios::binary) << "\"\x1b@\",oops\r\n";
   }
   std::vector<std::string> rows;
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
@@ -153,12 +153,12 @@ TEST(StartUp, UnreadableSettingsAreReportedAndLeftOnDisk) {
   std::string all;
   for (const auto& r : rows) all += r;
   EXPECT_NE(all.find("The file PRTOPT.GRV could not be read;"), std::string::npos);
-  EXPECT_EQ(f.dir.read("prtopt.grv"), "\"\x1b@\",oops\r\n");
+  EXPECT_EQ(readText(f.dir / "prtopt.grv"), "\"\x1b@\",oops\r\n");
 }
 
 TEST(StartUp, QuitLeavesTheTitleScreen) {
   SessionFixture f;
-  smithFamily().write(f.dir.path);
+  smithFamily().write(f.dir.path());
   f.h.keys.press({" ", "q"});
   EXPECT_TRUE(f.run());
   std::string pattern;

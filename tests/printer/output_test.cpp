@@ -220,7 +220,7 @@ TEST(PrinterFailure, TheFirstFailingWriteCancelsTheRunAndSaysWhere) {
 TEST(PrinterFailure, ADestinationThatIsADirectoryIsNamedInTheMessage) {
   ScratchDir dir;
   PrinterRig rig;
-  FilePrinterPort port(dir.path.string());
+  FilePrinterPort port(dir.path().string());
   PrinterOutput output(port, rig.screen, rig.settings, rig.colors);
   rig.keys.script.press("x");
   output.printText("one", -1);
@@ -228,8 +228,8 @@ TEST(PrinterFailure, ADestinationThatIsADirectoryIsNamedInTheMessage) {
   ASSERT_EQ(rig.keys.shots.size(), 1u);
   std::string shown;
   for (int r = 1; r <= 25; ++r) shown += shotText(rig.keys.shots[0], r, 1, 80);
-  EXPECT_NE(shown.find("The printer output " + dir.path.string()), std::string::npos);
-  EXPECT_TRUE(fs::is_empty(dir.path));
+  EXPECT_NE(shown.find("The printer output " + dir.path().string()), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(PrinterFailure, ALongDestinationIsBrokenIntoLinesThatFitTheScreen) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/video_memory.h"
+#include "harness/harness.h"
+#include "harness/scratch_dir.h"
 #include "printer/printer_output.h"
 #include "printer/printer_settings.h"
 #include "screen/colors.h"
@@ -23,20 +24,10 @@ namespace grv::test {
 
 using ScreenShot = std::array<Cell, kScreenRows * kScreenCols>;
 
-class WatchingKeyboard : public Keyboard {
- public:
-  explicit WatchingKeyboard(const VideoMemory& video) : video_(video) {}
-  std::string waitKey() override {
-    shots.push_back(video_.cells());
-    return script.waitKey();
-  }
-  std::optional<std::string> pollKey() override { return script.pollKey(); }
-
+// The scripted keys, and the screen as it stood each time a key was asked for.
+struct WatchedKeys {
   ScriptedKeyboard script;
   std::vector<ScreenShot> shots;
-
- private:
-  const VideoMemory& video_;
 };
 
 // Columns c..c+n-1 of row r of a shot, as UTF-8.
@@ -47,37 +38,21 @@ inline std::string shotText(const ScreenShot& shot, int r, int c, int n) {
 }
 inline int shotAttr(const ScreenShot& shot, int r, int c) { return shot[(r - 1) * kScreenCols + c - 1].attr; }
 
-// Fills the screen with a pattern in which every cell differs from its neighbours.
-inline void fillPattern(VideoMemory& v) {
-  for (int off = 0; off < kScreenRows * kScreenCols; ++off)
-    v.cell(off) = Cell{static_cast<std::uint8_t>('a' + off % 26), static_cast<std::uint8_t>(off % 128)};
-}
-
-// A fresh directory that is removed again with the test.
-struct ScratchDir {
-  ScratchDir() {
-    std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("grv-printer-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
-
 struct PrinterRig {
   explicit PrinterRig(std::filesystem::path dir = std::filesystem::temp_directory_path())
-      : files(std::move(dir), [](char) { return std::optional<std::string>{}; }) {}
+      : files(std::move(dir), [](char) { return std::optional<std::string>{}; }) {
+    keys.script.beforeEachKey = [this](std::size_t) { keys.shots.push_back(video.cells()); };
+  }
+  PrinterRig(const PrinterRig&) = delete;
+  PrinterRig& operator=(const PrinterRig&) = delete;
 
   VideoMemory video;
-  WatchingKeyboard keys{video};
+  WatchedKeys keys;
   ToneRecorder speaker;
   FakeClock clock;
   CapturedPrinter printer;
   DosFiles files;
-  Screen screen{video, keys, speaker, files};
+  Screen screen{video, keys.script, speaker, files};
   PrinterSettings settings;
   ColorSettings colors;
   PrinterOutput output{printer, screen, settings, colors};

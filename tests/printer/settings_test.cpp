@@ -106,19 +106,19 @@ TEST(BoxChars, AreTheTwentySixBoxCharactersOfTheScreenInKeyOrder) {
 TEST(LoadSettings, FirstStartWritesTheDefaultsByteForByte) {
   ScratchDir dir;
   PrinterSettings s = everyFieldChanged();
-  EXPECT_EQ(loadSettings(s, filesIn(dir.path)), SettingsLoad::created);
+  EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::created);
   EXPECT_EQ(s, PrinterSettings{});
-  EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"prtopt.grv"});
-  EXPECT_EQ(readFile(dir.path / "prtopt.grv"), defaultFile());
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
+  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), defaultFile());
   EXPECT_EQ(settingsFileText(PrinterSettings{}), defaultFile());
 }
 
 TEST(LoadSettings, ReadsBackWhatWasSaved) {
   ScratchDir dir;
   PrinterSettings saved = everyFieldChanged();
-  ASSERT_TRUE(saveSettings(saved, filesIn(dir.path)));
+  ASSERT_TRUE(saveSettings(saved, filesIn(dir.path())));
   PrinterSettings loaded;
-  EXPECT_EQ(loadSettings(loaded, filesIn(dir.path)), SettingsLoad::read);
+  EXPECT_EQ(loadSettings(loaded, filesIn(dir.path())), SettingsLoad::read);
   EXPECT_EQ(loaded, saved);
   EXPECT_EQ(loaded.singleSheet, 1);  // the stored value passes through the file
 }
@@ -126,23 +126,23 @@ TEST(LoadSettings, ReadsBackWhatWasSaved) {
 TEST(LoadSettings, ReadsTheDefaultsFileAndAFileWithoutTheLastLineEnd) {
   ScratchDir dir;
   std::string text = defaultFile();
-  writeFile(dir.path / "prtopt.grv", text.substr(0, text.size() - 2));
+  writeFile(dir.path() / "prtopt.grv", text.substr(0, text.size() - 2));
   PrinterSettings s = everyFieldChanged();
-  EXPECT_EQ(loadSettings(s, filesIn(dir.path)), SettingsLoad::read);
+  EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::read);
   EXPECT_EQ(s, PrinterSettings{});
 }
 
 TEST(LoadSettings, FindsTheFileInAnyCaseAndSaveReplacesItUnderItsOwnName) {
   ScratchDir dir;
   PrinterSettings changed = everyFieldChanged();
-  writeFile(dir.path / "PRTOPT.GRV", settingsFileText(changed));
+  writeFile(dir.path() / "PRTOPT.GRV", settingsFileText(changed));
   PrinterSettings s;
-  EXPECT_EQ(loadSettings(s, filesIn(dir.path)), SettingsLoad::read);
+  EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::read);
   EXPECT_EQ(s, changed);
 
-  ASSERT_TRUE(saveSettings(PrinterSettings{}, filesIn(dir.path)));
-  EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"PRTOPT.GRV"});
-  EXPECT_EQ(readFile(dir.path / "PRTOPT.GRV"), defaultFile());
+  ASSERT_TRUE(saveSettings(PrinterSettings{}, filesIn(dir.path())));
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"PRTOPT.GRV"});
+  EXPECT_EQ(readFile(dir.path() / "PRTOPT.GRV"), defaultFile());
 }
 
 struct UnreadableCase {
@@ -220,12 +220,12 @@ TEST(LoadSettings, AnUnreadableFileKeepsTheDefaultsOfWhatCannotBeReadAndIsLeftAl
   for (const auto& c : unreadableCases()) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
-    writeFile(dir.path / "prtopt.grv", c.file);
+    writeFile(dir.path() / "prtopt.grv", c.file);
     PrinterSettings s = everyFieldChanged();
-    EXPECT_EQ(loadSettings(s, filesIn(dir.path)), SettingsLoad::unreadable);
+    EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::unreadable);
     EXPECT_EQ(s, c.expected);
-    EXPECT_EQ(readFile(dir.path / "prtopt.grv"), c.file);
-    EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"prtopt.grv"});
+    EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), c.file);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
   }
 }
 
@@ -241,42 +241,42 @@ TEST(LoadSettings, QuotedStringsKeepEveryByteButTheQuote) {
 
 TEST(SaveSettings, WritesANewFileAndRenamesItOverTheOld) {
   ScratchDir dir;
-  writeFile(dir.path / "prtopt.grv", "old contents");
+  writeFile(dir.path() / "prtopt.grv", "old contents");
   // A second name for the old file: an in-place rewrite would change it too.
-  fs::create_hard_link(dir.path / "prtopt.grv", dir.path / "old-link");
+  fs::create_hard_link(dir.path() / "prtopt.grv", dir.path() / "old-link");
 
-  ASSERT_TRUE(saveSettings(everyFieldChanged(), filesIn(dir.path)));
-  EXPECT_EQ(readFile(dir.path / "prtopt.grv"), settingsFileText(everyFieldChanged()));
-  EXPECT_EQ(readFile(dir.path / "old-link"), "old contents");
-  EXPECT_EQ(namesIn(dir.path), (std::vector<std::string>{"old-link", "prtopt.grv"}));
+  ASSERT_TRUE(saveSettings(everyFieldChanged(), filesIn(dir.path())));
+  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), settingsFileText(everyFieldChanged()));
+  EXPECT_EQ(readFile(dir.path() / "old-link"), "old contents");
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"old-link", "prtopt.grv"}));
 }
 
 TEST(SaveSettings, FailsWithoutHarmWhereTheFileCannotBeWritten) {
   ScratchDir dir;
-  EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path / "missing")));
+  EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path() / "missing")));
 
-  fs::create_directory(dir.path / "prtopt.grv");
-  writeFile(dir.path / "prtopt.grv" / "inside", "kept");
-  EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path)));
-  EXPECT_EQ(readFile(dir.path / "prtopt.grv" / "inside"), "kept");
-  EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"prtopt.grv"});
+  fs::create_directory(dir.path() / "prtopt.grv");
+  writeFile(dir.path() / "prtopt.grv" / "inside", "kept");
+  EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path())));
+  EXPECT_EQ(readFile(dir.path() / "prtopt.grv" / "inside"), "kept");
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
 
   // No file to be found and none can be made: the defaults all the same.
   PrinterSettings s = everyFieldChanged();
-  EXPECT_EQ(loadSettings(s, filesIn(dir.path / "missing")), SettingsLoad::notCreated);
+  EXPECT_EQ(loadSettings(s, filesIn(dir.path() / "missing")), SettingsLoad::notCreated);
   EXPECT_EQ(s, PrinterSettings{});
 }
 
 TEST(SaveSettings, KeepsTheOldFileWhenAFieldHoldsAQuote) {
   ScratchDir dir;
-  ASSERT_TRUE(saveSettings(PrinterSettings{}, filesIn(dir.path)));
+  ASSERT_TRUE(saveSettings(PrinterSettings{}, filesIn(dir.path())));
   PrinterSettings s;
   s.translation[4] = '"';
   EXPECT_FALSE(settingsStorable(s));
   EXPECT_TRUE(settingsStorable(PrinterSettings{}));
-  EXPECT_FALSE(saveSettings(s, filesIn(dir.path)));
-  EXPECT_EQ(readFile(dir.path / "prtopt.grv"), defaultFile());
-  EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"prtopt.grv"});
+  EXPECT_FALSE(saveSettings(s, filesIn(dir.path())));
+  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), defaultFile());
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
 }
 
 TEST(UnreadableSettingsMessage, ShowsAFramedMessageInTheBarColoursAndWaitsForAKey) {

@@ -3,28 +3,19 @@
 #include <fstream>
 
 #include "harness/harness.h"
+#include "harness/scratch_dir.h"
 
 namespace grv::test {
 namespace {
 namespace fs = std::filesystem;
 
-struct ScratchDir {
-  ScratchDir() {
-    path = fs::temp_directory_path() / ("grv-find-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~ScratchDir() { fs::remove_all(path); }
-  void touch(const std::string& name) { std::ofstream(path / name) << "x"; }
-  fs::path path;
-};
+void touch(const ScratchDir& d, const std::string& name) { std::ofstream(d / name) << "x"; }
 
 TEST(FindFirstFile, FindsCaseInsensitivelyAndGivesTheUpperCasedName) {
   ScratchDir d;
-  d.touch("INDIV2.GRV");
-  d.touch("name2.dat");
-  Harness h(d.path);
+  touch(d, "INDIV2.GRV");
+  touch(d, "name2.dat");
+  Harness h(d.path());
   FoundFile f = h.screen.findFirstFile(0, "indiv2.grv");
   EXPECT_EQ(f.name, "INDIV2.GRV");
   EXPECT_EQ(f.error, 0);
@@ -35,25 +26,25 @@ TEST(FindFirstFile, FindsCaseInsensitivelyAndGivesTheUpperCasedName) {
 
 TEST(FindFirstFile, ErrorCodes) {
   ScratchDir d;
-  d.touch("a.txt");
-  fs::create_directories(d.path / "Sub");
-  Harness h(d.path);
+  touch(d, "a.txt");
+  fs::create_directories(d.path() / "Sub");
+  Harness h(d.path());
   struct Case {
-    std::string spec;
+    std::string pattern;
     int error;
   };
   const Case cases[] = {
       {"missing.grv", kDosFileNotFound},
       {"nodir\\missing.grv", kDosPathNotFound},
       {"*.grv", kDosNoMoreFiles},
-      {std::string(80, 'a'), kSpecTooLong},
+      {std::string(80, 'a'), kPatternTooLong},
       {"sub", kDosFileNotFound},  // a directory is no normal file
       {"q:indiv2.grv", kDosPathNotFound},  // a drive without a directory holds nothing
   };
   for (const auto& c : cases) {
-    FoundFile f = h.screen.findFirstFile(0, c.spec);
-    EXPECT_EQ(f.error, c.error) << c.spec;
-    EXPECT_EQ(f.name, "") << c.spec;
+    FoundFile f = h.screen.findFirstFile(0, c.pattern);
+    EXPECT_EQ(f.error, c.error) << c.pattern;
+    EXPECT_EQ(f.name, "") << c.pattern;
   }
   EXPECT_EQ(h.screen.findFirstFile(0, std::string(79, 'a')).error, kDosFileNotFound);
 }

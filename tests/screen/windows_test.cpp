@@ -5,12 +5,6 @@
 namespace grv::test {
 namespace {
 
-// Fills the screen with a pattern every cell of which differs from its neighbours.
-void fillPattern(VideoMemory& v) {
-  for (int off = 0; off < kScreenRows * kScreenCols; ++off)
-    v.cell(off) = Cell{static_cast<std::uint8_t>('A' + off % 26), static_cast<std::uint8_t>(off % 128)};
-}
-
 TEST(Windows, ShadowedWindowClosedLeavesScreenAndCursorAsBefore) {
   Harness h;
   fillPattern(h.video);

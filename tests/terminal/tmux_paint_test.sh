@@ -240,9 +240,9 @@ case_keys() {
     wait_until eval '[[ $(wc -l <"$work/keys.log" 2>/dev/null || echo 0) -ge $sent ]]' ||
       fail "no key string for: $*"
   }
-  local spec
-  while read -r spec codes; do
-    [[ "$spec" == lit:* ]] && press -l "${spec#lit:}" || press "$spec"
+  local key_name
+  while read -r key_name codes; do
+    [[ "$key_name" == lit:* ]] && press -l "${key_name#lit:}" || press "$key_name"
     want+=("$codes")
   done <<'EOF'
 Up 00 48
