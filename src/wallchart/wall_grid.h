@@ -1,0 +1,19 @@
+// The wall grid's extent and chart type, kept for the whole run. Each
+// record's cell (wallRow, wallCol) lives in the person store; the connector
+// lines of the last generation are in the lines file grvlines.txt.
+#pragma once
+
+#include <string_view>
+
+namespace grv {
+
+// The lines file of the last generation, in the current directory.
+inline constexpr std::string_view kLinesFileName = "grvlines.txt";
+
+struct WallGrid {
+  int chartType = 0;  // 0 All People, 1 Descendants, 2 Ancestors
+  int maxRow = 0;     // the grid's extent after the last generation
+  int maxCol = 0;
+};
+
+}  // namespace grv
