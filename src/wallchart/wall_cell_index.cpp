@@ -11,13 +11,13 @@ IndexedWallCells::IndexedWallCells(const WallFamily& family)
       rowId_(at(n_) + 1, 0),
       col_(at(n_) + 1, 0),
       idAt_(1, 0),
-      numberOf_(1, 0),
+      positionOf_(1, 0),
       rows_(1) {}
 
 int IndexedWallCells::row(int x) const {
   if (!family_.inFile(x)) return 0;
   const int id = rowId_[at(x)];
-  return id != 0 ? numberOf_[at(id)] : 0;
+  return id != 0 ? positionOf_[at(id)] + shift_ : 0;
 }
 
 const IndexedWallCells::Row* IndexedWallCells::rowAt(int r) const {
@@ -29,7 +29,7 @@ IndexedWallCells::Row& IndexedWallCells::ensureRow(int r) {
   while (rowCount() < r) {
     const int id = static_cast<int>(rows_.size());
     rows_.emplace_back();
-    numberOf_.push_back(static_cast<int>(idAt_.size()));
+    positionOf_.push_back(static_cast<int>(idAt_.size()) - shift_);
     idAt_.push_back(id);
   }
   return rows_[at(idAt_[at(r)])];
@@ -42,6 +42,7 @@ void IndexedWallCells::take(int x) {
   line.erase(std::lower_bound(line.begin(), line.end(), Entry{col_[at(x)], x}));
   rowId_[at(x)] = 0;
   --placed_;
+  if (col_[at(x)] < 1) --lowColumns_;
 }
 
 void IndexedWallCells::put(int x, int r, int c) {
@@ -54,6 +55,7 @@ void IndexedWallCells::put(int x, int r, int c) {
   target.insert(std::lower_bound(target.begin(), target.end(), e), e);
   rowId_[at(x)] = idAt_[at(r)];
   ++placed_;
+  if (c < 1) ++lowColumns_;
 }
 
 int IndexedWallCells::lowestRow() const {
@@ -65,9 +67,14 @@ int IndexedWallCells::lowestRow() const {
 void IndexedWallCells::slipInRow(int r) {
   const int id = static_cast<int>(rows_.size());
   rows_.emplace_back();
-  numberOf_.push_back(0);
+  if (r - 1 < rowCount() - r + 1) {
+    ++shift_;
+    for (int k = 1; k < r; ++k) --positionOf_[at(idAt_[at(k)])];
+  } else {
+    for (int k = r; k <= rowCount(); ++k) ++positionOf_[at(idAt_[at(k)])];
+  }
+  positionOf_.push_back(r - shift_);
   idAt_.insert(idAt_.begin() + r, id);
-  for (int k = r; k <= rowCount(); ++k) numberOf_[at(idAt_[at(k)])] = k;
 }
 
 // The records of row k right of column cx go to row k + 1.
@@ -89,10 +96,15 @@ void IndexedWallCells::moveSuffixDown(int k, int cx) {
 int IndexedWallCells::insertRowBelow(int r, int c) {
   const int lowest = lowestRow();
   if (lowest < r || r < 1) return 0;
-  bool wholeRows = true;
-  for (int k = r; k <= lowest && wholeRows; ++k) {
-    const Row& line = *rowAt(k);
-    wholeRows = line.empty() || line.front().col >= c;
+  // Every record from row r on moves when none stands left of column c: a
+  // new empty row r is slipped in.
+  bool wholeRows = c <= 1 && lowColumns_ == 0;
+  if (!wholeRows) {
+    wholeRows = true;
+    for (int k = r; k <= lowest && wholeRows; ++k) {
+      const Row& line = *rowAt(k);
+      wholeRows = line.empty() || line.front().col >= c;
+    }
   }
   if (wholeRows) {
     slipInRow(r);
@@ -140,6 +152,7 @@ int IndexedWallCells::shiftRight(int r, int c, int delta, std::vector<SidewaysMo
     Row& line = rows_[at(idAt_[at(k)])];
     for (auto it = std::lower_bound(line.begin(), line.end(), Entry{c, INT_MIN}); it != line.end(); ++it) {
       if (k <= 24 && it->col <= 80) onScreen.push_back({it->rec, it->col});
+      if (it->col < 1 && it->col + delta >= 1) --lowColumns_;
       it->col += delta;  // the same shift for the whole tail keeps the row in order
       col_[at(it->rec)] = it->col;
       widest = std::max(widest, it->col);

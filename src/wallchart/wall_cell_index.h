@@ -4,6 +4,7 @@
 // answer can be instead of at every record.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "wallchart/wall_cells.h"
@@ -56,8 +57,13 @@ class IndexedWallCells : public WallCells {
   int placed_ = 0;              // records with a row
   std::vector<int> rowId_;      // per record, 0 when not on the chart
   std::vector<int> col_;        // per record
-  std::vector<int> idAt_;       // per row number (from 1), the row's id
-  std::vector<int> numberOf_;   // per row id, its row number
+  // Row numbers: the id of the row at each number (from 1), and for each id
+  // a position that gives the number with the common shift added, so a row
+  // slipped in near the top moves the rows above it, not all below.
+  std::deque<int> idAt_;
+  std::vector<int> positionOf_;
+  int shift_ = 0;
+  int lowColumns_ = 0;          // records in columns below 1
   std::vector<Row> rows_;       // per row id
 };
 

@@ -242,5 +242,44 @@ TEST_F(Placement, AParentWithoutSpouseIsSkipped) {
   EXPECT_EQ(cells(), (Cells{{1, {1, 1}}, {2, {2, 1}}, {3, {2, 2}}}));
 }
 
+TEST_F(Placement, ALineOfDescentOfThirtyThousandRecordsIsFollowedToItsEnd) {
+  // Fifteen thousand generations of couples, each the only child's family.
+  FamilyFile f;
+  constexpr int kRecords = 30000;
+  for (int n = 1; n <= kRecords; n += 2) {
+    f.person(n, "Son", "", "Line", 'M');
+    f.person(n + 1, "Wife", "", "Line", 'F');
+  }
+  for (int n = 1; n <= kRecords; n += 2) f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
+  load(f);
+  ASSERT_TRUE(generate(kDesc));
+  EXPECT_EQ(grid.maxRow, kRecords / 2);
+  EXPECT_EQ(grid.maxCol, 2);
+  EXPECT_EQ((cells()[kRecords - 1]), (std::pair{kRecords / 2, 1}));
+  ASSERT_TRUE(generate(kAll));
+  EXPECT_EQ(cells().size(), static_cast<std::size_t>(kRecords));
+  persons.treeStart = kRecords - 1;
+  ASSERT_TRUE(generate(kAll));
+  EXPECT_EQ(grid.maxRow, kRecords / 2);
+  EXPECT_EQ((cells()[1]), (std::pair{1, 1}));
+}
+
+TEST_F(Placement, ALongLineOfAncestorsIsFollowedToItsEnd) {
+  // Every generation up moves the whole chart one column right, so this
+  // chart takes time by its nature; three thousand generations suffice.
+  FamilyFile f;
+  constexpr int kRecords = 6000;
+  for (int n = 1; n <= kRecords; n += 2) {
+    f.person(n, "Son", "", "Line", 'M');
+    f.person(n + 1, "Wife", "", "Line", 'F');
+  }
+  for (int n = 1; n <= kRecords; n += 2) f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
+  load(f);
+  persons.treeStart = kRecords - 1;
+  ASSERT_TRUE(generate(kAnc));
+  EXPECT_EQ(grid.maxRow, kRecords / 2);
+  EXPECT_EQ(cells().size(), static_cast<std::size_t>(kRecords - 1));  // the last wife is no ancestor
+}
+
 }  // namespace
 }  // namespace grv::test
