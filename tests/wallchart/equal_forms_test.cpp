@@ -41,46 +41,112 @@ class EqualForms : public ::testing::Test, public WallFixture {
     return out;
   }
 
-  void compareAll(const char* what) {
-    for (int type : {kAll, kDesc, kAnc})
-      for (int spacing : {1, 2})
-        for (int optimization : {0, 4, 999}) {
-          SCOPED_TRACE(::testing::Message() << what << " type " << type << " S " << spacing << " K "
-                                            << optimization << " start " << persons.treeStart);
-          Outcome fast = run(type, spacing, optimization, Form::indexed);
-          Outcome literal = run(type, spacing, optimization, Form::literal);
-          EXPECT_TRUE(fast.written);
-          EXPECT_EQ(fast.cells, literal.cells);
-          EXPECT_EQ(fast.maxRow, literal.maxRow);
-          EXPECT_EQ(fast.maxCol, literal.maxCol);
-          EXPECT_TRUE(fast.lines == literal.lines);
-          EXPECT_EQ(fast.screen, literal.screen);
-          EXPECT_EQ(fast.messages, literal.messages);
-          EXPECT_EQ(fast.beeps, literal.beeps);
-          int widest = 0;
-          for (const auto& [record, cell] : fast.cells) widest = std::max(widest, cell.second);
-          EXPECT_EQ(fast.maxCol, widest);
-          if (::testing::Test::HasFailure()) return;
-        }
+  void compare(int type) {
+    for (int spacing : {1, 2})
+      for (int optimization : {0, 4, 999}) {
+        SCOPED_TRACE(::testing::Message() << "type " << type << " S " << spacing << " K " << optimization
+                                          << " start " << persons.treeStart);
+        Outcome fast = run(type, spacing, optimization, Form::indexed);
+        Outcome literal = run(type, spacing, optimization, Form::literal);
+        EXPECT_TRUE(fast.written);
+        EXPECT_EQ(fast.cells, literal.cells);
+        EXPECT_EQ(fast.maxRow, literal.maxRow);
+        EXPECT_EQ(fast.maxCol, literal.maxCol);
+        EXPECT_TRUE(fast.lines == literal.lines);
+        EXPECT_EQ(fast.screen, literal.screen);
+        EXPECT_EQ(fast.messages, literal.messages);
+        EXPECT_EQ(fast.beeps, literal.beeps);
+        int widest = 0;
+        for (const auto& [record, cell] : fast.cells) widest = std::max(widest, cell.second);
+        EXPECT_EQ(fast.maxCol, widest);
+        if (::testing::Test::HasFailure()) return;
+      }
+  }
+
+  // A generated family; seeds above 10 carry stop marks on one record in forty.
+  void family(int individuals, unsigned seed) {
+    writeGeneratedFamily(dir.path(), individuals, seed);
+    openPersonFile();
+    if (seed > 10) {
+      std::mt19937 random(seed);
+      for (int n = 1; n <= persons.personCount(); ++n)
+        if (random() % 40 == 0) stop(n);
+    }
+  }
+
+  // The record with the longest line of ancestors above it.
+  int deepestRecord() {
+    const int n = persons.personCount();
+    std::vector<int> depth(static_cast<std::size_t>(n) + 1, 0);
+    Person p;
+    auto parentOf = [&](int x) {
+      persons.fetchPerson(x, p);
+      return static_cast<int>(p.parent);
+    };
+    auto spouseOf = [&](int x) {
+      persons.fetchPerson(x, p);
+      return static_cast<int>(p.spouse);
+    };
+    // Parents come before their children in no particular order, so the
+    // depths are settled by repeated passes.
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int x = 1; x <= n; ++x) {
+        const int father = parentOf(x), mother = father ? spouseOf(father) : 0;
+        int d = 1;
+        if (father >= 1 && father <= n) d = std::max(d, depth[father] + 1);
+        if (mother >= 1 && mother <= n) d = std::max(d, depth[mother] + 1);
+        if (d > depth[x] && d <= n) depth[x] = d, changed = true;
+      }
+    }
+    return static_cast<int>(std::max_element(depth.begin(), depth.end()) - depth.begin());
   }
 };
 
-TEST_F(EqualForms, GeneratedFamiliesFromTheirFirstRecord) {
-  writeGeneratedFamily(dir.path(), 2500, 7);
-  openPersonFile();
-  compareAll("first record");
+TEST_F(EqualForms, AllPeopleFromTheFirstRecord) {
+  family(2500, 7);
+  compare(kAll);
 }
 
-TEST_F(EqualForms, GeneratedFamiliesFromLaterRecordsWithStopMarks) {
-  writeGeneratedFamily(dir.path(), 2000, 11);
-  openPersonFile();
-  std::mt19937 random(5);
+TEST_F(EqualForms, AllPeopleWithStopMarksFromALaterRecord) {
+  family(2000, 11);
+  persons.treeStart = deepestRecord();
+  compare(kAll);
+}
+
+TEST_F(EqualForms, AllPeopleOfADeepFamily) {
+  load(deepFamily(2500, 3));
+  persons.treeStart = deepestRecord();
+  compare(kAll);
+}
+
+TEST_F(EqualForms, DescendantsOfAFounder) {
+  load(deepFamily(2500, 3));
+  compare(kDesc);
+}
+
+TEST_F(EqualForms, DescendantsOfAFounderWithStopMarks) {
+  load(deepFamily(2000, 4));
+  std::mt19937 random(4);
   for (int n = 1; n <= persons.personCount(); ++n)
     if (random() % 40 == 0) stop(n);
-  for (int start : {persons.personCount() - 3, persons.personCount() / 2}) {
-    persons.treeStart = start;
-    compareAll("later record");
-  }
+  persons.treeStart = 3;
+  compare(kDesc);
+}
+
+TEST_F(EqualForms, AncestorsOfTheDeepestRecord) {
+  load(deepFamily(2500, 3));
+  persons.treeStart = deepestRecord();
+  compare(kAnc);
+}
+
+TEST_F(EqualForms, AncestorsWithStopMarks) {
+  load(deepFamily(2000, 4));
+  std::mt19937 random(4);
+  for (int n = 1; n <= persons.personCount(); ++n)
+    if (random() % 40 == 0) stop(n);
+  persons.treeStart = deepestRecord();
+  compare(kAnc);
 }
 
 }  // namespace
