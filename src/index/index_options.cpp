@@ -1,0 +1,117 @@
+// The Index Printing Options: the index's own page settings, changed in
+// memory, and the alignment lines.
+#include <string>
+
+#include "host/cp437.h"
+#include "host/keyboard.h"
+#include "host/upper_case.h"
+#include "index/index_layout.h"
+#include "index/index_printing.h"
+
+namespace grv {
+namespace {
+
+constexpr int kTop = 12, kBottom = 25;
+constexpr int kNumberColumn = 26;
+constexpr int kLeavesColumn = 40;
+constexpr int kCommandRow = 15, kCommandWidth = 75;
+constexpr int kFontRow = 16, kLeftRow = 17, kBindingRow = 18, kWidthRow = 19, kUsableRow = 20, kTopRow = 21,
+              kDoubleRow = 22;
+
+const char* yesNo(int flag) { return flag != 0 ? "Yes" : " No"; }
+
+}  // namespace
+
+std::string threeColumns(int value) {
+  std::string digits = std::to_string(value);
+  return digits.size() >= 3 ? digits : std::string(3 - digits.size(), ' ') + digits;
+}
+
+void IndexPrinter::drawOptions() {
+  const PrinterSettings& s = settings_;
+  auto label = [&](int row, const char* key, const std::string& rest) {
+    screen_.writeDirect(key, row, 3, keyAttr());
+    screen_.writeDirect(rest, row, 3 + static_cast<int>(std::string_view(key).size()), barAttr());
+  };
+  screen_.writeDirect(cp437("┤") + "Index Printing Options" + cp437("├"), kTop, 2, barAttr());
+  label(14, "P", "rinter Mode Command: ");
+  screen_.showCommand(kCommandRow, 3, colors_.barColor, colors_.barBack, kCommandWidth, s.indexModeCommand);
+  if (s.postScript == 1) label(kFontRow, "F", "ont Size:             " + threeColumns(s.indexFontSize));
+  label(kLeftRow, "L", "eft Margin:           " + threeColumns(s.indexLeftMargin));
+  label(kBindingRow, "B", "inding Spaces:        " + threeColumns(s.indexBindingSpaces));
+  label(kWidthRow, "W",
+        "idth of Column:       " + threeColumns(s.indexColumnWidth) + "  (leaves  " +
+            threeColumns(s.indexColumnWidth - 18) + "  characters for names)");
+  label(kUsableRow, "U", "sable Lines/Page:     " + threeColumns(s.indexUsableLines));
+  label(kTopRow, "T", "op Margin:            " + threeColumns(s.indexTopMargin));
+  label(kDoubleRow, "D", std::string("ouble Sided Printing: ") + yesNo(s.indexDoubleSided));
+  screen_.writeDirect("Print ", 24, 3, barAttr());
+  screen_.writeDirect("A", 24, 9, keyAttr());
+  screen_.writeDirect("lignment line     Print ", 24, 10, barAttr());
+  screen_.writeDirect("I", 24, 34, keyAttr());
+  screen_.writeDirect("ndex     ", 24, 35, barAttr());
+  screen_.writeDirect("[ESC]", 24, 44, keyAttr());
+  screen_.writeDirect(" Cancel", 24, 49, barAttr());
+}
+
+bool IndexPrinter::indexOptions() {
+  PrinterSettings& s = settings_;
+  screen_.openWindow(kTop, 1, kBottom, 80, 1, colors_.barColor, colors_.barBack, 0);
+  drawOptions();
+  output_.fontSize = s.indexFontSize;
+  for (;;) {
+    screen_.writeDirect(threeColumns(s.indexColumnWidth - 18), kWidthRow, kLeavesColumn, barAttr());
+    const std::string key = upperCase(screen_.waitKey());
+    if (key == "P") {
+      screen_.editCommand(kCommandRow, 3, colors_.barColor, colors_.barBack, kCommandWidth, s.indexModeCommand);
+    } else if (key == "F" && s.postScript == 1) {
+      numberField(kFontRow, s.indexFontSize);
+      output_.fontSize = s.indexFontSize;
+    } else if (key == "L") {
+      numberField(kLeftRow, s.indexLeftMargin);
+    } else if (key == "B") {
+      numberField(kBindingRow, s.indexBindingSpaces);
+    } else if (key == "W") {
+      numberField(kWidthRow, s.indexColumnWidth);
+    } else if (key == "U") {
+      numberField(kUsableRow, s.indexUsableLines);
+    } else if (key == "T") {
+      numberField(kTopRow, s.indexTopMargin);
+    } else if (key == "D") {
+      s.indexDoubleSided = s.indexDoubleSided != 0 ? 0 : -1;
+      screen_.writeDirect(yesNo(s.indexDoubleSided), kDoubleRow, kNumberColumn, barAttr());
+    } else if (key == "A") {
+      printAlignmentLines();
+    } else if (key == "I") {
+      return true;
+    } else if (key == keys::kEsc) {
+      screen_.closeWindow();
+      output_.printCancelled = -1;
+      return false;
+    } else {
+      screen_.errorBeep();
+    }
+  }
+}
+
+void IndexPrinter::numberField(int row, int& value) {
+  screen_.writeDirect("   ", row, kNumberColumn, keyAttr());
+  screen_.locate(row, kNumberColumn);
+  screen_.color(colors_.keyColor, colors_.barBack);
+  value = screen_.readNumber(value);
+  screen_.writeDirect(threeColumns(value), row, kNumberColumn, barAttr());
+}
+
+void IndexPrinter::printAlignmentLines() {
+  const PrinterSettings& s = settings_;
+  const std::string stars(static_cast<std::size_t>(s.indexColumnWidth > 0 ? s.indexColumnWidth : 0), '*');
+  output_.pageSetup();
+  if (s.indexDoubleSided != 0) {
+    output_.printText("Left hand page", -1);
+    output_.printText(blankRun(s.indexLeftMargin) + stars, -1);
+    output_.printText("Right hand page", -1);
+  }
+  output_.printText(blankRun(s.indexLeftMargin + s.indexBindingSpaces) + stars, -1);
+}
+
+}  // namespace grv
