@@ -43,7 +43,7 @@ bool IndexPrinter::prepareIndex(IndexKind kind, SurnameTable& table) {
   screen_.openWindow(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.barColor, colors_.barBack, 1);
   screen_.writeDirect("Preparing Index", 10, 32, barAttr());
   screen_.writeDirect("Please wait.....", 12, 31, barAttr());
-  writeEscLine("to cancel");
+  writeEscLine();
   const EscPoll escPressed = [this] {
     auto key = screen_.pollKey();
     return key && *key == keys::kEsc;
@@ -51,17 +51,17 @@ bool IndexPrinter::prepareIndex(IndexKind kind, SurnameTable& table) {
   return collectSurnames(table, persons_, names_, kind, escPressed) && rankSurnames(table, escPressed);
 }
 
-void IndexPrinter::writeEscLine(std::string_view rest) {
+void IndexPrinter::writeEscLine() {
   screen_.writeDirect("Press ", 15, 29, barAttr());
   screen_.writeDirect("[ESC]", 15, 35, keyAttr());
-  screen_.writeDirect(" " + std::string(rest), 15, 40, barAttr());
+  screen_.writeDirect(" to cancel", 15, 40, barAttr());
 }
 
 void IndexPrinter::showPrintingWindow() {
   screen_.drawBox(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.barColor, colors_.barBack);
   screen_.writeDirect("Printing Index", 10, 32, barAttr());
   screen_.writeDirect("Current Page     % Complete", 12, 26, barAttr());
-  writeEscLine("to cancel");
+  writeEscLine();
 }
 
 // Between the passes of double-sided printing: false when Esc ends the run

@@ -35,7 +35,7 @@ class IndexPrinter {
   // The surname table; false when Esc ended the preparation.
   bool prepareIndex(IndexKind kind, SurnameTable& table);
   void showPrintingWindow();
-  void writeEscLine(std::string_view rest);
+  void writeEscLine();
   bool turnOverPaper();
   void finishRun(bool cancelled);
 

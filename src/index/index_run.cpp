@@ -144,7 +144,9 @@ void IndexRun::surnameHeading(const std::string& surname) {
     output_.printText(settings_.boldOnCommand, 0);
     output_.printText(surname, 0);
     output_.printText(settings_.boldOffCommand, 0);
-    output_.printText(" " + dashRun(width_ - static_cast<int>(surname.size()) - 1), -1);
+    std::string rest = " ";
+    rest += dashRun(width_ - static_cast<int>(surname.size()) - 1);
+    output_.printText(rest, -1);
   }
   ++line_;
   pageHasBody_ = true;
@@ -156,7 +158,9 @@ void IndexRun::continuedHeading(const std::string& surname) {
     output_.printText(settings_.boldOnCommand, 0);
     output_.printText(surname, 0);
     output_.printText(settings_.boldOffCommand, 0);
-    output_.printText(" (continued) " + dashRun(width_ - static_cast<int>(surname.size()) - 13), -1);
+    std::string rest = " (continued) ";
+    rest += dashRun(width_ - static_cast<int>(surname.size()) - 13);
+    output_.printText(rest, -1);
   }
   ++line_;
   pageHasBody_ = true;
