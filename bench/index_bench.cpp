@@ -36,27 +36,14 @@
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
+#include "timing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using SteadyClock = std::chrono::steady_clock;
 
-struct Timing {
-  double best = 0, median = 0;  // milliseconds
-};
-
-template <typename Action>
-Timing timed(int repetitions, Action&& action) {
-  std::vector<double> ms;
-  for (int i = 0; i < repetitions; ++i) {
-    auto start = SteadyClock::now();
-    action();
-    ms.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms.front(), ms[ms.size() / 2]};
-}
+using grv::bench::Timing;
+using grv::bench::timed;
 
 // "I" on the options screen; no key while printing. With paintCheck every
 // poll compares the screen with the one last painted and copies it when

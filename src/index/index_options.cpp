@@ -27,31 +27,33 @@ std::string threeColumns(int value) {
   return digits.size() >= 3 ? digits : std::string(3 - digits.size(), ' ') + digits;
 }
 
+void IndexPrinter::writePieces(int row, int column, std::initializer_list<Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    screen_.writeDirect(piece.text, row, column, piece.key ? keyAttr() : barAttr());
+    column += static_cast<int>(piece.text.size());
+  }
+}
+
 void IndexPrinter::drawOptions() {
   const PrinterSettings& s = settings_;
-  auto label = [&](int row, const char* key, const std::string& rest) {
-    screen_.writeDirect(key, row, 3, keyAttr());
-    screen_.writeDirect(rest, row, 3 + static_cast<int>(std::string_view(key).size()), barAttr());
+  auto field = [&](int row, std::string_view key, const std::string& rest) {
+    writePieces(row, 3, {{key, true}, {rest}});
   };
-  screen_.writeDirect(cp437("┤") + "Index Printing Options" + cp437("├"), kTop, 2, barAttr());
-  label(14, "P", "rinter Mode Command: ");
+  writePieces(kTop, 2, {{cp437("┤") + "Index Printing Options" + cp437("├")}});
+  field(14, "P", "rinter Mode Command: ");
   screen_.showCommand(kCommandRow, 3, colors_.barColor, colors_.barBack, kCommandWidth, s.indexModeCommand);
-  if (s.postScript == 1) label(kFontRow, "F", "ont Size:             " + threeColumns(s.indexFontSize));
-  label(kLeftRow, "L", "eft Margin:           " + threeColumns(s.indexLeftMargin));
-  label(kBindingRow, "B", "inding Spaces:        " + threeColumns(s.indexBindingSpaces));
-  label(kWidthRow, "W",
+  if (s.postScript == 1) field(kFontRow, "F", "ont Size:             " + threeColumns(s.indexFontSize));
+  field(kLeftRow, "L", "eft Margin:           " + threeColumns(s.indexLeftMargin));
+  field(kBindingRow, "B", "inding Spaces:        " + threeColumns(s.indexBindingSpaces));
+  field(kWidthRow, "W",
         "idth of Column:       " + threeColumns(s.indexColumnWidth) + "  (leaves  " +
             threeColumns(s.indexColumnWidth - 18) + "  characters for names)");
-  label(kUsableRow, "U", "sable Lines/Page:     " + threeColumns(s.indexUsableLines));
-  label(kTopRow, "T", "op Margin:            " + threeColumns(s.indexTopMargin));
-  label(kDoubleRow, "D", std::string("ouble Sided Printing: ") + yesNo(s.indexDoubleSided));
-  screen_.writeDirect("Print ", 24, 3, barAttr());
-  screen_.writeDirect("A", 24, 9, keyAttr());
-  screen_.writeDirect("lignment line     Print ", 24, 10, barAttr());
-  screen_.writeDirect("I", 24, 34, keyAttr());
-  screen_.writeDirect("ndex     ", 24, 35, barAttr());
-  screen_.writeDirect("[ESC]", 24, 44, keyAttr());
-  screen_.writeDirect(" Cancel", 24, 49, barAttr());
+  field(kUsableRow, "U", "sable Lines/Page:     " + threeColumns(s.indexUsableLines));
+  field(kTopRow, "T", "op Margin:            " + threeColumns(s.indexTopMargin));
+  field(kDoubleRow, "D", std::string("ouble Sided Printing: ") + yesNo(s.indexDoubleSided));
+  writePieces(24, 3,
+              {{"Print "}, {"A", true}, {"lignment line     Print "}, {"I", true}, {"ndex     "}, {"[ESC]", true},
+               {" Cancel"}});
 }
 
 bool IndexPrinter::indexOptions() {

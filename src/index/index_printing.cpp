@@ -52,9 +52,7 @@ bool IndexPrinter::prepareIndex(IndexKind kind, SurnameTable& table) {
 }
 
 void IndexPrinter::writeEscLine() {
-  screen_.writeDirect("Press ", 15, 29, barAttr());
-  screen_.writeDirect("[ESC]", 15, 35, keyAttr());
-  screen_.writeDirect(" to cancel", 15, 40, barAttr());
+  writePieces(15, 29, {{"Press "}, {"[ESC]", true}, {" to cancel"}});
 }
 
 void IndexPrinter::showPrintingWindow() {
@@ -70,10 +68,8 @@ bool IndexPrinter::turnOverPaper() {
   screen_.openWindow(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.barColor, colors_.barBack, 1);
   screen_.writeDirect("Right hand pages complete", 10, 27, barAttr());
   screen_.writeDirect("Reverse paper and press", 12, 28, barAttr());
-  screen_.writeDirect("[ANY KEY]", 14, 29, keyAttr());
-  screen_.writeDirect(" to continue", 14, 38, barAttr());
-  screen_.writeDirect("[ESC]", 15, 29, keyAttr());
-  screen_.writeDirect("     to cancel", 15, 34, barAttr());
+  writePieces(14, 29, {{"[ANY KEY]", true}, {" to continue"}});
+  writePieces(15, 29, {{"[ESC]", true}, {"     to cancel"}});
   const std::string key = screen_.waitKey();
   screen_.closeWindow();
   return key != keys::kEsc;

@@ -3,6 +3,7 @@
 // or for the wall chart.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,14 @@ class IndexPrinter {
   void writeEscLine();
   bool turnOverPaper();
   void finishRun(bool cancelled);
+
+  // Texts written one after the other from the column, key letters in the
+  // key colour, the rest in the bar colours.
+  struct Piece {
+    std::string_view text;
+    bool key = false;
+  };
+  void writePieces(int row, int column, std::initializer_list<Piece> pieces);
 
   int barAttr() const { return attribute(colors_.barColor, colors_.barBack); }
   int keyAttr() const { return attribute(colors_.keyColor, colors_.barBack); }

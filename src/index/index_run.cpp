@@ -138,28 +138,19 @@ void IndexRun::printGroup(const Group& group, int rank, bool& cancelled) {
   }
 }
 
-void IndexRun::surnameHeading(const std::string& surname) {
-  if (printing_) {
-    output_.printText(blankRun(offset_), 0);
-    output_.printText(settings_.boldOnCommand, 0);
-    output_.printText(surname, 0);
-    output_.printText(settings_.boldOffCommand, 0);
-    std::string rest = " ";
-    rest += dashRun(width_ - static_cast<int>(surname.size()) - 1);
-    output_.printText(rest, -1);
-  }
-  ++line_;
-  pageHasBody_ = true;
-}
+void IndexRun::surnameHeading(const std::string& surname) { boldHeading(surname, " "); }
 
-void IndexRun::continuedHeading(const std::string& surname) {
+void IndexRun::continuedHeading(const std::string& surname) { boldHeading(surname, " (continued) "); }
+
+// The surname in bold, then the mark and dashes to the column's width.
+void IndexRun::boldHeading(const std::string& surname, std::string_view mark) {
   if (printing_) {
     output_.printText(blankRun(offset_), 0);
     output_.printText(settings_.boldOnCommand, 0);
     output_.printText(surname, 0);
     output_.printText(settings_.boldOffCommand, 0);
-    std::string rest = " (continued) ";
-    rest += dashRun(width_ - static_cast<int>(surname.size()) - 13);
+    std::string rest(mark);
+    rest += dashRun(width_ - static_cast<int>(surname.size() + mark.size()));
     output_.printText(rest, -1);
   }
   ++line_;

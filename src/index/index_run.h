@@ -45,6 +45,7 @@ class IndexRun {
   void printGroup(const Group& group, int rank, bool& cancelled);
   void surnameHeading(const std::string& surname);
   void continuedHeading(const std::string& surname);
+  void boldHeading(const std::string& surname, std::string_view mark);
   void printEntry(const std::string& name, std::string_view entry);
   void pageBreakA();
   void pageBreakB(bool moreFollows, bool surnameContinues, const std::string& surname);
