@@ -110,6 +110,23 @@ TEST(IndexPages, ASurnameTooLowOnThePageMovesToTheNextPage) {
   EXPECT_EQ(pages[1][11] + kCrLf, personLine(1));
 }
 
+TEST(IndexPages, MoreThanFiveHundredSurnamesEachPrintUnderItsHeading) {
+  FamilyFile family;
+  for (int k = 1; k <= 600; ++k) family.person(k, "Ann", "", "S" + std::to_string(1600 - k), 'F', 1900);
+  IndexFixture f;
+  f.load(family);
+  const std::string& bytes = f.print();
+  IndexLines x;
+  std::size_t at = 0;
+  for (int k = 1000; k <= 1599; ++k) {
+    const std::string surname = "S" + std::to_string(k);
+    const std::string group = x.heading(surname) + x.entry("Ann", " 1900            ");
+    at = bytes.find(group, at);
+    ASSERT_NE(at, std::string::npos) << surname;
+  }
+  EXPECT_EQ(countOf(bytes, "\x1b" "E"), 600);  // no group twice, none continued
+}
+
 TEST(IndexPages, SingleSheetsAreAskedForBetweenPagesOnly) {
   IndexFixture f;
   f.load(oneSurname("Many", 140));
