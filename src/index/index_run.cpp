@@ -92,9 +92,7 @@ bool IndexRun::pass(int passNumber) {
       showProgress();
       continue;
     }
-    bool cancelled = false;
-    printGroup(group, static_cast<int>(r), cancelled);
-    if (cancelled) return false;
+    if (!printGroup(group, static_cast<int>(r))) return false;
   }
   if (!endedByBreakB_ && printing_) {
     while (line_ < topMargin_ + usableLines_) {
@@ -107,7 +105,8 @@ bool IndexRun::pass(int passNumber) {
   return true;
 }
 
-void IndexRun::printGroup(const Group& group, int rank, bool& cancelled) {
+// False when Esc stopped the print after an entry.
+bool IndexRun::printGroup(const Group& group, int rank) {
   // A page that holds nothing below its headings yet takes the heading
   // whatever the line count says, so that every page gets an entry.
   if (line_ >= topMargin_ + usableLines_ - 3 && pageHasBody_) pageBreakA();
@@ -131,11 +130,9 @@ void IndexRun::printGroup(const Group& group, int rank, bool& cancelled) {
       const bool continues = k < lastPrinted;
       pageBreakB(continues || rank < lastPrintingRank_, continues, group.heading);
     }
-    if (output_.printCancelled != 0) {
-      cancelled = true;
-      return;
-    }
+    if (output_.printCancelled != 0) return false;
   }
+  return true;
 }
 
 void IndexRun::surnameHeading(const std::string& surname) { boldHeading(surname, " "); }

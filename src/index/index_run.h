@@ -42,7 +42,7 @@ class IndexRun {
 
  private:
   struct Group;
-  void printGroup(const Group& group, int rank, bool& cancelled);
+  bool printGroup(const Group& group, int rank);
   void surnameHeading(const std::string& surname);
   void continuedHeading(const std::string& surname);
   void boldHeading(const std::string& surname, std::string_view mark);
