@@ -35,8 +35,9 @@ std::string wallTimeOf(const DateTime& now) {
   std::string clock = twoDigits(now.hour) + ":" + twoDigits(now.minute) + ":" + twoDigits(now.second);
   std::string suffix = now.hour < 12 ? "AM" : "PM";
   if (now.hour > 12) {
-    std::string hours = " " + std::to_string(now.hour - 12);
-    clock.replace(0, 2, hours.substr(hours.size() - 2));
+    char hours[8];
+    std::snprintf(hours, sizeof hours, "%2d", (now.hour - 12) % 100);
+    clock.replace(0, 2, hours);
   }
   return clock.substr(0, 5) + suffix;
 }
