@@ -32,6 +32,17 @@ std::string gridNumber(int k) { return centerCell(std::to_string(k)); }
 // Characters 2 to 8 of the centred number, between the margin's bars.
 std::string marginNumber(int gridRow) { return gridNumber(gridRow).substr(1, 7); }
 
+// Lines 1 to 5 of the box with a grid column's number, above the chart
+// and below it.
+std::string columnNumberBox(int line, int k) {
+  switch (line) {
+    case 1: return cp437("┬─────────┬");
+    case 3: return cp437("│") + gridNumber(k) + cp437("│");
+    case 5: return cp437("┴─────────┴");
+    default: return cp437("│         │");
+  }
+}
+
 int yearOf(const PackedDate& date) { return date.bytes[0] * 16 + date.bytes[1] / 16; }
 
 }  // namespace
@@ -74,13 +85,7 @@ std::string headerPiece(int line, int k, int maxCol, const WallStamps& stamps) {
         default: return cp437("  │       │");
       }
     case ChartColumn::grid:
-      switch (line) {
-        case 1: return cp437("┬─────────┬");
-        case 3: return cp437("│") + gridNumber(k) + cp437("│");
-        case 5: return cp437("┴─────────┴");
-        case 6: return blanks11();
-        default: return cp437("│         │");
-      }
+      return line == 6 ? blanks11() : columnNumberBox(line, k);
   }
   return blanks11();
 }
@@ -100,12 +105,7 @@ std::string footerPiece(int line, int k, int maxCol) {
         default: return cp437("  │       │");
       }
     case ChartColumn::grid:
-      switch (line) {
-        case 1: return cp437("┬─────────┬");
-        case 3: return cp437("│") + gridNumber(k) + cp437("│");
-        case 5: return cp437("┴─────────┴");
-        default: return cp437("│         │");
-      }
+      return columnNumberBox(line, k);
   }
   return blanks11();
 }

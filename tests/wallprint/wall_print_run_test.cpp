@@ -424,3 +424,24 @@ TEST(WallPrintRun, PostScriptLandscapeRunHasNoModeCommand) {
 
 }  // namespace
 }  // namespace grv::test
+
+namespace grv::test {
+namespace {
+
+TEST(WallPrintRun, UnwritablePrinterStopsTheRunAtOnce) {
+  PrintRun f;
+  f.load(johnAndMary());
+  f.place(1, 1, 1);
+  f.setGrid(1, 40);
+  f.h.printer.failing = true;
+  // The first write fails and says so; the Initialize command at the end
+  // tries the printer once more and says so again.
+  f.h.keys.press({"x", "y"});
+  EXPECT_TRUE(WallPrintRun(f.context, f.stamps).printWallChart());
+  EXPECT_EQ(f.h.keys.remaining(), 0u);
+  EXPECT_LE(f.h.keys.polls(), 2);
+  EXPECT_EQ(f.h.screen.depth(), 0);
+}
+
+}  // namespace
+}  // namespace grv::test
