@@ -120,7 +120,6 @@ void WallPrintRun::printHeader() {
 
 void WallPrintRun::printGridRow(int gridRow) {
   std::vector<CellLines> row;
-  row.reserve(static_cast<std::size_t>(strip_.lastCol - strip_.firstCol + 1 > 0 ? strip_.lastCol - strip_.firstCol + 1 : 0));
   for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) row.push_back(cellAt(gridRow, k));
   for (std::size_t i = 0; i < kCellLines; ++i) {
     printJoined([&](int k) { return row[static_cast<std::size_t>(k - strip_.firstCol)][i]; });
@@ -217,11 +216,11 @@ void WallPrintRun::wallLineDone() {
 // from column 46, the rest of the row blank so a shorter figure leaves
 // nothing of a longer one behind.
 void WallPrintRun::showProgress() {
-  const float pages = static_cast<float>(static_cast<std::int64_t>(size_.verticalPageCount) * size_.horizontalPageCount);
+  const float pages = static_cast<float>(size_.totalPages);
+  const float usable = static_cast<float>(c_.settings.wallUsableLines);
   float share = 0.0f;
-  if (pages != 0.0f && c_.settings.wallUsableLines != 0)
-    share = (static_cast<float>(page_ - 1) + static_cast<float>(lineOnPage_) / static_cast<float>(c_.settings.wallUsableLines)) /
-            pages * 100.0f;
+  if (pages != 0.0f && usable != 0.0f)
+    share = (static_cast<float>(page_ - 1) + static_cast<float>(lineOnPage_) / usable) / pages * 100.0f;
   std::string row(29, ' ');
   std::string pageText = usingFormat(page_, 4), shareText = usingFormat(share, 2, 1);
   row.replace(5, std::min<std::size_t>(pageText.size(), 16), pageText.substr(0, 16));
