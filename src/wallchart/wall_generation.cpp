@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "printer/message_window.h"
-#include "wallchart/wall_cell_index.h"
+#include "wallchart/wall_row_index.h"
 #include "wallchart/wall_lines.h"
 #include "wallchart/wall_placement.h"
 #include "wallchart/wall_preview.h"

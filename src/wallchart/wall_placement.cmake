@@ -2,7 +2,7 @@
 # and the generation run; included by the wall chart's CMakeLists.txt.
 add_library(grv_wallplace
   ${CMAKE_CURRENT_LIST_DIR}/wall_family.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wall_cell_index.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wall_row_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_lines.cpp
