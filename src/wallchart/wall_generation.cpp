@@ -1,14 +1,13 @@
 #include "wallchart/wall_generation.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <new>
 
+#include "host/whole_file.h"
 #include "printer/message_window.h"
-#include "wallchart/wall_row_index.h"
 #include "wallchart/wall_lines.h"
 #include "wallchart/wall_placement.h"
 #include "wallchart/wall_preview.h"
+#include "wallchart/wall_row_index.h"
 
 namespace grv {
 
@@ -99,30 +98,10 @@ void WallGeneration::reportCollisions(const WallCells& cells) {
 }
 
 bool WallGeneration::writeLinesFile(const std::string& bytes) {
-  namespace fs = std::filesystem;
-  auto target = files_.pathForCreate(kLinesFileName);
-  if (!target) return false;
   // Written beside the old file and renamed over it, so a failed write
   // never leaves half a file for the printing to read.
-  fs::path fresh = *target;
-  fresh += ".new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(fresh, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(fresh, *target, ec);
-  if (ec) {
-    fs::remove(fresh, ec);
-    return false;
-  }
-  return true;
+  auto target = files_.pathForCreate(kLinesFileName);
+  return target && replaceFileWhole(*target, bytes);
 }
 
 }  // namespace grv

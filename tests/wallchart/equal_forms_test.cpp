@@ -63,15 +63,18 @@ class EqualForms : public ::testing::Test, public WallFixture {
       }
   }
 
-  // A generated family; seeds above 10 carry stop marks on one record in forty.
+  // A generated family; seeds above 10 carry stop marks.
   void family(int individuals, unsigned seed) {
     writeGeneratedFamily(dir.path(), individuals, seed);
     openPersonFile();
-    if (seed > 10) {
-      std::mt19937 random(seed);
-      for (int n = 1; n <= persons.personCount(); ++n)
-        if (random() % 40 == 0) stop(n);
-    }
+    if (seed > 10) stopSome(seed);
+  }
+
+  // Stop marks on one record in forty.
+  void stopSome(unsigned seed) {
+    std::mt19937 random(seed);
+    for (int n = 1; n <= persons.personCount(); ++n)
+      if (random() % 40 == 0) stop(n);
   }
 
   // The record with the longest line of ancestors above it.
@@ -127,9 +130,7 @@ TEST_F(EqualForms, DescendantsOfAFounder) {
 
 TEST_F(EqualForms, DescendantsOfAFounderWithStopMarks) {
   load(deepFamily(2000, 4));
-  std::mt19937 random(4);
-  for (int n = 1; n <= persons.personCount(); ++n)
-    if (random() % 40 == 0) stop(n);
+  stopSome(4);
   persons.treeStart = 3;
   compare(kDesc);
 }
@@ -142,9 +143,7 @@ TEST_F(EqualForms, AncestorsOfTheDeepestRecord) {
 
 TEST_F(EqualForms, AncestorsWithStopMarks) {
   load(deepFamily(2000, 4));
-  std::mt19937 random(4);
-  for (int n = 1; n <= persons.personCount(); ++n)
-    if (random() % 40 == 0) stop(n);
+  stopSome(4);
   persons.treeStart = deepestRecord();
   compare(kAnc);
 }

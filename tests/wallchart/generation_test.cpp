@@ -12,17 +12,6 @@ namespace {
 
 class Generation : public ::testing::Test, public WallFixture {};
 
-FamilyFile threeChildren() {
-  FamilyFile f;
-  f.person(1, "Hans", "", "Vik", 'M');
-  f.person(2, "Eva", "", "Vik", 'F');
-  f.person(3, "Ola", "", "Vik", 'M');
-  f.person(4, "Per", "", "Vik", 'M');
-  f.person(5, "Siri", "", "Vik", 'F');
-  f.marry(1, 2, {3, 4, 5});
-  return f;
-}
-
 // Ivar's daughter Dagny marries her brother's son Knut: the All People
 // chart from Ivar puts two pairs of records on one cell.
 FamilyFile familyWithCollisions() {
@@ -43,7 +32,7 @@ FamilyFile familyWithCollisions() {
 std::uint8_t square() { return static_cast<std::uint8_t>(cp437("■")[0]); }
 
 TEST_F(Generation, ThePreviewShowsEachPlacedCellAndTheReadyBeepEndsIt) {
-  load(threeChildren());
+  load(coupleWithChildren(3));
   ASSERT_TRUE(generate(kDesc));
   const int text = attribute(colors.textColor, colors.textBack);
   for (int r = 1; r <= 24; ++r)
@@ -60,7 +49,7 @@ TEST_F(Generation, ThePreviewShowsEachPlacedCellAndTheReadyBeepEndsIt) {
 }
 
 TEST_F(Generation, InsertedRowsScrollThePreviewDown) {
-  FamilyFile f = threeChildren();
+  FamilyFile f = coupleWithChildren(3);
   // Ola's wife and two children; Per's wife and child meet them.
   f.person(6, "Kari", "", "Berg", 'F');
   f.person(7, "Barn1", "", "Vik", 'M');
@@ -115,7 +104,7 @@ TEST_F(Generation, CollisionMessagesOfLargeRecordNumbersEndAtTheLastColumn) {
 }
 
 TEST_F(Generation, TheStatusLineShowsTheGridGrowing) {
-  load(threeChildren());
+  load(coupleWithChildren(3));
   std::vector<std::string> seen;
   // A collision-free run asks for no key; look at row 25 when the lines
   // file message would be shown instead: make the file unwritable.
@@ -130,7 +119,7 @@ TEST_F(Generation, TheStatusLineShowsTheGridGrowing) {
 }
 
 TEST_F(Generation, ALinesFileThatCannotBeWrittenIsReportedAndTheRunFails) {
-  load(threeChildren());
+  load(coupleWithChildren(3));
   std::filesystem::create_directory(linesPath());
   std::vector<std::vector<std::string>> screens;
   h.keys.beforeEachKey = [&](std::size_t) { screens.push_back(h.snapshot()); };
@@ -151,7 +140,7 @@ TEST_F(Generation, AnOldLinesFileIsReplacedWhole) {
     std::ofstream old(linesPath(), std::ios::binary);
     old << std::string(5000, 'x');
   }
-  load(threeChildren());
+  load(coupleWithChildren(3));
   ASSERT_TRUE(generate(kDesc));
   EXPECT_EQ(lineRows(), (std::vector<std::string>{"├┬┐", "   "}));
   EXPECT_EQ(linesFile().size(), 6u);

@@ -7,20 +7,6 @@
 namespace grv::test {
 namespace {
 
-// Hans and Eva with the given children, records from 3 on.
-FamilyFile coupleWithChildren(int children) {
-  FamilyFile f;
-  f.person(1, "Hans", "", "Vik", 'M');
-  f.person(2, "Eva", "", "Vik", 'F');
-  std::vector<int> kids;
-  for (int k = 0; k < children; ++k) {
-    f.person(3 + k, "Child" + std::to_string(k + 1), "", "Vik", 'M');
-    kids.push_back(3 + k);
-  }
-  f.marry(1, 2, kids);
-  return f;
-}
-
 class Placement : public ::testing::Test, public WallFixture {};
 
 TEST_F(Placement, APersonAloneIsAOneCellChartOfEveryType) {
