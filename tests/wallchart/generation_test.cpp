@@ -32,7 +32,7 @@ FamilyFile familyWithCollisions() {
 std::uint8_t square() { return static_cast<std::uint8_t>(cp437("■")[0]); }
 
 TEST_F(Generation, ThePreviewShowsEachPlacedCellAndTheReadyBeepEndsIt) {
-  load(coupleWithChildren(3));
+  load(familyWithChildren(3));
   ASSERT_TRUE(generate(kDesc));
   const int text = attribute(colors.textColor, colors.textBack);
   for (int r = 1; r <= 24; ++r)
@@ -49,7 +49,7 @@ TEST_F(Generation, ThePreviewShowsEachPlacedCellAndTheReadyBeepEndsIt) {
 }
 
 TEST_F(Generation, InsertedRowsScrollThePreviewDown) {
-  FamilyFile f = coupleWithChildren(3);
+  FamilyFile f = familyWithChildren(3);
   // Ola's wife and two children; Per's wife and child meet them.
   f.person(6, "Kari", "", "Berg", 'F');
   f.person(7, "Barn1", "", "Vik", 'M');
@@ -104,7 +104,7 @@ TEST_F(Generation, CollisionMessagesOfLargeRecordNumbersEndAtTheLastColumn) {
 }
 
 TEST_F(Generation, TheStatusLineShowsTheGridGrowing) {
-  load(coupleWithChildren(3));
+  load(familyWithChildren(3));
   std::vector<std::string> seen;
   // A collision-free run asks for no key; look at row 25 when the lines
   // file message would be shown instead: make the file unwritable.
@@ -119,7 +119,7 @@ TEST_F(Generation, TheStatusLineShowsTheGridGrowing) {
 }
 
 TEST_F(Generation, ALinesFileThatCannotBeWrittenIsReportedAndTheRunFails) {
-  load(coupleWithChildren(3));
+  load(familyWithChildren(3));
   std::filesystem::create_directory(linesPath());
   std::vector<std::vector<std::string>> screens;
   h.keys.beforeEachKey = [&](std::size_t) { screens.push_back(h.snapshot()); };
@@ -140,7 +140,7 @@ TEST_F(Generation, AnOldLinesFileIsReplacedWhole) {
     std::ofstream old(linesPath(), std::ios::binary);
     old << std::string(5000, 'x');
   }
-  load(coupleWithChildren(3));
+  load(familyWithChildren(3));
   ASSERT_TRUE(generate(kDesc));
   EXPECT_EQ(lineRows(), (std::vector<std::string>{"├┬┐", "   "}));
   EXPECT_EQ(linesFile().size(), 6u);

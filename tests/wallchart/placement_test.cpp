@@ -24,7 +24,7 @@ TEST_F(Placement, APersonAloneIsAOneCellChartOfEveryType) {
 }
 
 TEST_F(Placement, ThreeChildrenStandBesideEachOtherAtTheSpacing) {
-  load(coupleWithChildren(3));
+  load(familyWithChildren(3));
   struct Case {
     int spacing;
     Cells expected;
@@ -41,7 +41,7 @@ TEST_F(Placement, ThreeChildrenStandBesideEachOtherAtTheSpacing) {
 }
 
 TEST_F(Placement, AChildMarriedTwiceStandsTwiceEachWithItsSpouse) {
-  FamilyFile f = coupleWithChildren(1);
+  FamilyFile f = familyWithChildren(1);
   f.person(4, "Child1", "", "Vik", 'M');  // the second marriage of the same man
   f.person(5, "Wife1", "", "Berg", 'F');
   f.person(6, "Wife2", "", "Dahl", 'F');
@@ -59,7 +59,8 @@ TEST_F(Placement, AChildMarriedTwiceStandsTwiceEachWithItsSpouse) {
 // Hans and Eva's first son Olaf has three children; their second son Per
 // has one child, so Per's line of two generations meets Olaf's children.
 FamilyFile twoSonsOfUnequalFamilies() {
-  FamilyFile f = coupleWithChildren(2);  // 3 Olaf, 4 Per
+  FamilyFile f = familyWithChildren(2);  // 3 Olaf, 4 Per
+  f.at(4).sex = 'M';
   f.person(5, "Kari", "", "Berg", 'F');
   f.person(6, "Siri", "", "Dahl", 'F');
   f.person(7, "Grandchild1", "", "Vik", 'M');
@@ -152,7 +153,7 @@ TEST_F(Placement, ASecondCoupleInARowStandsAtTheSpacingRightOfTheFirst) {
 }
 
 TEST_F(Placement, AStoppedFirstChildKeepsItsSiblingsOffTheChart) {
-  load(coupleWithChildren(3));
+  load(familyWithChildren(3));
   stop(3);
   for (int type : {kAll, kDesc}) {
     ASSERT_TRUE(generate(type));
@@ -161,7 +162,7 @@ TEST_F(Placement, AStoppedFirstChildKeepsItsSiblingsOffTheChart) {
 }
 
 TEST_F(Placement, AStoppedTreeStartStillStandsAtTheTopLeft) {
-  FamilyFile f = coupleWithChildren(1);
+  FamilyFile f = familyWithChildren(1);
   f.person(4, "Far", "", "Vik", 'M');
   f.person(5, "Mor", "", "Vik", 'F');
   f.marry(4, 5, {1});
@@ -179,7 +180,7 @@ TEST_F(Placement, AStoppedTreeStartStillStandsAtTheTopLeft) {
 }
 
 TEST_F(Placement, AllPeopleAddsParentsAboveTheLeftmostChild) {
-  FamilyFile f = coupleWithChildren(1);  // 3 Olaf
+  FamilyFile f = familyWithChildren(1);  // 3 Olaf
   f.person(4, "Far", "", "Vik", 'M');
   f.person(5, "Mor", "", "Vik", 'F');
   f.person(6, "Bror", "", "Vik", 'M');
@@ -192,7 +193,7 @@ TEST_F(Placement, AllPeopleAddsParentsAboveTheLeftmostChild) {
 }
 
 TEST_F(Placement, LoopsInDamagedChainsEnd) {
-  FamilyFile f = coupleWithChildren(3);
+  FamilyFile f = familyWithChildren(3);
   f.at(5).nextSibling = 3;  // the sibling chain goes round
   f.at(4).nextRecord = 4;   // a record that is its own further marriage
   f.at(4).firstChild = 4;   // and its own first child

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "harness/chart_fixture.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
 #include "harness/scratch_dir.h"
@@ -79,19 +80,5 @@ struct WallFixture {
 };
 
 inline constexpr int kAll = 0, kDesc = 1, kAnc = 2;
-
-// Hans and Eva with the given children, records from 3 on.
-inline FamilyFile coupleWithChildren(int children) {
-  FamilyFile f;
-  f.person(1, "Hans", "", "Vik", 'M');
-  f.person(2, "Eva", "", "Vik", 'F');
-  std::vector<int> kids;
-  for (int k = 0; k < children; ++k) {
-    f.person(3 + k, "Child" + std::to_string(k + 1), "", "Vik", 'M');
-    kids.push_back(3 + k);
-  }
-  f.marry(1, 2, kids);
-  return f;
-}
 
 }  // namespace grv::test
