@@ -2,6 +2,7 @@
 // line, the collision messages, the ready beep and the lines file on disk.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -182,6 +183,37 @@ TEST_F(Generation, GridsOfMoreThanSixteenBitsOfCellsKeepTheirOffsets) {
   EXPECT_EQ(toUtf8(bytes.substr(static_cast<std::size_t>(width - 2), 2)), "─┐");
   for (int r = 2; r <= 21; ++r) EXPECT_EQ(toUtf8(bytes.substr(static_cast<std::size_t>((r - 1) * width), 1)), "│") << r;
   EXPECT_EQ(bytes.substr(static_cast<std::size_t>(21 * width)), std::string(static_cast<std::size_t>(width), ' '));
+}
+
+// Counts the paints a generation asks for (a wait of nothing paints the
+// terminal) and when they come.
+struct PaintCounter : FakeClock {
+  void wait(double seconds) override {
+    FakeClock::wait(seconds);
+    if (seconds == 0) paints.push_back(std::chrono::steady_clock::now());
+  }
+  std::vector<std::chrono::steady_clock::time_point> paints;
+};
+
+TEST_F(Generation, ALongGenerationPaintsItsPreviewAFewDozenTimesASecondAtMost) {
+  FamilyFile f;
+  constexpr int kRecords = 20000;
+  for (int n = 1; n <= kRecords; n += 2) {
+    f.person(n, "Son", "", "Line", 'M');
+    f.person(n + 1, "Wife", "", "Line", 'F');
+  }
+  for (int n = 1; n <= kRecords; n += 2) f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
+  load(f);
+  PaintCounter counter;
+  clock = &counter;
+  const auto begin = std::chrono::steady_clock::now();
+  ASSERT_TRUE(generate(kAll));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_EQ(counter.waited, 0.0);
+  ASSERT_GE(counter.paints.size(), 1u);  // at least the please-wait line
+  EXPECT_LE(static_cast<double>(counter.paints.size()), seconds * 25 + 2);
+  for (std::size_t k = 1; k + 1 < counter.paints.size(); ++k)
+    EXPECT_GE(counter.paints[k] - counter.paints[k - 1], std::chrono::milliseconds(40));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ struct WallFixture {
     h.screen.openWindow(1, 1, 25, 80, 0, colors.textColor, colors.textBack, 0);
     persons.clearWallGrid();
     h.screen.openWindow(10, 19, 19, 60, 2, colors.barColor, colors.barBack, 1);
-    WallGeneration generation(h.screen, persons, settings, colors, h.files, grid, h.clock);
+    WallGeneration generation(h.screen, persons, settings, colors, h.files, grid, *clock);
     if (form == Form::indexed) return generation.generateWallChart();
     return generation.generateWallChart(
         [](const WallFamily& family) { return std::make_unique<LiteralWallCells>(family); });
@@ -77,6 +77,7 @@ struct WallFixture {
   ColorSettings colors = ColorSettings::forMode(-1);
   PrinterSettings settings;
   WallGrid grid;
+  Clock* clock = &h.clock;  // paints the preview
 };
 
 inline constexpr int kAll = 0, kDesc = 1, kAnc = 2;
