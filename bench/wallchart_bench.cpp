@@ -74,8 +74,7 @@ Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartTyp
 void benchFamily(int individuals, int repetitions) {
   grv::fixtures::ScratchDir dir;
   grv::bench::syntheticFamily(individuals).write(dir.path());
-  const std::string failure =
-      grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
+  const std::string failure = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
   if (!failure.empty()) {
     std::fprintf(stderr, "wallchart_bench: %s\n", failure.c_str());
     std::exit(1);

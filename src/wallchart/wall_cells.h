@@ -15,7 +15,7 @@ namespace grv {
 
 // What the column scan for a record added to the chart found.
 struct ColumnChoice {
-  int limit = 0;      // L: S columns right of every obstacle met
+  int limit = 0;       // L: S columns right of every obstacle met
   int fewestRows = 0;  // the smallest rows-needed figure; kNoColumn when none was scanned
   int column = 0;      // the leftmost column with that figure
   static constexpr int kNoColumn = 1 << 30;
@@ -43,7 +43,7 @@ class WallCells {
   virtual int insertRowBelow(int r, int c) = 0;
   // The largest C in row r, 0 for an empty row.
   virtual int rightmostInRow(int r) const = 0;
-  // The smallest R below r (R < r) of a record with C > c, else r.
+  // The smallest R less than r of a record with C > c, else r.
   virtual int topRowRightOf(int r, int c) const = 0;
   // Every record with 0 < R < rx and C > cx goes one row down. The first is
   // the topmost row any of them stood in (rx - 1 when none), the second the

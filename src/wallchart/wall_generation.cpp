@@ -19,13 +19,16 @@ constexpr int kCollisionBlanks = 30;
 std::string basicNumber(int n) { return " " + std::to_string(n) + " "; }
 }  // namespace
 
-std::string collisionMessage(int i, int j) {
-  return "Collision between " + basicNumber(i) + " and " + basicNumber(j);
-}
+std::string collisionMessage(int i, int j) { return "Collision between " + basicNumber(i) + " and " + basicNumber(j); }
 
 WallGeneration::WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings,
                                const ColorSettings& colors, const DosFiles& files, WallGrid& grid, Clock& clock)
-    : screen_(screen), persons_(persons), settings_(settings), colors_(colors), files_(files), grid_(grid),
+    : screen_(screen),
+      persons_(persons),
+      settings_(settings),
+      colors_(colors),
+      files_(files),
+      grid_(grid),
       clock_(clock) {}
 
 bool WallGeneration::generateWallChart() {

@@ -22,8 +22,8 @@ namespace grv {
 class WallGeneration {
  public:
   // The clock paints the preview in the terminal while the grid grows.
-  WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings,
-                 const ColorSettings& colors, const DosFiles& files, WallGrid& grid, Clock& clock);
+  WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings, const ColorSettings& colors,
+                 const DosFiles& files, WallGrid& grid, Clock& clock);
 
   // One generation run: closes the layout window (the top window, opened by
   // the layout options), places the tree on the cleared full-screen window,

@@ -259,9 +259,7 @@ int IndexedWallCells::lowestInColumns(int rb, int hi, int w, int t) const {
   return t;
 }
 
-bool IndexedWallCells::standsAt(int t, int lo, int hi) const {
-  return rowHasIn(t, lo, lo) || rowHasIn(t, hi, hi);
-}
+bool IndexedWallCells::standsAt(int t, int lo, int hi) const { return rowHasIn(t, lo, lo) || rowHasIn(t, hi, hi); }
 
 int IndexedWallCells::centerTarget(int b, int t, int S) const {
   // Each record found lowers the target to S columns before it, so the

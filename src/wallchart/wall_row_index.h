@@ -47,24 +47,24 @@ class IndexedWallCells : public WallCells {
   // Row r, or nothing for a row no record has reached.
   const Row* rowAt(int r) const;
   Row& ensureRow(int r);
-  void take(int x);                 // out of its row's index
-  void slipInRow(int r);            // a new empty row r, the rows from r on one lower
+  void take(int x);                              // out of its row's index
+  void slipInRow(int r);                         // a new empty row r, the rows from r on one lower
   bool rowHasIn(int r, int from, int to) const;  // a record with from <= C <= to
   void moveSuffixDown(int k, int cx);
 
   const WallFamily& family_;
   int n_;
-  int placed_ = 0;              // records with a row
-  std::vector<int> rowId_;      // per record, 0 when not on the chart
-  std::vector<int> col_;        // per record
+  int placed_ = 0;          // records with a row
+  std::vector<int> rowId_;  // per record, 0 when not on the chart
+  std::vector<int> col_;    // per record
   // Row numbers: the id of the row at each number (from 1), and for each id
   // a position that gives the number with the common shift added, so a row
   // slipped in near the top moves the rows above it, not all below.
   std::deque<int> idAt_;
   std::vector<int> positionOf_;
   int shift_ = 0;
-  int lowColumns_ = 0;          // records in columns below 1
-  std::vector<Row> rows_;       // per row id
+  int lowColumns_ = 0;     // records in columns below 1
+  std::vector<Row> rows_;  // per row id
 };
 
 }  // namespace grv

@@ -44,8 +44,8 @@ class EqualForms : public ::testing::Test, public WallFixture {
   void compare(int type) {
     for (int spacing : {1, 2})
       for (int optimization : {0, 4, 999}) {
-        SCOPED_TRACE(::testing::Message() << "type " << type << " S " << spacing << " K " << optimization
-                                          << " start " << persons.treeStart);
+        SCOPED_TRACE(::testing::Message()
+                     << "type " << type << " S " << spacing << " K " << optimization << " start " << persons.treeStart);
         Outcome fast = run(type, spacing, optimization, Form::indexed);
         Outcome literal = run(type, spacing, optimization, Form::literal);
         EXPECT_TRUE(fast.written);

@@ -17,8 +17,8 @@ class Generation : public ::testing::Test, public WallFixture {};
 // chart from Ivar puts two pairs of records on one cell.
 FamilyFile familyWithCollisions() {
   FamilyFile f;
-  const char* names[] = {"", "Arne", "Berit", "Ivar", "Ingrid", "Egil", "Eli", "Tor", "Dagny", "Odd", "Gro",
-                         "Unni", "Knut", "Lars", "Nils"};
+  const char* names[] = {"",      "Arne", "Berit", "Ivar", "Ingrid", "Egil", "Eli", "Tor",
+                         "Dagny", "Odd",  "Gro",   "Unni", "Knut",   "Lars", "Nils"};
   const char sexes[] = " MFMFMFMFMFFMMM";
   for (int n = 1; n <= 14; ++n) f.person(n, names[n], "", "Haug", sexes[n]);
   f.marry(1, 2);
@@ -202,7 +202,8 @@ TEST_F(Generation, ALongGenerationPaintsItsPreviewAFewDozenTimesASecondAtMost) {
     f.person(n, "Son", "", "Line", 'M');
     f.person(n + 1, "Wife", "", "Line", 'F');
   }
-  for (int n = 1; n <= kRecords; n += 2) f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
+  for (int n = 1; n <= kRecords; n += 2)
+    f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
   load(f);
   PaintCounter counter;
   clock = &counter;

@@ -50,7 +50,8 @@ std::vector<std::string> bands(const HandFamily& hand, const std::vector<Placed>
   }
   std::vector<std::string> rows;
   for (int r = 0; r < maxRow; ++r)
-    rows.push_back(toUtf8(lines.bytes().substr(static_cast<std::size_t>(r * maxCol), static_cast<std::size_t>(maxCol))));
+    rows.push_back(
+        toUtf8(lines.bytes().substr(static_cast<std::size_t>(r * maxCol), static_cast<std::size_t>(maxCol))));
   return rows;
 }
 
@@ -117,8 +118,7 @@ TEST(WallLines, AncestorsAreJoinedUnderTheirCellsAndTheChildRisesFromTheBracket)
   int h = f.add('M'), w = f.add('F'), c = f.add('M');
   f.marry(h, w, {c});
   EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 3}, {c, 2, 2}}, 2, 3, true), (std::vector<std::string>{"└┬┘", "   "}));
-  EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 5}, {c, 2, 2}}, 2, 5, true),
-            (std::vector<std::string>{"└┬──┘", "     "}));
+  EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 5}, {c, 2, 2}}, 2, 5, true), (std::vector<std::string>{"└┬──┘", "     "}));
 }
 
 TEST(WallLines, AOneCellGridIsOneBlank) {

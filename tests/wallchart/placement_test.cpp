@@ -87,8 +87,7 @@ TEST_F(Placement, OptimizationInsertsRowsToPlaceARecordFurtherLeft) {
                             {4, {2, 3}},
                             {6, {2, 4}},
                             {10, {3, 3}}}));
-  EXPECT_EQ(lineRows(),
-            (std::vector<std::string>{"├─┐ ", "│ │ ", "├┬┐ ", "    "}));
+  EXPECT_EQ(lineRows(), (std::vector<std::string>{"├─┐ ", "│ │ ", "├┬┐ ", "    "}));
 }
 
 TEST_F(Placement, WithoutOptimizationARecordGoesRightOfEveryObstacle) {
@@ -237,7 +236,8 @@ TEST_F(Placement, ALineOfDescentOfThirtyThousandRecordsIsFollowedToItsEnd) {
     f.person(n, "Son", "", "Line", 'M');
     f.person(n + 1, "Wife", "", "Line", 'F');
   }
-  for (int n = 1; n <= kRecords; n += 2) f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
+  for (int n = 1; n <= kRecords; n += 2)
+    f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
   load(f);
   ASSERT_TRUE(generate(kDesc));
   EXPECT_EQ(grid.maxRow, kRecords / 2);
@@ -260,7 +260,8 @@ TEST_F(Placement, ALongLineOfAncestorsIsFollowedToItsEnd) {
     f.person(n, "Son", "", "Line", 'M');
     f.person(n + 1, "Wife", "", "Line", 'F');
   }
-  for (int n = 1; n <= kRecords; n += 2) f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
+  for (int n = 1; n <= kRecords; n += 2)
+    f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
   load(f);
   persons.treeStart = kRecords - 1;
   ASSERT_TRUE(generate(kAnc));
