@@ -167,6 +167,19 @@ void WallPlacement::placeDescendants(int x) {
   }
 }
 
+int WallPlacement::placeNextOfChain(DescendFrame& f, int WallLinks::*next) {
+  while (f.cursor != 0 && f.steps++ <= family_.chainLimit()) {
+    const int z = f.cursor;
+    f.cursor = family_[z].*next;
+    if (z != f.x && !family_[z].stopped && !onChart(z)) {
+      const int r = rowForRecord(f.x);
+      setCell(z, r, columnForRecord(z, r));
+      return z;
+    }
+  }
+  return 0;
+}
+
 int WallPlacement::continueDescendants(DescendFrame& f) {
   const bool allPeople = layout_.chartType == kAllPeople;
   const int x = f.x;
@@ -197,15 +210,7 @@ int WallPlacement::continueDescendants(DescendFrame& f) {
         f.steps = 0;
         break;
       case kMarriagesNext:
-        while (f.cursor != 0 && f.steps++ <= family_.chainLimit()) {
-          const int z = f.cursor;
-          f.cursor = family_[z].nextRecord;
-          if (z != x && !family_[z].stopped && !onChart(z)) {
-            const int r = rowForRecord(x);
-            setCell(z, r, columnForRecord(z, r));
-            return z;
-          }
-        }
+        if (const int z = placeNextOfChain(f, &WallLinks::nextRecord)) return z;
         f.step = kSiblings;
         break;
       case kSiblings: {
@@ -219,15 +224,7 @@ int WallPlacement::continueDescendants(DescendFrame& f) {
         break;
       }
       case kSiblingsNext:
-        while (f.cursor != 0 && f.steps++ <= family_.chainLimit()) {
-          const int z = f.cursor;
-          f.cursor = family_[z].nextSibling;
-          if (z != x && !onChart(z) && !family_[z].stopped) {
-            const int r = rowForRecord(x);
-            setCell(z, r, columnForRecord(z, r));
-            return z;
-          }
-        }
+        if (const int z = placeNextOfChain(f, &WallLinks::nextSibling)) return z;
         f.step = kParents;
         break;
       case kParents: {

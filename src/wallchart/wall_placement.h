@@ -60,6 +60,9 @@ class WallPlacement {
   // Carries a frame on until it has placed a record whose own family comes
   // next (that record is returned), or until it is done (0).
   int continueDescendants(DescendFrame& f);
+  // The further marriage or sibling next in the frame's chain that is not
+  // on the chart yet, put beside the others; 0 at the chain's end.
+  int placeNextOfChain(DescendFrame& f, int WallLinks::*next);
   bool anyChildOnChart(int firstChild) const;
   int depthOfFirstChildren(int c) const;
   // The spouse of a parent record, 0 when it has none in the file: a
