@@ -71,6 +71,30 @@ Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartTyp
   return run;
 }
 
+// The record with the longest line of ancestors above it.
+int deepestRecord(grv::PersonStore& persons) {
+  const int n = persons.personCount();
+  std::vector<int> depth(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> father(depth.size(), 0), mother(depth.size(), 0);
+  grv::Person p;
+  for (int x = 1; x <= n; ++x) {
+    persons.fetchPerson(x, p);
+    father[x] = p.parent >= 1 && p.parent <= n ? p.parent : 0;
+  }
+  for (int x = 1; x <= n; ++x) {
+    persons.fetchPerson(father[x], p);
+    mother[x] = p.spouse >= 1 && p.spouse <= n ? p.spouse : 0;
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int x = 1; x <= n; ++x) {
+      const int d = 1 + std::max(father[x] ? depth[father[x]] : 0, mother[x] ? depth[mother[x]] : 0);
+      if (d > depth[x] && d <= n) depth[x] = d, changed = true;
+    }
+  }
+  return static_cast<int>(std::max_element(depth.begin(), depth.end()) - depth.begin());
+}
+
 void benchFamily(int individuals, int repetitions) {
   grv::fixtures::ScratchDir dir;
   grv::bench::syntheticFamily(individuals).write(dir.path());
@@ -93,7 +117,7 @@ void benchFamily(int individuals, int repetitions) {
   const Chart charts[] = {{"All People from record 1", 0, 1},
                           {"Descendants from record 1", 1, 1},
                           {"Ancestors from record 1", 2, 1},
-                          {"Ancestors from the last record", 2, persons.personCount()}};
+                          {"Ancestors of the deepest record", 2, deepestRecord(persons)}};
   for (const Chart& chart : charts) {
     std::vector<double> ms;
     Run run;
