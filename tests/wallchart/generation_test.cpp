@@ -104,11 +104,11 @@ TEST_F(Generation, CollisionMessagesOfLargeRecordNumbersEndAtTheLastColumn) {
   EXPECT_EQ(collisionMessage(12345, 23456), "Collision between  12345  and  23456 ");
 }
 
-TEST_F(Generation, TheStatusLineShowsTheGridGrowing) {
+TEST_F(Generation, ThePleaseWaitLineStandsWhileTheLinesAreWritten) {
   load(familyWithChildren(3));
   std::vector<std::string> seen;
-  // A collision-free run asks for no key; look at row 25 when the lines
-  // file message would be shown instead: make the file unwritable.
+  // A run without collisions asks for no key; an unwritable lines file
+  // makes its message ask for one while the line stands beneath it.
   std::filesystem::create_directory(linesPath());
   h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
   h.keys.press({"x"});
