@@ -119,13 +119,15 @@ fs::path targetIn(const fs::path& dir, const char* lowerName, const char* upperN
 std::string writeFamily(const GedcomImport& r, const fs::path& dir) {
   std::error_code ec;
   if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
-    return dir.string() + " exists and is not a folder; name another: ged2paf FILE DIR";
+    return dir.string() + " exists and is not a folder; name another folder: ged2paf FILE DIR";
   fs::create_directories(dir, ec);
   if (ec) return "cannot make the folder " + dir.string() + ": " + ec.message();
-  return replaceFilesWhole({{targetIn(dir, "indiv2.dat", "INDIV2.DAT"), r.individualFile},
-                            {targetIn(dir, "marr2.dat", "MARR2.DAT"), r.marriageFile},
-                            {targetIn(dir, "name2.dat", "NAME2.DAT"), r.nameFile},
-                            {targetIn(dir, "indiv2.grv", "INDIV2.GRV"), r.personFile}});
+  std::string error = replaceFilesWhole({{targetIn(dir, "indiv2.dat", "INDIV2.DAT"), r.individualFile},
+                                         {targetIn(dir, "marr2.dat", "MARR2.DAT"), r.marriageFile},
+                                         {targetIn(dir, "name2.dat", "NAME2.DAT"), r.nameFile},
+                                         {targetIn(dir, "indiv2.grv", "INDIV2.GRV"), r.personFile}});
+  if (!error.empty()) error += "; the files in " + dir.string() + " were not changed";
+  return error;
 }
 
 }  // namespace
@@ -160,7 +162,7 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
   const fs::path dir = familyDir(*options, currentDir);
   error = writeFamily(result, dir);
   if (!error.empty()) {
-    err << "ged2paf: " << error << "; the files in " << dir.string() << " were not changed.\n";
+    err << "ged2paf: " << error << ".\n";
     return 1;
   }
   if (options->verbose) listSimplifications(result.report, name, out);
