@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
-grv_require_packages cmake g++ libncurses-dev libgtest-dev
+grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev
 
 build="$root/build/demo"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null

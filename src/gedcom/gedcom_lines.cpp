@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_lines.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace grv::gedcom {
@@ -73,7 +74,10 @@ std::string upper(std::string_view s) {
 
 class TreeBuilder {
  public:
-  explicit TreeBuilder(ImportReport& report) : report_(report) {}
+  TreeBuilder(ImportReport& report, std::size_t expectedLines) : report_(report) {
+    tree_.lines.reserve(expectedLines);
+    lastChild_.reserve(expectedLines);
+  }
 
   void take(std::string_view line, int number) {
     std::size_t first = 0;
@@ -150,8 +154,9 @@ std::vector<int> GedcomTree::children(int at, std::string_view tag) const {
 }
 
 GedcomTree readGedcomLines(std::string_view text, ImportReport& report) {
-  TreeBuilder builder(report);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+  const auto lineEnds = std::count(text.begin(), text.end(), '\n');
+  TreeBuilder builder(report, static_cast<std::size_t>(lineEnds > 0 ? lineEnds : std::count(text.begin(), text.end(), '\r')) + 1);
   int number = 0;
   for (std::size_t at = 0; at <= text.size();) {
     std::size_t end = text.find_first_of("\r\n", at);

@@ -50,18 +50,21 @@ std::string_view firstCodePoints(std::string_view s, std::size_t n) {
 
 }  // namespace
 
-AsciiTransliterator::AsciiTransliterator() {
-  UErrorCode status = U_ZERO_ERROR;
-  toLatin_.reset(icu::Transliterator::createInstance("NFC; Any-Latin; Latin-ASCII; NFD; [:Nonspacing Mark:] Remove",
-                                                     UTRANS_FORWARD, status));
-  if (U_FAILURE(status) || !toLatin_) throw std::runtime_error("ICU has no Any-Latin; Latin-ASCII transliterator");
-}
+AsciiTransliterator::AsciiTransliterator() = default;
 
 AsciiTransliterator::~AsciiTransliterator() = default;
 
 std::string AsciiTransliterator::transliterate(std::string_view utf8) {
   auto found = done_.find(std::string(utf8));
   if (found != done_.end()) return found->second;
+  // Made at the first text that needs it: building the rules takes a good
+  // part of a second, which a file in plain ASCII need not wait for.
+  if (!toLatin_) {
+    UErrorCode status = U_ZERO_ERROR;
+    toLatin_.reset(icu::Transliterator::createInstance(
+        "NFC; Any-Latin; Latin-ASCII; NFD; [:Nonspacing Mark:] Remove", UTRANS_FORWARD, status));
+    if (U_FAILURE(status) || !toLatin_) throw std::runtime_error("ICU has no Any-Latin; Latin-ASCII transliterator");
+  }
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
   toLatin_->transliterate(text);
