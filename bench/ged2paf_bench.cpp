@@ -2,17 +2,15 @@
 // the same family as PAF 2.1 files, in the same run.
 //
 //   ged2paf_bench [individuals] [repetitions]
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "gedcom/gedcom_import.h"
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"
@@ -21,34 +19,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using grv::bench::quoted;
+using grv::bench::timed;
 using grv::fixtures::PafBuilder;
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-struct Timing {
-  double best = 0, median = 0;  // milliseconds
-};
-
-template <typename Action>
-Timing timed(int repetitions, Action&& action) {
-  std::vector<double> ms;
-  for (int i = 0; i < repetitions; ++i) {
-    auto start = Clock::now();
-    action();
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms.front(), ms[ms.size() / 2]};
-}
-
-void runOrDie(const std::string& command) {
-  int status = std::system(command.c_str());
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "ged2paf_bench: failed: %s\n", command.c_str());
-    std::exit(1);
-  }
-}
+void runOrDie(const std::string& command) { grv::bench::runOrDie("ged2paf_bench", command); }
 
 // The family the PAF builder describes, as a genealogy program would export it.
 class GedcomWriter {
@@ -142,11 +117,11 @@ int main(int argc, char** argv) {
   runOrDie(ged2pafCommand);  // once to warm the file cache
   runOrDie(grvprepCommand);
 
-  const Timing ged2paf = timed(repetitions, [&] { runOrDie(ged2pafCommand); });
-  const Timing grvprep = timed(repetitions, [&] { runOrDie(grvprepCommand); });
+  const grv::bench::Timing ged2paf = timed(repetitions, [&] { runOrDie(ged2pafCommand); });
+  const grv::bench::Timing grvprep = timed(repetitions, [&] { runOrDie(grvprepCommand); });
   const std::vector<std::uint8_t> bytes(gedcom.begin(), gedcom.end());
   grv::gedcom::GedcomImport last;
-  const Timing inProcess = timed(repetitions, [&] { last = grv::gedcom::importGedcom(bytes); });
+  const grv::bench::Timing inProcess = timed(repetitions, [&] { last = grv::gedcom::importGedcom(bytes); });
   if (!last.failure.empty()) std::fprintf(stderr, "ged2paf_bench: %s\n", last.failure.c_str()), std::exit(1);
 
   std::printf("ged2paf on %d individuals, %d families -> %d person records (%zu GEDCOM bytes, %zu person file bytes)\n",

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "host/cp437.h"
+
 namespace grv::gedcom {
 namespace {
 
@@ -46,24 +48,6 @@ constexpr std::array<char32_t, 128> kAnselHigh = {
 bool isCombining(std::uint8_t b) { return b >= 0xE0 && kAnselHigh[b - 0x80] != kUnknown; }
 
 }  // namespace
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::string anselToUtf8(std::string_view bytes, int& undecodable) {
   std::string out;

@@ -13,7 +13,4 @@ namespace grv::gedcom {
 // does not know becomes U+FFFD and is counted in undecodable.
 std::string anselToUtf8(std::string_view bytes, int& undecodable);
 
-// Appends the UTF-8 form of a code point.
-void appendUtf8(std::string& out, char32_t c);
-
 }  // namespace grv::gedcom
