@@ -83,7 +83,7 @@ void countLine(std::ostream& out, int count, const std::string& what) {
 }
 
 void printSummary(const GedcomImport& r, const std::string& file, const fs::path& dir, std::ostream& out) {
-  out << file << ": GEDCOM" << (r.version.empty() ? "" : " " + printable(r.version)) << ", " << r.encoding << '\n';
+  out << file << ": GEDCOM" << (r.version.empty() ? "" : " " + printable(r.version)) << ", " << printable(r.encoding) << '\n';
   countLine(out, r.individuals, "individuals");
   countLine(out, r.families, "families");
   countLine(out, r.childLinks, "children links");
@@ -145,6 +145,11 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
   std::error_code ec;
   if (fs::is_directory(file, ec)) {
     err << "ged2paf: " << name << " is a folder, not a GEDCOM file\n";
+    return 1;
+  }
+  // A device or a pipe could be read without end.
+  if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
+    err << "ged2paf: " << name << " is not a file\n";
     return 1;
   }
   std::string error;

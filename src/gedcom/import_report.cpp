@@ -34,9 +34,26 @@ const char* noteLabel(Note kind) {
   return "";
 }
 
-void ImportReport::add(Note kind, int line, std::string text) {
+std::string printable(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+    if (c < 0x20 || c == 0x7F) {
+      out += '?';
+    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // C1 control codes
+      out += '?';
+      ++i;
+    } else {
+      out += utf8[i];
+    }
+  }
+  return out;
+}
+
+void ImportReport::add(Note kind, int line, const std::string& text) {
   ++counts_[static_cast<int>(kind)];
-  entries_.push_back({kind, line, std::move(text)});
+  entries_.push_back({kind, line, printable(text)});
 }
 
 void ImportReport::count(Note kind, int times) { counts_[static_cast<int>(kind)] += times; }

@@ -50,9 +50,14 @@ struct NoteEntry {
   std::string text;
 };
 
+// For messages: the text with every control code shown as "?", so that no
+// file can send escape sequences to the user's terminal.
+std::string printable(const std::string& utf8);
+
 class ImportReport {
  public:
-  void add(Note kind, int line, std::string text);
+  // The text is kept printable.
+  void add(Note kind, int line, const std::string& text);
   // Counted only: for kinds that would list every byte of a damaged file.
   void count(Note kind, int times = 1);
 

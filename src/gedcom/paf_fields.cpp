@@ -7,7 +7,7 @@
 namespace grv::gedcom {
 namespace {
 
-std::string inQuotes(const std::string& s) { return "\"" + printable(s) + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 std::string trimmed(const std::string& s) {
   auto first = s.find_first_not_of(" \t\n");
@@ -74,23 +74,6 @@ std::vector<std::string> fourLevels(std::vector<std::string> levels) {
 }
 
 }  // namespace
-
-std::string printable(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
-    if (c < 0x20 || c == 0x7F) {
-      out += '?';
-    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // C1 control codes
-      out += '?';
-      ++i;
-    } else {
-      out += utf8[i];
-    }
-  }
-  return out;
-}
 
 std::int16_t PafFields::text(const std::string& utf8, int line, Note cutKind) {
   AsciiText a = ascii_.ascii(utf8);

@@ -38,7 +38,4 @@ class PafFields {
   ImportReport& report_;
 };
 
-// For messages: the text with every control code shown as "?".
-std::string printable(const std::string& utf8);
-
 }  // namespace grv::gedcom

@@ -82,3 +82,18 @@ TEST(BadInput, DamagedCopiesOfAGoodFileNeverCrash) {
 
 }  // namespace
 }  // namespace grv::gedcom::test
+
+namespace grv::gedcom::test {
+namespace {
+
+TEST(BadInput, NoMessageCarriesAControlCodeToTheTerminal) {
+  Imported f(gedcomFile("0 @I1\x1b[2J@ INDI\n1 NAME Ann\x1b]0;x\x07 /Lee/\n1 FAMS @F\x1b[31m@\n"
+                        "1 BIRT\n2 DATE \x1b[5m 1900 \x9b\n"));
+  ASSERT_EQ(f.result.failure, "");
+  ASSERT_GE(f.result.report.entries().size(), 2u);
+  for (const NoteEntry& e : f.result.report.entries())
+    for (char c : e.text) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << e.text;
+}
+
+}  // namespace
+}  // namespace grv::gedcom::test
