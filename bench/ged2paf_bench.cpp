@@ -2,6 +2,8 @@
 // the same family as PAF 2.1 files, in the same run.
 //
 //   ged2paf_bench [individuals] [repetitions]
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -10,20 +12,27 @@
 #include <string>
 #include <vector>
 
-#include "bench_timing.h"
 #include "gedcom/gedcom_import.h"
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
+#include "timing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using grv::bench::quoted;
 using grv::bench::timed;
 using grv::fixtures::PafBuilder;
 
-void runOrDie(const std::string& command) { grv::bench::runOrDie("ged2paf_bench", command); }
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+void runOrDie(const std::string& command) {
+  int status = std::system(command.c_str());
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "ged2paf_bench: failed: %s\n", command.c_str());
+    std::exit(1);
+  }
+}
 
 // The family the PAF builder describes, as a genealogy program would export it.
 class GedcomWriter {

@@ -2,14 +2,16 @@
 // plain copy of the same input files, in the same run.
 //
 //   grvprep_bench [individuals] [repetitions]
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bench_timing.h"
 #include "grvprep/conversion.h"
 #include "grvprep/grvprep_run.h"
 #include "grvprep/paf_data.h"
@@ -20,11 +22,38 @@
 namespace {
 
 namespace fs = std::filesystem;
-using grv::bench::quoted;
-using grv::bench::timed;
-using grv::bench::Timing;
+using Clock = std::chrono::steady_clock;
 
-void runOrDie(const std::string& command) { grv::bench::runOrDie("grvprep_bench", command); }
+std::string quoted(const fs::path& p) {
+  std::string q = "'";
+  q += p.string();
+  q += '\'';
+  return q;
+}
+
+struct Timing {
+  double best = 0, median = 0;  // milliseconds
+};
+
+template <typename Action>
+Timing timed(int repetitions, Action&& action) {
+  std::vector<double> ms;
+  for (int i = 0; i < repetitions; ++i) {
+    auto start = Clock::now();
+    action();
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  return {ms.front(), ms[ms.size() / 2]};
+}
+
+void runOrDie(const std::string& command) {
+  int status = std::system(command.c_str());
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "grvprep_bench: failed: %s\n", command.c_str());
+    std::exit(1);
+  }
+}
 
 }  // namespace
 
