@@ -11,48 +11,7 @@ set -uo pipefail
 grv=$1
 ged2paf=$2
 
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed: skipped"
-  exit 77
-fi
-
-work=$(mktemp -d)
-socket="ged2paf-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the screen:" >&2
-  screen >&2
-  exit 1
-}
-
-terminal_type=screen-256color
-infocmp tmux-256color >/dev/null 2>&1 && terminal_type=tmux-256color
-cat >"$work/tmux.conf" <<CONF
-set -g default-terminal "$terminal_type"
-set -g status off
-set -g remain-on-exit on
-set -g remain-on-exit-format ""
-CONF
-t() { TERM=${TERM:-xterm-256color} tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-screen() { t capture-pane -p -t grv; }
-has() { screen | grep -qF -- "$1"; }
-wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    has "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" never appeared"
-}
-key() { t send-keys -t grv "$@"; }
+source "$(dirname "$0")/../e2e/tmux_session.sh" ged2paf-e2e
 
 # Windows line ends and accented names in UTF-8, as a genealogy program
 # exports them.
@@ -73,12 +32,7 @@ printf '%s\r\n' \
 grep -qF "5  individuals" "$work/summary.txt" || fail "the summary does not count 5 individuals"
 [[ -s "$work/family/INDIV2.GRV" ]] || fail "ged2paf wrote no person file"
 
-cat >"$work/run.sh" <<RUN
-cd '$work/family' || exit 1
-GRV_PRINTER='$work/printer.out' '$grv'
-echo \$? >'$work/status'
-RUN
-t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
+start_grv "$grv" "$work/family"
 
 wait_for " Press any key "
 key Space
@@ -95,9 +49,5 @@ wait_for "Page   2"
 has "Karen" || fail "the second marriage is not on page 2"
 
 key q
-for ((i = 0; i < 100; i++)); do
-  [[ -s "$work/status" ]] && break
-  sleep 0.1
-done
-[[ $(cat "$work/status" 2>/dev/null) == 0 ]] || { cat "$work/stderr" >&2; fail "grv did not end well after Q"; }
+wait_for_end
 echo "ged2paf and grv: the GEDCOM family on pages 1 and 2, children in file order"
