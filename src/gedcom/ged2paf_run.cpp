@@ -33,8 +33,13 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
   Options o;
   std::vector<std::string> names;
+  bool optionsEnded = false;
   for (const std::string& a : args) {
-    if (a == "--verbose" || a == "-v")
+    if (optionsEnded)
+      names.push_back(a);
+    else if (a == "--")
+      optionsEnded = true;
+    else if (a == "--verbose" || a == "-v")
       o.verbose = true;
     else if (a == "--help" || a == "-h")
       o.help = true;

@@ -192,5 +192,22 @@ TEST(Families, OddFamiliesAreMendedAndReported) {
   EXPECT_EQ(f.children(1), (std::vector<std::string>{"Bo"}));
 }
 
+TEST(Families, LinksThatContradictEachOtherAreReported) {
+  // Ivar names F1, which has other partners; I1 is defined twice; Ole and
+  // Eva, married twice, list their two marriages in opposite orders.
+  Imported f(gedcomFile(individual(1, "Ole", 'M', "1 FAMS @F1@\n1 FAMS @F2@\n") +
+                        individual(2, "Eva", 'F', "1 FAMS @F2@\n1 FAMS @F1@\n") +
+                        individual(3, "Ivar", 'M', "1 FAMS @F1@\n") + "0 @I1@ INDI\n1 NAME Again /Vik/\n" +
+                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"));
+  ASSERT_EQ(f.result.failure, "");
+  EXPECT_EQ(f.count(Note::UnconfirmedSpouseLink), 1);
+  EXPECT_EQ(f.count(Note::DuplicateIdentifier), 1);
+  EXPECT_EQ(f.count(Note::MarriageOrderConflict), 1);
+  EXPECT_EQ(f.result.families, 2);
+  EXPECT_EQ(f.result.individuals, 4);
+  EXPECT_EQ(spouses(f, 1), (std::vector<std::string>{"Eva", "Eva"}));
+  EXPECT_EQ(f.record(3).spouse, 0);
+}
+
 }  // namespace
 }  // namespace grv::gedcom::test

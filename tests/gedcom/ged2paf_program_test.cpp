@@ -146,6 +146,9 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
       EXPECT_EQ(last, c.lastLine);
     }
   }
+  writeGedcom("-vik.ged", gedcomFile(kFamily));
+  EXPECT_EQ(run("-- -vik.ged"), 0) << err;
+  EXPECT_TRUE(fs::exists(dir / "-vik" / "INDIV2.GRV"));
   EXPECT_EQ(run("--help"), 0);
   EXPECT_EQ(out.substr(0, 44), "usage: ged2paf [--verbose] FAMILY.ged [DIR]\n");
 }
