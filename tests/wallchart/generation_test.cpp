@@ -196,15 +196,8 @@ struct PaintCounter : FakeClock {
 };
 
 TEST_F(Generation, ALongGenerationPaintsItsPreviewAFewDozenTimesASecondAtMost) {
-  FamilyFile f;
   constexpr int kRecords = 20000;
-  for (int n = 1; n <= kRecords; n += 2) {
-    f.person(n, "Son", "", "Line", 'M');
-    f.person(n + 1, "Wife", "", "Line", 'F');
-  }
-  for (int n = 1; n <= kRecords; n += 2)
-    f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
-  load(f);
+  load(lineOfDescent(kRecords));
   PaintCounter counter;
   clock = &counter;
   const auto begin = std::chrono::steady_clock::now();

@@ -230,15 +230,8 @@ TEST_F(Placement, AParentWithoutSpouseIsSkipped) {
 
 TEST_F(Placement, ALineOfDescentOfThirtyThousandRecordsIsFollowedToItsEnd) {
   // Fifteen thousand generations of couples, each the only child's family.
-  FamilyFile f;
   constexpr int kRecords = 30000;
-  for (int n = 1; n <= kRecords; n += 2) {
-    f.person(n, "Son", "", "Line", 'M');
-    f.person(n + 1, "Wife", "", "Line", 'F');
-  }
-  for (int n = 1; n <= kRecords; n += 2)
-    f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
-  load(f);
+  load(lineOfDescent(kRecords));
   ASSERT_TRUE(generate(kDesc));
   EXPECT_EQ(grid.maxRow, kRecords / 2);
   EXPECT_EQ(grid.maxCol, 2);
@@ -254,15 +247,8 @@ TEST_F(Placement, ALineOfDescentOfThirtyThousandRecordsIsFollowedToItsEnd) {
 TEST_F(Placement, ALongLineOfAncestorsIsFollowedToItsEnd) {
   // Every generation up moves the whole chart one column right, so this
   // chart takes time by its nature; three thousand generations suffice.
-  FamilyFile f;
   constexpr int kRecords = 6000;
-  for (int n = 1; n <= kRecords; n += 2) {
-    f.person(n, "Son", "", "Line", 'M');
-    f.person(n + 1, "Wife", "", "Line", 'F');
-  }
-  for (int n = 1; n <= kRecords; n += 2)
-    f.marry(n, n + 1, n + 2 <= kRecords ? std::vector<int>{n + 2} : std::vector<int>{});
-  load(f);
+  load(lineOfDescent(kRecords));
   persons.treeStart = kRecords - 1;
   ASSERT_TRUE(generate(kAnc));
   EXPECT_EQ(grid.maxRow, kRecords / 2);

@@ -82,4 +82,17 @@ struct WallFixture {
 
 inline constexpr int kAll = 0, kDesc = 1, kAnc = 2;
 
+// Generations of couples, records 1 and 2 at the top, each couple with one
+// son, who marries in his turn: records / 2 generations.
+inline FamilyFile lineOfDescent(int records) {
+  FamilyFile f;
+  for (int n = 1; n <= records; n += 2) {
+    f.person(n, "Son", "", "Line", 'M');
+    f.person(n + 1, "Wife", "", "Line", 'F');
+  }
+  for (int n = 1; n <= records; n += 2)
+    f.marry(n, n + 1, n + 2 <= records ? std::vector<int>{n + 2} : std::vector<int>{});
+  return f;
+}
+
 }  // namespace grv::test
