@@ -148,5 +148,29 @@ TEST_F(EqualForms, AncestorsWithStopMarks) {
   compare(kAnc);
 }
 
+TEST_F(EqualForms, DamagedLinksInAllChartTypes) {
+  // Links bent at random, some pointing outside the file: loops, lone
+  // parents, spouses off the chart.
+  FamilyFile f = deepFamily(900, 8);
+  std::mt19937 random(8);
+  const int n = static_cast<int>(f.records.size());
+  auto anyRecord = [&] { return static_cast<std::int16_t>(static_cast<int>(random() % static_cast<unsigned>(n + 20))); };
+  for (Person& p : f.records) {
+    if (random() % 25 != 0) continue;
+    switch (random() % 5) {
+      case 0: p.spouse = anyRecord(); break;
+      case 1: p.parent = anyRecord(); break;
+      case 2: p.firstChild = anyRecord(); break;
+      case 3: p.nextSibling = anyRecord(); break;
+      default: p.nextRecord = anyRecord(); break;
+    }
+  }
+  load(f);
+  for (int start : {1, 3, deepestRecord()}) {
+    persons.treeStart = start;
+    for (int type : {kAll, kDesc, kAnc}) compare(type);
+  }
+}
+
 }  // namespace
 }  // namespace grv::test
