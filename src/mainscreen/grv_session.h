@@ -3,13 +3,16 @@
 #pragma once
 
 #include "charts/chart_page.h"
+#include "charts/chart_print_options.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/print_menu.h"
 #include "person/names.h"
 #include "person/person_store.h"
 #include "person/startup.h"
+#include "printer/printer_config_menu.h"
 #include "printer/printer_output.h"
 #include "printer/printer_settings.h"
 #include "screen/colors.h"
@@ -19,7 +22,11 @@ namespace grv {
 
 struct GrvSession {
   GrvSession(Screen& screen, Clock& clock, const DosFiles& files, PrinterPort& printer)
-      : screen(screen), clock(clock), files(files), printer(printer) {}
+      : screen(screen), clock(clock), files(files), printer(printer) {
+    mainScreen.printMenu = [this] { printMenu.printMenu(); };
+  }
+  GrvSession(const GrvSession&) = delete;
+  GrvSession& operator=(const GrvSession&) = delete;
 
   // Start-up, the main screen, and the quit path. False when an orderly
   // stop ended the program before the main screen.
@@ -42,6 +49,10 @@ struct GrvSession {
   ChartPages chart{screen, persons, names, colors};
   PrinterOutput output{printer, screen, settings, colors};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
+  ChartPrintOptions chartPrintOptions{
+      ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};
+  PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
+  PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu, colors};
 };
 
 }  // namespace grv
