@@ -86,6 +86,8 @@ ChartPrintOptions::Outcome ChartPrintOptions::handleKey(const std::string& key, 
     c_.output.fontSize = set.chartFontSize;
   } else if (key == "I" && printChartIndex) {
     printChartIndex();
+    // The index prints at its own font size; the charts go on at theirs.
+    if (set.postScript == 1) c_.output.fontSize = set.chartFontSize;
   } else if (key == "A") {
     run_.startPrint();
     run_.printAlignmentLine();

@@ -351,6 +351,11 @@ TEST(ChartPrint, TheIndexKeyCallsTheChartIndex) {
   EXPECT_EQ(f.bytes(), "");
   EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");  // the print menu stays
 
+  PrintSession p;  // on a PostScript printer the charts keep their own font size
+  p.session.chartPrintOptions.printChartIndex = [&] { p.session.output.fontSize = 7; };
+  p.start(smithFamily(), {"P", "C", "O", kEsc, "T", "I", "A"});
+  EXPECT_EQ(p.bytes().substr(0, 43), "/DOSfont findfont\r\n 12  scalefont setfont\r\n");
+
   PrintSession g;  // without an index to print the key is refused
   g.start(smithFamily(), {"P", "T", "I"});
   EXPECT_EQ(g.h.speaker.beeps(), 1u);
