@@ -14,6 +14,14 @@
 
 namespace grv::test {
 
+// smithFamily with Jane married to Peter HALL: four chart pages.
+inline FamilyFile fourPageFamily() {
+  FamilyFile f = smithFamily();
+  f.person(9, "Peter", "", "Hall", 'M', 1925);
+  f.marry(7, 9);
+  return f;
+}
+
 struct ReferenceRun : ChartFixture {
   ReferenceRun(const FamilyFile& family, const PrinterSettings& with) {
     settings = with;

@@ -14,14 +14,6 @@ const std::string kInit = commandOf({27, 64});
 const std::string kStars(74, '*');
 const std::string kCrLf = "\r\n";
 
-// smithFamily with Jane married to Peter HALL: four chart pages.
-FamilyFile fourPageFamily() {
-  FamilyFile f = smithFamily();
-  f.person(9, "Peter", "", "Hall", 'M', 1925);
-  f.marry(7, 9);
-  return f;
-}
-
 struct PrintSession : SessionFixture {
   // Starts grv on the family and presses the keys after " Press any key ";
   // the program is left waiting for one key more.
