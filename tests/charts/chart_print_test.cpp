@@ -15,14 +15,6 @@ const std::string kStars(74, '*');
 const std::string kCrLf = "\r\n";
 
 struct PrintSession : SessionFixture {
-  // Starts grv on the family and presses the keys after " Press any key ";
-  // the program is left waiting for one key more.
-  void start(const FamilyFile& family, std::initializer_list<std::string> keys) {
-    family.write(dir.path());
-    h.keys.press(" ");
-    h.keys.press(keys);
-    EXPECT_FALSE(run());
-  }
   const std::string& bytes() const { return h.printer.bytes; }
   bool optionsShown() const { return h.text(14, 2, 41) == "┤Three Generation Chart Printing Options├"; }
 };
@@ -35,7 +27,7 @@ std::size_t count(const std::string& bytes, const std::string& piece) {
 
 TEST(ChartPrint, AllChartsSingleSidedPrintTheTitleAndEveryPageThenInitialize) {
   PrintSession f;
-  f.start(smithFamily(), {"n", "P", "t", "C", kEsc});
+  f.startWith(smithFamily(), {"n", "P", "t", "C", kEsc});
   ReferenceRun ref(smithFamily(), PrinterSettings{});
   ref.start().title().page(1, 6).page(2, 6).page(3, 6).init();
   EXPECT_EQ(f.bytes(), ref.bytes());
@@ -53,7 +45,7 @@ TEST(ChartPrint, AllChartsSingleSidedPrintTheTitleAndEveryPageThenInitialize) {
 
 TEST(ChartPrint, OnlyTheRightHandPagesPrintWithTheBindingSpaces) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "T", "C", kEsc});
+  f.startWith(smithFamily(), {"P", "T", "C", kEsc});
   auto firstLineOfPage = [&](int n) {
     std::size_t at = 0;
     for (int k = 0; k < n; ++k) at = f.bytes().find('\f', at) + 1;
@@ -69,7 +61,7 @@ TEST(ChartPrint, SingleSheetsAreAskedForAfterTheTitleAndBetweenPages) {
     if (f.h.text(11, 21, 40) == "Position the paper for the next page ...") promptedAt.push_back(f.bytes().size());
   };
   // Single sheets are set in the printer configuration first.
-  f.start(smithFamily(), {"P", "C", "P", kEsc, "T", "C", "x", "x", "x", kEsc});
+  f.startWith(smithFamily(), {"P", "C", "P", kEsc, "T", "C", "x", "x", "x", kEsc});
   ReferenceRun ref(smithFamily(), PrinterSettings{});
   ref.start().title();
   const std::size_t afterTitle = ref.bytes().size();
@@ -100,7 +92,7 @@ TEST(ChartPrint, DoubleSidedPrintsOddPagesThenTheTurningWindowThenEvenPages) {
     EXPECT_EQ(f.h.screen.depth(), 1);
     EXPECT_EQ(f.h.screen.window(1).shadow, 1);
   };
-  f.start(fourPageFamily(), {"P", "T", "D", "C", " ", kEsc});
+  f.startWith(fourPageFamily(), {"P", "T", "D", "C", " ", kEsc});
   ReferenceRun ref(fourPageFamily(), PrinterSettings{});
   ref.start().title().page(1, 6).page(3, 6);
   EXPECT_EQ(atTurn, ref.bytes().size());
@@ -117,7 +109,7 @@ TEST(ChartPrint, ARangeOfOnePageDoubleSidedStillTurnsThePaper) {
     if (f.h.text(10, 27, 25) == "Right hand pages complete") turned = true;
     if (f.h.text(25, 35, 21) == "Range O.K. to print ?") question.push_back(f.h.row(25));
   };
-  f.start(fourPageFamily(), {"P", "T", "D", "R", "3", kEnter, "3", kEnter, "y", "x", kEsc});
+  f.startWith(fourPageFamily(), {"P", "T", "D", "R", "3", kEnter, "3", kEnter, "y", "x", kEsc});
   EXPECT_TRUE(turned);
   ASSERT_EQ(question.size(), 1u);
   EXPECT_EQ(question[0], "    Print range    3  to    3     Range O.K. to print ?(Y/N/[ESC])              ");
@@ -128,14 +120,14 @@ TEST(ChartPrint, ARangeOfOnePageDoubleSidedStillTurnsThePaper) {
 
 TEST(ChartPrint, TheRangeIsAskedAgainWithTheNumbersJustTypedAndPagesBeyondTheLastPrintNothing) {
   PrintSession f;
-  f.start(fourPageFamily(), {"P", "T", "R", "2", kEnter, "9", kEnter, "n",  // asked again: 2 and 9 kept
+  f.startWith(fourPageFamily(), {"P", "T", "R", "2", kEnter, "9", kEnter, "n",  // asked again: 2 and 9 kept
                              kEsc, kEsc, "Y", kEsc});
   ReferenceRun ref(fourPageFamily(), PrinterSettings{});
   ref.start().title().page(2, 6).page(3, 6).page(4, 6).init();
   EXPECT_EQ(f.bytes(), ref.bytes());
 
   PrintSession g;  // a first page above the last: only the title page
-  g.start(fourPageFamily(), {"P", "T", "R", "4", kEnter, "2", kEnter, "Y", kEsc});
+  g.startWith(fourPageFamily(), {"P", "T", "R", "4", kEnter, "2", kEnter, "Y", kEsc});
   ReferenceRun title(fourPageFamily(), PrinterSettings{});
   title.start().title().init();
   EXPECT_EQ(g.bytes(), title.bytes());
@@ -143,7 +135,7 @@ TEST(ChartPrint, TheRangeIsAskedAgainWithTheNumbersJustTypedAndPagesBeyondTheLas
 
 TEST(ChartPrint, EscAtTheRangeQuestionPrintsNothingAndShowsTheOptionsAgain) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "T", "R", kEnter, kEnter, kEsc});
+  f.startWith(smithFamily(), {"P", "T", "R", kEnter, kEnter, kEsc});
   EXPECT_EQ(f.bytes(), commandOf({18}));  // the mode command, and no Initialize
   EXPECT_TRUE(f.optionsShown());
   EXPECT_EQ(f.h.screen.depth(), 1);
@@ -158,7 +150,7 @@ TEST(ChartPrint, EscDuringARunStopsItWithoutASecondPassOrInitialize) {
     if (taken == 7) optionsAgain = f.optionsShown();  // the options come back after the run
   };
   f.h.keys.pressDuringPolls(45, kEsc);  // while page 1 prints, after the title page
-  f.start(fourPageFamily(), {"N", "N", "P", "T", "D", "C", kEsc});
+  f.startWith(fourPageFamily(), {"N", "N", "P", "T", "D", "C", kEsc});
   EXPECT_TRUE(optionsAgain);
 
   ReferenceRun ref(fourPageFamily(), PrinterSettings{});
@@ -174,7 +166,7 @@ TEST(ChartPrint, EscDuringARunStopsItWithoutASecondPassOrInitialize) {
 
 TEST(ChartPrint, EscAtTheTurningWindowEndsTheRunAfterTheFirstPass) {
   PrintSession f;
-  f.start(fourPageFamily(), {"P", "T", "D", "C", kEsc, kEsc});
+  f.startWith(fourPageFamily(), {"P", "T", "D", "C", kEsc, kEsc});
   ReferenceRun ref(fourPageFamily(), PrinterSettings{});
   ref.start().title().page(1, 6).page(3, 6);
   ref.output.pageSetup();
@@ -188,7 +180,7 @@ TEST(ChartPrint, ThisChartPrintsThePageOnTheScreenAndKeepsTheMenuOpen) {
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
     if (taken == 5) optionsAgain = f.optionsShown();
   };
-  f.start(familyWithChildren(7), {"M", "P", "T", "T", kEsc});  // entries 6 and 7 on the screen
+  f.startWith(familyWithChildren(7), {"M", "P", "T", "T", kEsc});  // entries 6 and 7 on the screen
   ReferenceRun ref(familyWithChildren(7), PrinterSettings{});
   ref.start().page(1, 6).init();
   EXPECT_EQ(f.bytes(), ref.bytes());
@@ -201,7 +193,7 @@ TEST(ChartPrint, ThisChartPrintsThePageOnTheScreenAndKeepsTheMenuOpen) {
 
 TEST(ChartPrint, PostScriptRunOfAllCharts) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "C", "O", kEsc, "T", "C", kEsc});
+  f.startWith(smithFamily(), {"P", "C", "O", kEsc, "T", "C", kEsc});
   PrinterSettings ps;
   ps.postScript = 1;
   ReferenceRun ref(smithFamily(), ps);
@@ -214,19 +206,19 @@ TEST(ChartPrint, PostScriptRunOfAllCharts) {
 
 TEST(ChartPrint, TheAlignmentLineShowsWhereTheChartsFall) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "T", "A"});
+  f.startWith(smithFamily(), {"P", "T", "A"});
   EXPECT_EQ(f.bytes(), commandOf({18}) + std::string(6, ' ') + kStars + kCrLf + kInit);
   EXPECT_TRUE(f.optionsShown());  // the window stays open
 
   PrintSession g;
-  g.start(smithFamily(), {"P", "T", "D", "A"});
+  g.startWith(smithFamily(), {"P", "T", "D", "A"});
   EXPECT_EQ(g.bytes(), commandOf({18}) + "Left hand page" + kCrLf + " " + kStars + kCrLf + "Right hand page" +
                            kCrLf + std::string(6, ' ') + kStars + kCrLf + kInit);
 }
 
 TEST(ChartPrint, MarginsAndTheModeCommandAreChangedOnTheOptionsScreen) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "T", "L", "3", kEnter, "B", "1", "0", kEnter, "P", "\b", "\b", "2", "7", kEnter,
+  f.startWith(smithFamily(), {"P", "T", "L", "3", kEnter, "B", "1", "0", kEnter, "P", "\b", "\b", "2", "7", kEnter,
                           "A"});
   EXPECT_EQ(f.h.text(18, 3, 26), "Left Margin:             3");
   EXPECT_EQ(f.h.text(19, 3, 26), "Binding Spaces:         10");
@@ -240,7 +232,7 @@ TEST(ChartPrint, DoubleSidedTwiceIsNoAgain) {
   PrintSession f;
   std::vector<std::string> shown;
   f.h.keys.beforeEachKey = [&](std::size_t) { shown.push_back(f.h.text(20, 3, 26)); };
-  f.start(smithFamily(), {"P", "T", "d", "D"});
+  f.startWith(smithFamily(), {"P", "T", "d", "D"});
   ASSERT_EQ(shown.size(), 6u);  // and once more when the keys have run out
   EXPECT_EQ(shown[3], "Double Sided Printing:  No");
   EXPECT_EQ(shown[4], "Double Sided Printing: Yes");
@@ -250,7 +242,7 @@ TEST(ChartPrint, DoubleSidedTwiceIsNoAgain) {
 
 TEST(ChartPrint, FontSizeOnlyWithAPostScriptPrinter) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "T", "F"});
+  f.startWith(smithFamily(), {"P", "T", "F"});
   EXPECT_EQ(f.h.speaker.beeps(), 1u);
   EXPECT_EQ(f.h.text(21, 3, 30), std::string(30, ' '));
 
@@ -259,7 +251,7 @@ TEST(ChartPrint, FontSizeOnlyWithAPostScriptPrinter) {
   g.h.keys.beforeEachKey = [&](std::size_t taken) {
     if (taken == 9) afterEsc = g.h.text(21, 3, 26);
   };
-  g.start(smithFamily(), {"P", "C", "O", kEsc, "T", "F", "9", kEsc, "F", "1", "0", kEnter});
+  g.startWith(smithFamily(), {"P", "C", "O", kEsc, "T", "F", "9", kEsc, "F", "1", "0", kEnter});
   EXPECT_EQ(afterEsc, "Font Size:              12");
   EXPECT_EQ(g.h.text(21, 3, 26), "Font Size:              10");
   EXPECT_EQ(g.session.settings.chartFontSize, 10);
@@ -269,7 +261,7 @@ TEST(ChartPrint, FontSizeOnlyWithAPostScriptPrinter) {
 
 TEST(ChartPrint, TheOptionsWindowCellByCell) {
   PrintSession f;
-  f.start(smithFamily(), {"P", "T"});
+  f.startWith(smithFamily(), {"P", "T"});
   EXPECT_EQ(f.h.row(14), "┌┤Three Generation Chart Printing Options├─────────────────────────────────────┐");
   EXPECT_EQ(f.h.row(16), "│ Printer Mode Command:                                                        │");
   EXPECT_EQ(f.h.row(17), "│ 18                                                                           │");
@@ -322,7 +314,7 @@ TEST(ChartPrint, ModifiedChartsAreOfferedWhenTheFirstRecordHasAChangeReference) 
     EXPECT_EQ(f.bytes(), ref.bytes());
   }
   PrintSession g;  // not offered: refused
-  g.start(smithFamily(), {"P", "T", "M"});
+  g.startWith(smithFamily(), {"P", "T", "M"});
   EXPECT_EQ(g.h.speaker.beeps(), 1u);
   EXPECT_EQ(g.bytes(), "");
 }
@@ -336,7 +328,7 @@ TEST(ChartPrint, TheIndexKeyCallsTheChartIndex) {
   };
   std::vector<int> cancelledAtKey;
   f.h.keys.beforeEachKey = [&](std::size_t) { cancelledAtKey.push_back(f.session.output.printCancelled); };
-  f.start(smithFamily(), {"P", "T", "i", kEsc});
+  f.startWith(smithFamily(), {"P", "T", "i", kEsc});
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(f.h.speaker.beeps(), 0u);
   EXPECT_EQ(cancelledAtKey.back(), 0);  // cleared again when the next key is taken
@@ -345,11 +337,11 @@ TEST(ChartPrint, TheIndexKeyCallsTheChartIndex) {
 
   PrintSession p;  // on a PostScript printer the charts keep their own font size
   p.session.chartPrintOptions.printChartIndex = [&] { p.session.output.fontSize = 7; };
-  p.start(smithFamily(), {"P", "C", "O", kEsc, "T", "I", "A"});
+  p.startWith(smithFamily(), {"P", "C", "O", kEsc, "T", "I", "A"});
   EXPECT_EQ(p.bytes().substr(0, 43), "/DOSfont findfont\r\n 12  scalefont setfont\r\n");
 
   PrintSession g;  // without an index to print the key is refused
-  g.start(smithFamily(), {"P", "T", "I"});
+  g.startWith(smithFamily(), {"P", "T", "I"});
   EXPECT_EQ(g.h.speaker.beeps(), 1u);
 }
 

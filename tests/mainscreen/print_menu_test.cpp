@@ -10,16 +10,9 @@ namespace {
 
 const std::string kEsc = keys::kEsc;
 
-void startWith(SessionFixture& f, const FamilyFile& family, std::initializer_list<std::string> keys) {
-  family.write(f.dir.path());
-  f.h.keys.press(" ");
-  f.h.keys.press(keys);
-  EXPECT_FALSE(f.run());
-}
-
 TEST(PrintMenu, TheMenuLineReplacesTheCommandLine) {
   SessionFixture f;
-  startWith(f, smithFamily(), {"p"});
+  f.startWith(smithFamily(), {"p"});
   EXPECT_EQ(f.h.row(25), " Three generation charts   Wall chart   Config   [ESC] Cancel                   ");
   const int key = attribute(11, 7), bar = attribute(1, 7);
   for (int c : {2, 28, 41, 50, 51, 55}) EXPECT_EQ(f.h.attr(25, c), key) << c;
@@ -32,7 +25,7 @@ TEST(PrintMenu, EscAtOnceLeavesTheChartPageAsItWas) {
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
     if (taken == 2) before = f.h.snapshot();
   };
-  startWith(f, smithFamily(), {"N", "P", kEsc});
+  f.startWith(smithFamily(), {"N", "P", kEsc});
   std::vector<std::string> after = f.h.snapshot();
   for (int r = 0; r < 24; ++r) EXPECT_EQ(after[r], before[r]) << "row " << r + 1;
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
@@ -41,14 +34,14 @@ TEST(PrintMenu, EscAtOnceLeavesTheChartPageAsItWas) {
 
 TEST(PrintMenu, OtherKeysBeepAndTheMenuStays) {
   SessionFixture f;
-  startWith(f, smithFamily(), {"P", "x", "1", keys::extended(72)});
+  f.startWith(smithFamily(), {"P", "x", "1", keys::extended(72)});
   EXPECT_EQ(f.h.speaker.beeps(), 3u);
   EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
 }
 
 TEST(PrintMenu, TheWallChartIsRefusedUntilItExists) {
   SessionFixture f;
-  startWith(f, smithFamily(), {"P", "w"});
+  f.startWith(smithFamily(), {"P", "w"});
   EXPECT_EQ(f.h.speaker.beeps(), 1u);
   EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
 }
@@ -60,7 +53,7 @@ TEST(PrintMenu, AfterTheWallChartThePageIsDrawnAgainAndTheMenuStays) {
     ++calls;
     f.h.screen.writeDirect(std::string(80, '#'), 23, 1, 7);  // the wall chart takes the whole screen
   };
-  startWith(f, smithFamily(), {"N", "P", "W"});
+  f.startWith(smithFamily(), {"N", "P", "W"});
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(f.h.text(23, 36, 8), "Page   2");
   EXPECT_EQ(f.h.text(9, 14, 15), "    William    ");
@@ -71,7 +64,7 @@ TEST(PrintMenu, AfterTheWallChartThePageIsDrawnAgainAndTheMenuStays) {
 TEST(PrintMenu, ACancelledPrintClosesTheMenu) {
   SessionFixture f;
   f.session.printMenu.wallChart = [&] { f.session.output.printCancelled = -1; };
-  startWith(f, smithFamily(), {"P", "W"});
+  f.startWith(smithFamily(), {"P", "W"});
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
 }
 
@@ -81,7 +74,7 @@ TEST(PrintMenu, ConfigOpensThePrinterConfigurationAndComesBack) {
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
     if (taken == 3) configShown = f.h.text(17, 2, 23) == "┤Printer Configuration├";
   };
-  startWith(f, smithFamily(), {"P", "c", kEsc});
+  f.startWith(smithFamily(), {"P", "c", kEsc});
   EXPECT_TRUE(configShown);
   EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
   EXPECT_EQ(f.h.text(17, 11, 20), "│  1 Thomas SMITH   ");  // the children box is back
