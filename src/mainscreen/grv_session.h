@@ -7,6 +7,7 @@
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
+#include "index/index_printing.h"
 #include "mainscreen/main_screen.h"
 #include "mainscreen/print_menu.h"
 #include "person/names.h"
@@ -24,6 +25,7 @@ struct GrvSession {
   GrvSession(Screen& screen, Clock& clock, const DosFiles& files, PrinterPort& printer)
       : screen(screen), clock(clock), files(files), printer(printer) {
     mainScreen.printMenu = [this] { printMenu.printMenu(); };
+    chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
   }
   GrvSession(const GrvSession&) = delete;
   GrvSession& operator=(const GrvSession&) = delete;
@@ -48,6 +50,7 @@ struct GrvSession {
   StartUp startUp{screen, clock, files, settings, colors, persons, names};
   ChartPages chart{screen, persons, names, colors};
   PrinterOutput output{printer, screen, settings, colors};
+  IndexPrinter index{screen, persons, names, colors, settings, output};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
   ChartPrintOptions chartPrintOptions{
       ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};

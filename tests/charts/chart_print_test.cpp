@@ -341,8 +341,22 @@ TEST(ChartPrint, TheIndexKeyCallsTheChartIndex) {
   EXPECT_EQ(p.bytes().substr(0, 43), "/DOSfont findfont\r\n 12  scalefont setfont\r\n");
 
   PrintSession g;  // without an index to print the key is refused
+  g.session.chartPrintOptions.printChartIndex = nullptr;
   g.startWith(smithFamily(), {"P", "T", "I"});
   EXPECT_EQ(g.h.speaker.beeps(), 1u);
+}
+
+TEST(ChartPrint, TheIndexKeyOpensTheIndexPrintingOptions) {
+  PrintSession f;
+  bool indexOptions = false;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 4) indexOptions = f.h.text(12, 2, 24) == "┤Index Printing Options├";
+  };
+  f.startWith(smithFamily(), {"P", "T", "I", kEsc});
+  EXPECT_TRUE(indexOptions);
+  EXPECT_TRUE(f.optionsShown());  // Esc there comes back to the chart options
+  EXPECT_EQ(f.bytes(), "");
+  EXPECT_EQ(f.h.speaker.beeps(), 0u);
 }
 
 TEST(ChartPrintDate, MonthsAndTheTypedDateAreReadByPosition) {
