@@ -92,32 +92,38 @@ ChartPrintOptions::Outcome ChartPrintOptions::handleKey(const std::string& key, 
     run_.startPrint();
     run_.printAlignmentLine();
   } else if (key == "T" || key == "C" || key == "R" || (key == "M" && modifiedChartsOffered())) {
-    run_.startPrint();
-    s.closeWindow();
-    bool ran = false;
-    if (key == "T") {
-      run_.printThisChart();
-    } else if (key == "C") {
-      run_.printPages(1, c_.persons.lastPage(), currentPage);
-      ran = true;
-    } else if (key == "R") {
-      int first = 1, last = c_.persons.lastPage();
-      if (!askRange(first, last)) return Outcome::reopen;
-      run_.printPages(first, last, currentPage);
-      ran = true;
-    } else {
-      c_.chart.modifiedSince = askModifiedSince();
-      if (c_.chart.modifiedSince > 0) {
-        run_.printModifiedPages(currentPage);
-        ran = true;
-      }
-    }
-    c_.output.printText(set.initCommand, 0);
-    return ran ? Outcome::reopenAfterRun : Outcome::reopen;
+    return printFromTheOptions(key, currentPage);
   } else {
     s.errorBeep();
   }
   return Outcome::stay;
+}
+
+// The prints that close the options window while they run; the window opens
+// afresh afterwards.
+ChartPrintOptions::Outcome ChartPrintOptions::printFromTheOptions(const std::string& key, int currentPage) {
+  run_.startPrint();
+  c_.screen.closeWindow();
+  bool ran = false;
+  if (key == "T") {
+    run_.printThisChart();
+  } else if (key == "C") {
+    run_.printPages(1, c_.persons.lastPage(), currentPage);
+    ran = true;
+  } else if (key == "R") {
+    int first = 1, last = c_.persons.lastPage();
+    if (!askRange(first, last)) return Outcome::reopen;
+    run_.printPages(first, last, currentPage);
+    ran = true;
+  } else {
+    c_.chart.modifiedSince = askModifiedSince();
+    if (c_.chart.modifiedSince > 0) {
+      run_.printModifiedPages(currentPage);
+      ran = true;
+    }
+  }
+  c_.output.printText(c_.settings.initCommand, 0);
+  return ran ? Outcome::reopenAfterRun : Outcome::reopen;
 }
 
 // A number typed in the key colour over the three columns of the field,

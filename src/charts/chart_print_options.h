@@ -27,6 +27,7 @@ class ChartPrintOptions {
   void drawOptions();
   bool modifiedChartsOffered();
   Outcome handleKey(const std::string& key, int currentPage);
+  Outcome printFromTheOptions(const std::string& key, int currentPage);
   int numberField(int row, int oldValue);
   void writeFlag(int row, int flag);
   // The range asked for on row 25; false on Esc at the question.
