@@ -11,6 +11,7 @@
 #include "charts/title_page.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
+#include "printer/paper_turn_window.h"
 
 namespace grv {
 namespace {
@@ -98,7 +99,7 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
   printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40);
   if (doubleSided && c_.output.printCancelled == 0) {
-    if (paperTurned())
+    if (paperTurnedOver(c_.screen, c_.colors))
       printPass(first, last, Pass::evenPages, 40);
     else
       c_.output.pageSetup();
@@ -145,23 +146,6 @@ void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn
     }
     if (c_.output.printCancelled != 0) break;
   }
-}
-
-// The window between the passes of a double-sided run; false on Esc.
-bool ChartPrintRun::paperTurned() {
-  const int bar = attribute(c_.colors.barColor, c_.colors.barBack);
-  const int key = attribute(c_.colors.keyColor, c_.colors.barBack);
-  Screen& s = c_.screen;
-  s.openWindow(9, 24, 16, 54, 2, c_.colors.barColor, c_.colors.barBack, 1);
-  s.writeDirect("Right hand pages complete", 10, 27, bar);
-  s.writeDirect("Reverse paper and press", 12, 28, bar);
-  s.writeDirect("[ANY KEY]", 14, 29, key);
-  s.writeDirect(" to continue", 14, 38, bar);
-  s.writeDirect("[ESC]", 15, 29, key);
-  s.writeDirect("     to cancel", 15, 34, bar);
-  const std::string k = s.waitKey();
-  s.closeWindow();
-  return k != keys::kEsc;
 }
 
 void ChartPrintRun::endRun(int currentPage) {

@@ -65,7 +65,6 @@ class ChartPrintRun {
   enum class Pass { single, oddPages, evenPages, modified };
   void printPass(int first, int last, Pass pass, int progressColumn);
   bool wanted(int page, Pass pass) const;
-  bool paperTurned();
   void endRun(int currentPage);
   void writeBar(std::string_view text, int column);
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Prints all charts from the real grv in a real terminal (a detached tmux
-# session of its own) on the sample family, "P" "T" "C", and compares the
-# printer file byte for byte with what the headless machine prints for the
-# same keys on the same family.
+# Prints all charts and the chart index from the real grv in a real terminal
+# (a detached tmux session of its own) on the sample family, "P" "T" "C" and
+# then "I" "I", and compares the printer file byte for byte with what the
+# headless machine prints for the same keys on the same family.
 #
 #   grv_print_tmux_test.sh GRV GRVPREP MAKE_SAMPLE_FAMILY HEADLESS_PRINT_RUN
 #
@@ -15,9 +15,20 @@ headless=$4
 
 source "$(dirname "$0")/grv_tmux_lib.sh"
 printer="$work/printer.out"
-# The run has ended when the Initialize command (Esc @) follows the last
-# page's form feed.
-run_ended() { [[ -s "$printer" ]] && [[ $(tail -c 3 "$printer" | od -An -tx1 | tr -d ' \n') == 0c1b40 ]]; }
+# A run has ended when the file has grown past the size given and the
+# Initialize command (Esc @) follows the last page's form feed.
+run_ended() {
+  [[ -s "$printer" ]] && (($(wc -c <"$printer") > $1)) &&
+    [[ $(tail -c 3 "$printer" | od -An -tx1 | tr -d ' \n') == 0c1b40 ]]
+}
+wait_for_run() {
+  local i
+  for ((i = 0; i < 600; i++)); do
+    run_ended "$1" && return 0
+    sleep 0.1
+  done
+  fail "the $2 did not end with the Initialize command"
+}
 make_sample_family
 start_grv
 
@@ -29,11 +40,14 @@ wait_for "Three generation charts   Wall chart   Config"
 key T
 wait_for "Three Generation Chart Printing Options"
 key C
-for ((i = 0; i < 600; i++)); do
-  run_ended && break
-  sleep 0.1
-done
-run_ended || fail "the print of all charts did not end with the Initialize command"
+wait_for_run 0 "print of all charts"
+wait_for "Three Generation Chart Printing Options"
+charts_size=$(wc -c <"$printer")
+key I
+wait_for "Index Printing Options"
+key I
+wait_for_run "$charts_size" "chart index"
+wait_gone "Index Printing Options"
 wait_for "Three Generation Chart Printing Options"
 key Escape
 wait_for " Details   Jump   Next Pg"
@@ -44,7 +58,8 @@ wait_for_end
 # The title page carries the day of the run; the headless run is given it.
 printed_on=$(grep -a -o 'This data was printed on [0-9][0-9]-[0-9][0-9]-[0-9]\{4\}' "$printer" | head -1)
 [[ -n "$printed_on" ]] || fail "no title page in the printer file"
-"$headless" "$family" "${printed_on##* }" "$work/headless.out" P T C esc || fail "the headless run failed"
+"$headless" "$family" "${printed_on##* }" "$work/headless.out" P T C I I esc || fail "the headless run failed"
 cmp "$printer" "$work/headless.out" || fail "the terminal's printer file differs from the headless run's"
 pages=$(tr -cd '\f' <"$printer" | wc -c)
-echo "grv printed all charts in a terminal: $pages form feeds, $(wc -c <"$printer") bytes, as the headless run"
+echo "grv printed all charts and the index in a terminal: $pages form feeds, $(wc -c <"$printer") bytes" \
+  "($charts_size for the charts), as the headless run"
