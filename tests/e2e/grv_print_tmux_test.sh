@@ -13,7 +13,7 @@ grvprep=$2
 make_family=$3
 headless=$4
 
-source "$(dirname "$0")/grv_tmux_lib.sh"
+source "$(dirname "$0")/tmux_session.sh" grv-print
 printer="$work/printer.out"
 # A run has ended when the file has grown past the size given and the
 # Initialize command (Esc @) follows the last page's form feed.
@@ -29,8 +29,11 @@ wait_for_run() {
   done
   fail "the $2 did not end with the Initialize command"
 }
-make_sample_family
-start_grv
+family="$work/family"
+mkdir -p "$family"
+"$make_family" "$family" || fail "the sample family could not be written"
+printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
+start_grv "$grv" "$family"
 
 wait_for " Press any key "
 key Space

@@ -10,9 +10,15 @@ grv=$1
 grvprep=$2
 make_family=$3
 
-source "$(dirname "$0")/grv_tmux_lib.sh"
-make_sample_family
-start_grv
+source "$(dirname "$0")/tmux_session.sh" grv-e2e
+
+family="$work/family"
+mkdir -p "$family"
+"$make_family" "$family" || fail "the sample family could not be written"
+printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
+[[ -s "$family/INDIV2.GRV" ]] || fail "grvprep wrote no person file"
+
+start_grv "$grv" "$family"
 
 # The title screen, then " Press any key " once the family is loaded.
 wait_for " Press any key "

@@ -1,9 +1,13 @@
-# What the end-to-end tests of grv share: a detached tmux session of its own
-# (a private socket and configuration, removed at the end) and the helpers
-# that read its screen back and type into it. Sourced by the tests; sets
-# $work, a scratch directory removed at the end. Exits 77 (skipped) without
-# tmux.
-
+# Sourced by the end-to-end scripts: a detached tmux session of their own on
+# a private socket, an 80 x 25 pane read back with capture-pane, and grv run
+# in it under a small shell that writes down how it ended (tmux does not
+# always learn the exit status of a pane's process in time).
+#
+#   source tmux_session.sh SOCKET_NAME
+#
+# Leaves the script with status 77 (skipped) when tmux is not installed.
+# Gives $work (a scratch folder removed at exit) and t, screen, row, has,
+# wait_for, wait_gone, key, fail, start_grv and wait_for_end.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -11,7 +15,7 @@ if ! command -v tmux >/dev/null; then
 fi
 
 work=$(mktemp -d)
-socket="grv-e2e-$$"
+socket="$1-$$"
 cleanup() {
   tmux -L "$socket" kill-server 2>/dev/null
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
@@ -40,7 +44,7 @@ row() { screen | sed -n "$1p"; }
 has() { screen | grep -qF -- "$1"; }
 wait_for() {
   local i
-  for ((i = 0; i < ${2:-100}; i++)); do
+  for ((i = 0; i < 100; i++)); do
     has "$1" && return 0
     sleep 0.1
   done
@@ -56,34 +60,24 @@ wait_gone() {
 }
 key() { t send-keys -t grv "$@"; }
 
-# Writes the sample family into $family and converts it.
-make_sample_family() {
-  family="$work/family"
-  mkdir -p "$family"
-  "$make_family" "$family" || fail "the sample family could not be written"
-  printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
-  [[ -s "$family/INDIV2.GRV" ]] || fail "grvprep wrote no person file"
-}
-
-# Starts grv in $family with its printer output in $work/printer.out, under a
-# small shell that writes down how it ended: tmux does not always learn the
-# exit status of a pane's process in time.
+# start_grv GRV DIR: grv started in DIR, printing to $work/printer.out; its
+# exit status lands in $work/status and its stderr in $work/stderr.
 start_grv() {
   cat >"$work/run.sh" <<RUN
-cd '$family' || exit 1
-GRV_PRINTER='$work/printer.out' '$grv'
+cd '$2' || exit 1
+GRV_PRINTER='$work/printer.out' '$1'
 echo \$? >'$work/status'
 RUN
   t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
 }
 
-# Waits for grv to end after Q; fails unless it ended with status 0.
+# Waits up to 10 s for grv to end, and fails unless it ended with status 0.
 wait_for_end() {
   local i
   for ((i = 0; i < 100; i++)); do
     [[ -s "$work/status" ]] && break
     sleep 0.1
   done
-  [[ -s "$work/status" ]] || fail "grv did not end after Q"
+  [[ -s "$work/status" ]] || fail "grv did not end"
   [[ $(cat "$work/status") == 0 ]] || { cat "$work/stderr" >&2; fail "grv ended with status $(cat "$work/status")"; }
 }
