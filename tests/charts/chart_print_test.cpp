@@ -76,6 +76,52 @@ TEST(ChartPrint, SingleSheetsAreAskedForAfterTheTitleAndBetweenPages) {
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
 }
 
+// Row 25 while a run prints: the progress line in the bar colours with the
+// page being handled over "xxx", and the Esc key at the right.
+TEST(ChartPrint, RowTwentyFiveShowsTheProgressOfEachRun) {
+  const std::string kCancel = "[ESC] Cancel ";
+  auto allCharts = [&](const std::string& page) {
+    return "     Printing pages.....Printing page  " + page + "  to    3" + std::string(16, ' ') + kCancel;
+  };
+  PrintSession f;  // single sheets, so that the run waits with the page on the screen
+  std::vector<std::string> rows;
+  f.h.keys.beforeEachKey = [&](std::size_t) {
+    if (f.h.text(11, 21, 8) != "Position") return;
+    rows.push_back(f.h.row(25));
+    for (int c : {1, 6, 40, 51, 67, 73, 80}) EXPECT_EQ(f.h.attr(25, c), attribute(1, 7)) << c;
+  };
+  f.startWith(smithFamily(), {"P", "C", "P", kEsc, "T", "C", "x", "x", "x", kEsc});
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], allCharts("xxx"));  // after the title page
+  EXPECT_EQ(rows[1], allCharts("  2"));
+  EXPECT_EQ(rows[2], allCharts("  3"));
+
+  PrintSession d;  // double sided: the turning window comes after every page of pass 1 was drawn
+  std::string atTurn;
+  std::vector<int> keyColumns;
+  d.h.keys.beforeEachKey = [&](std::size_t) {
+    if (d.h.text(10, 27, 25) != "Right hand pages complete") return;
+    atTurn = d.h.row(25);
+    for (int c = 1; c <= 80; ++c)
+      if (d.h.attr(25, c) == attribute(11, 7)) keyColumns.push_back(c);
+  };
+  d.startWith(fourPageFamily(), {"P", "T", "D", "R", kEnter, "4", kEnter, "Y", kEsc, kEsc});
+  EXPECT_EQ(atTurn, "     Printing pages.....Printing page    4  to    4" + std::string(16, ' ') + kCancel);
+  EXPECT_EQ(keyColumns, (std::vector<int>{68, 69, 70, 71, 72}));
+
+  FamilyFile fam = smithFamily();  // modified pages: the title page is asked for a sheet as well
+  fam.at(1).changeRef = 1;
+  PrintSession m;
+  std::vector<std::string> modified;
+  m.h.keys.beforeEachKey = [&](std::size_t) {
+    if (m.h.text(11, 21, 8) == "Position") modified.push_back(m.h.row(25));
+  };
+  m.startWith(fam, {"P", "C", "P", kEsc, "T", "M", "0", "1", " ", "J", "A", "N", " ", "1", "9", "9", "0", kEnter, "x",
+                    kEsc});
+  ASSERT_EQ(modified.size(), 1u);
+  EXPECT_EQ(modified[0], " Printing modified pages.....Printing page  xxx  of    3" + std::string(11, ' ') + kCancel);
+}
+
 TEST(ChartPrint, DoubleSidedPrintsOddPagesThenTheTurningWindowThenEvenPages) {
   PrintSession f;
   std::size_t atTurn = 0;
