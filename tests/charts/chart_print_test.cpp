@@ -147,6 +147,41 @@ TEST(ChartPrint, DoubleSidedPrintsOddPagesThenTheTurningWindowThenEvenPages) {
   EXPECT_EQ(f.session.settings.chartDoubleSided, -1);
 }
 
+// The stream of a double-sided run read back literally, without the step by
+// step reference: the title page of 30 lines, then pages 1, 3, 2, 4 of 60
+// lines each behind their margins, the page number line last, then the
+// Initialize.
+TEST(ChartPrint, ADoubleSidedRunReadBackPageByPage) {
+  PrintSession f;
+  f.startWith(fourPageFamily(), {"P", "T", "L", "2", kEnter, "B", "4", kEnter, "D", "C", " ", kEsc});
+  std::vector<std::string> sheets;
+  std::size_t from = 0;
+  for (std::size_t at = f.bytes().find('\f'); at != std::string::npos; at = f.bytes().find('\f', from)) {
+    sheets.push_back(f.bytes().substr(from, at - from));
+    from = at + 1;
+  }
+  EXPECT_EQ(f.bytes().substr(from), kInit);
+  ASSERT_EQ(sheets.size(), 5u);
+  EXPECT_EQ(sheets[0].substr(0, 3), commandOf({18}) + kCrLf);
+  EXPECT_EQ(count(sheets[0], kCrLf), 30u);
+  EXPECT_NE(sheets[0].find(std::string(37, ' ') + "indiv2\r\n"), std::string::npos);
+  const std::pair<int, int> pages[] = {{1, 6}, {3, 6}, {2, 2}, {4, 2}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const auto [page, margin] = pages[k];
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::string& sheet = sheets[k + 1];
+    ASSERT_EQ(count(sheet, kCrLf), 60u);  // the page number line is ended too, then the form feed
+    ASSERT_EQ(sheet.substr(sheet.size() - 2), kCrLf);
+    const std::size_t lastStart = sheet.rfind(kCrLf, sheet.size() - 3) + 2;
+    const std::string last = sheet.substr(lastStart, sheet.size() - 2 - lastStart);
+    EXPECT_EQ(last.size(), static_cast<std::size_t>(margin + 74));
+    EXPECT_EQ(last.substr(0, margin + 32), std::string(static_cast<std::size_t>(margin + 32), ' '));
+    EXPECT_EQ(last.substr(static_cast<std::size_t>(margin) + 32, 8), "Page   " + std::to_string(page));
+    EXPECT_EQ(sheet.substr(6, static_cast<std::size_t>(margin)), std::string(static_cast<std::size_t>(margin), ' '));
+    EXPECT_NE(sheet[6 + static_cast<std::size_t>(margin)], ' ');  // the first line of the parents' boxes
+  }
+}
+
 TEST(ChartPrint, ARangeOfOnePageDoubleSidedStillTurnsThePaper) {
   PrintSession f;
   bool turned = false;
