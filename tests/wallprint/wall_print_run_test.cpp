@@ -214,6 +214,22 @@ TEST(WallPrintRun, FormFeedLeftOutOnlyWhenTheStripEndsAtThePapersEnd) {
   }
 }
 
+TEST(WallPrintRun, FewerTotalThanUsableLinesBreakNoPageInsideAStrip) {
+  // Pages of 5 lines on paper of 3: the page ends after lines 5, 10 and 15
+  // send no form feed; the strip's end still sends its own.
+  PrintRun f;
+  f.load(johnAndMary());
+  f.settings.wallUsableLines = 5;
+  f.settings.wallTotalLines = 3;
+  f.place(1, 1, 1);
+  f.setGrid(1, 1);
+  auto lines = f.print();
+  ASSERT_EQ(lines.size(), 18u);
+  const std::string& b = f.h.printer.bytes;
+  EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), 1);
+  EXPECT_EQ(lines.back(), "\f" + kInit);
+}
+
 TEST(WallPrintRun, PageEndsInsideAStrip) {
   PrintRun f;
   f.load(johnAndMary());
