@@ -143,6 +143,24 @@ TEST(WallPrintRun, CellMarksFollowTheSettingsAndTheGrid) {
   }
 }
 
+TEST(WallPrintRun, CrossReferenceOfFiveDigitsLeavesTheFieldEmpty) {
+  // 10,000 couples: the husbands of the last two are on pages 9999 and 10000.
+  FamilyFile family;
+  for (int c = 0; c < 10000; ++c) {
+    family.person(2 * c + 1, "Husband", "", "Other", 'M');
+    family.person(2 * c + 2, "Wife", "", "Other", 'F');
+    family.marry(2 * c + 1, 2 * c + 2);
+  }
+  PrintRun f;
+  f.load(family);
+  ASSERT_EQ(f.persons.pageOfPerson(19999), 10000);
+  f.place(19997, 1, 1);
+  f.place(19999, 1, 2);
+  f.setGrid(1, 2);
+  auto lines = f.print();
+  EXPECT_EQ(lines[6].substr(11, 22), cp437("┌9999─────┐┌─────────┐"));
+}
+
 TEST(WallPrintRun, EmptyCellsShowTheLinePassingDownOrADot) {
   PrintRun f;
   f.load(johnAndMary());
