@@ -392,6 +392,34 @@ TEST(WallPrintRun, ProgressWindowShowsPageAndShare) {
   EXPECT_EQ(f.h.screen.depth(), 0);
 }
 
+// A printer that keeps the progress figures as they stood at the last write.
+struct LastProgressPrinter : PrinterPort {
+  explicit LastProgressPrinter(Harness& h) : h(h) {}
+  bool write(std::string_view) override {
+    figures = h.text(13, 25, 29);
+    return true;
+  }
+  std::string destination() const override { return "watched"; }
+  Harness& h;
+  std::string figures;
+};
+
+TEST(WallPrintRun, PagesPastThirtyTwoThousandCountOn) {
+  // One line per page down a grid of 5500 rows: 33,010 pages of 33,012.
+  PrintRun f;
+  f.load(johnAndMary());
+  f.settings.wallUsableLines = 1;
+  f.settings.wallTotalLines = 1;
+  f.place(1, 1, 1);
+  f.setGrid(5500, 1);
+  LastProgressPrinter printer(f.h);
+  PrinterOutput output(printer, f.h.screen, f.settings, f.colors);
+  WallChartContext c = f.context;
+  WallChartContext watched{c.screen, c.clock, c.files, c.colors, c.settings, output, c.persons, c.names, c.grid};
+  ASSERT_TRUE(WallPrintRun(watched, f.stamps).printWallChart());
+  EXPECT_EQ(printer.figures, "     33010           100.0   ");
+}
+
 TEST(WallPrintRun, ProgressIsZeroWithoutPages) {
   // No usable lines: no page count to divide by; the run still ends.
   PrintRun f;
