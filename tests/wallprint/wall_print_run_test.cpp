@@ -31,6 +31,12 @@ struct PrintRun : WallFixture {
     EXPECT_TRUE(WallPrintRun(context, stamps).printWallChart());
     return splitLines(h.printer.bytes);
   }
+  // The run printed to another printer, one that watches the screen.
+  bool printTo(PrinterPort& port) {
+    PrinterOutput watchedOutput(port, h.screen, settings, colors);
+    WallChartContext watched{h.screen, h.clock, h.files, colors, settings, watchedOutput, persons, names, grid};
+    return WallPrintRun(watched, stamps).printWallChart();
+  }
 };
 
 TEST(WallPrintRun, OneCellGridIsOneStripOfSeventeenLinesAndAFormFeed) {
@@ -219,8 +225,9 @@ TEST(WallPrintRun, FormFeedLeftOutOnlyWhenTheStripEndsAtThePapersEnd) {
     bool formFeed;
   };
   // A one-row strip is 17 lines; a strip is always an odd number of lines,
-  // so 66 of 66 is never met exactly.
-  for (Case c : {Case{17, 17, false}, Case{17, 20, true}, Case{66, 66, true}, Case{18, 18, true}}) {
+  // so 66 of 66 is never met exactly. Pages of 5 lines on paper of 3 end
+  // inside the strip without a form feed; the strip's end still sends one.
+  for (Case c : {Case{17, 17, false}, Case{17, 20, true}, Case{66, 66, true}, Case{18, 18, true}, Case{5, 3, true}}) {
     PrintRun f;
     f.load(johnAndMary());
     f.settings.wallUsableLines = c.usable;
@@ -229,23 +236,9 @@ TEST(WallPrintRun, FormFeedLeftOutOnlyWhenTheStripEndsAtThePapersEnd) {
     f.setGrid(1, 1);
     auto lines = f.print();
     EXPECT_EQ(lines.back(), (c.formFeed ? "\f" : "") + kInit) << c.usable << "/" << c.total;
+    const std::string& b = f.h.printer.bytes;
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), c.formFeed ? 1 : 0) << c.usable << "/" << c.total;
   }
-}
-
-TEST(WallPrintRun, FewerTotalThanUsableLinesBreakNoPageInsideAStrip) {
-  // Pages of 5 lines on paper of 3: the page ends after lines 5, 10 and 15
-  // send no form feed; the strip's end still sends its own.
-  PrintRun f;
-  f.load(johnAndMary());
-  f.settings.wallUsableLines = 5;
-  f.settings.wallTotalLines = 3;
-  f.place(1, 1, 1);
-  f.setGrid(1, 1);
-  auto lines = f.print();
-  ASSERT_EQ(lines.size(), 18u);
-  const std::string& b = f.h.printer.bytes;
-  EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), 1);
-  EXPECT_EQ(lines.back(), "\f" + kInit);
 }
 
 TEST(WallPrintRun, PageEndsInsideAStrip) {
@@ -371,11 +364,7 @@ TEST(WallPrintRun, ProgressWindowShowsPageAndShare) {
   f.place(1, 1, 1);
   f.setGrid(1, 1);
   WatchingPrinter printer(f.h);
-  PrinterOutput output(printer, f.h.screen, f.settings, f.colors);
-  WallChartContext context = f.context;
-  WallChartContext watched{context.screen, context.clock, context.files, context.colors, context.settings,
-                           output, context.persons, context.names, context.grid};
-  ASSERT_TRUE(WallPrintRun(watched, f.stamps).printWallChart());
+  ASSERT_TRUE(f.printTo(printer));
   ASSERT_FALSE(printer.shots.empty());
   const auto& first = printer.shots.front();
   EXPECT_EQ(first[0], "╔═════════════════════════════╗");
@@ -413,10 +402,7 @@ TEST(WallPrintRun, PagesPastThirtyTwoThousandCountOn) {
   f.place(1, 1, 1);
   f.setGrid(5500, 1);
   LastProgressPrinter printer(f.h);
-  PrinterOutput output(printer, f.h.screen, f.settings, f.colors);
-  WallChartContext c = f.context;
-  WallChartContext watched{c.screen, c.clock, c.files, c.colors, c.settings, output, c.persons, c.names, c.grid};
-  ASSERT_TRUE(WallPrintRun(watched, f.stamps).printWallChart());
+  ASSERT_TRUE(f.printTo(printer));
   EXPECT_EQ(printer.figures, "     33010           100.0   ");
 }
 
