@@ -4,11 +4,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
-grv_require_packages cmake g++ libncurses-dev libgtest-dev
+grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev
 
 build="$root/build/demo"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target grv grvprep make_sample_family >/dev/null
+cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf make_sample_family >/dev/null
 
 family=${GRV_DEMO_DIR:-$(mktemp -d -t grv-demo.XXXXXX)}
 mkdir -p "$family"
