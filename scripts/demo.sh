@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Builds grv, writes the bundled sample family into a scratch directory,
 # converts it with grvprep and starts grv there. Arguments go to grv.
+#   scripts/demo.sh --pdf   prints the sample family's products for a text
+#                           printer and a PostScript printer and makes PDFs of
+#                           them with grvpdf, instead of starting grv.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
-grv_require_packages cmake g++ libncurses-dev libgtest-dev
+pdf=0
+if [[ ${1:-} == --pdf ]]; then
+  pdf=1
+  shift
+fi
+packages=(cmake g++ libncurses-dev libgtest-dev)
+((pdf)) && packages+=(ghostscript)
+grv_require_packages "${packages[@]}"
 
 build="$root/build/demo"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target grv grvprep make_sample_family >/dev/null
+cmake --build "$build" -j "$(nproc)" --target grv grvprep grvpdf make_sample_family print_charts >/dev/null
 
 family=${GRV_DEMO_DIR:-$(mktemp -d -t grv-demo.XXXXXX)}
 mkdir -p "$family"
@@ -16,4 +26,13 @@ mkdir -p "$family"
 printf '%s\n' "$family" | "$build/src/grvprep/grvprep" >/dev/null
 echo "sample family in $family"
 cd "$family"
+if ((pdf)); then
+  # The title page and every chart page, as grv's print of all charts sends
+  # them; each printer file then made into a PDF.
+  "$build/tools/print_charts" . charts-text.prn
+  "$build/tools/print_charts" . charts-postscript.prn --postscript
+  "$build/src/grvpdf/grvpdf" charts-text.prn
+  "$build/src/grvpdf/grvpdf" charts-postscript.prn
+  exit 0
+fi
 exec "$build/src/mainscreen/grv" "$@"

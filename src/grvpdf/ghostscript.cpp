@@ -126,8 +126,10 @@ PdfResult writePdf(const std::string& job, const fs::path& target, const std::st
   fs::path absolute = fs::absolute(target, ec);
   if (ec || !fs::is_directory(absolute.parent_path(), ec))
     return {false, "the folder of " + target.string() + " does not exist"};
-  fs::path fresh = absolute.parent_path() /
-                   ("." + absolute.filename().string() + ".grvpdf-" + std::to_string(::getpid()));
+  std::string freshName = ".";
+  freshName += absolute.filename().string();
+  freshName += ".grvpdf-" + std::to_string(::getpid());
+  fs::path fresh = absolute.parent_path() / freshName;
 
   // Made here first, so that a folder without room or permission is named
   // as such rather than in Ghostscript's words.

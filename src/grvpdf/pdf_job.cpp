@@ -42,9 +42,11 @@ std::string fontName(const TextRun& run) {
 std::string fontDefinitions() {
   std::string out;
   for (auto [name, pitch] : {std::pair{"grvNormal", kNormalPitch}, std::pair{"grvCondensed", kCondensedPitch}}) {
-    std::string matrix = "[" + number(pitch / kCourierWidth) + " 0 0 " + number(kLinePitch) + " 0 0]";
-    out += "/" + std::string(name) + " /DOSfont findfont " + matrix + " makefont def\n";
-    out += "/" + std::string(name) + "Bold /DOSfont-Bold findfont " + matrix + " makefont def\n";
+    std::string matrix = " [" + number(pitch / kCourierWidth) + " 0 0 " + number(kLinePitch) + " 0 0] makefont def\n";
+    for (std::string_view weight : {"", "Bold"}) {
+      out.append("/").append(name).append(weight);
+      out.append(weight.empty() ? " /DOSfont findfont" : " /DOSfont-Bold findfont").append(matrix);
+    }
   }
   return out;
 }
