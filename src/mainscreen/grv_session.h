@@ -6,6 +6,7 @@
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
+#include "index/index_printing.h"
 #include "mainscreen/main_screen.h"
 #include "person/names.h"
 #include "person/person_store.h"
@@ -41,6 +42,7 @@ struct GrvSession {
   StartUp startUp{screen, clock, files, settings, colors, persons, names};
   ChartPages chart{screen, persons, names, colors};
   PrinterOutput output{printer, screen, settings, colors};
+  IndexPrinter index{screen, persons, names, colors, settings, output};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
 };
 
