@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds grv, writes the bundled sample family into a scratch directory,
 # converts it with grvprep and starts grv there. Arguments go to grv.
-#   scripts/demo.sh --pdf   prints the sample family's products for a text
-#                           printer and a PostScript printer and makes PDFs of
-#                           them with grvpdf, instead of starting grv.
+#   scripts/demo.sh --pdf   prints the sample family's charts and chart index
+#                           for a text printer and a PostScript printer and
+#                           makes PDFs of them with grvpdf, instead of
+#                           starting grv.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -28,11 +29,15 @@ echo "sample family in $family"
 cd "$family"
 if ((pdf)); then
   # The title page and every chart page, as grv's print of all charts sends
-  # them; each printer file then made into a PDF.
-  "$build/tools/print_charts" . charts-text.prn
-  "$build/tools/print_charts" . charts-postscript.prn --postscript
-  "$build/src/grvpdf/grvpdf" charts-text.prn
-  "$build/src/grvpdf/grvpdf" charts-postscript.prn
+  # them, and the chart index; each printer file then made into a PDF.
+  for mode in text postscript; do
+    option=()
+    [[ $mode == postscript ]] && option=(--postscript)
+    "$build/tools/print_charts" . "charts-$mode.prn" "${option[@]}"
+    "$build/tools/print_charts" . "index-$mode.prn" --index "${option[@]}"
+    "$build/src/grvpdf/grvpdf" "charts-$mode.prn"
+    "$build/src/grvpdf/grvpdf" "index-$mode.prn"
+  done
   exit 0
 fi
 exec "$build/src/mainscreen/grv" "$@"

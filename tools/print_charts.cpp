@@ -1,8 +1,9 @@
-// print_charts DIR PRINTERFILE [--postscript]: prints the title page and
-// every chart page of the family in DIR (INDIV2.GRV and NAME2.DAT, as grvprep
-// leaves them) to PRINTERFILE, as grv's print of all charts does, for a text
-// printer or, with --postscript, a PostScript printer. A headless stand-in
-// for the print menu, with the default printer settings and continuous paper.
+// print_charts DIR PRINTERFILE [--postscript] [--index]: prints the title
+// page and every chart page of the family in DIR (INDIV2.GRV and NAME2.DAT,
+// as grvprep leaves them) to PRINTERFILE, as grv's print of all charts does,
+// or with --index the chart pages' name index, for a text printer or, with
+// --postscript, a PostScript printer. A headless stand-in for the print
+// menu, with the default printer settings and continuous paper.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/headless.h"
 #include "host/printer_port.h"
 #include "host/video_memory.h"
+#include "index/index_printing.h"
 #include "person/names.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
@@ -34,8 +36,9 @@ struct HeadlessMachine {
   grv::Screen screen{video, keys, speaker, files};
 };
 
-// The print of all charts: title page, pages 1 to the last, Initialize.
-bool printAllCharts(const std::filesystem::path& dir, grv::PrinterPort& printer, bool postScript) {
+// The print of all charts: title page, pages 1 to the last, Initialize; or
+// the chart index, started with "I" on its printing options.
+bool printFamily(const std::filesystem::path& dir, grv::PrinterPort& printer, bool postScript, bool index) {
   HeadlessMachine machine(dir);
   grv::PersonStore persons;
   grv::NameFile names;
@@ -49,6 +52,11 @@ bool printAllCharts(const std::filesystem::path& dir, grv::PrinterPort& printer,
   output.fontSize = settings.chartFontSize;
 
   chart.drawChartFrame(true);
+  if (index) {
+    machine.keys.press("I");
+    grv::IndexPrinter(machine.screen, persons, names, colors, settings, output).printIndex(grv::IndexKind::chart);
+    return output.printCancelled == 0;
+  }
   output.pageSetup();
   output.printText(settings.chartModeCommand, 0);
   chart.quietDrawing = true;
@@ -65,16 +73,22 @@ bool printAllCharts(const std::filesystem::path& dir, grv::PrinterPort& printer,
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string mode = argc == 4 ? argv[3] : "";
-  if ((argc != 3 && argc != 4) || (argc == 4 && mode != "--postscript")) {
-    std::cerr << "usage: print_charts DIR PRINTERFILE [--postscript]\n";
+  bool postScript = false, index = false, bad = argc < 3;
+  for (int i = 3; i < argc; ++i) {
+    std::string option = argv[i];
+    if (option == "--postscript") postScript = true;
+    else if (option == "--index") index = true;
+    else bad = true;
+  }
+  if (bad) {
+    std::cerr << "usage: print_charts DIR PRINTERFILE [--postscript] [--index]\n";
     return 2;
   }
   std::filesystem::path out = argv[2];
   std::error_code ec;
   std::filesystem::remove(out, ec);  // the printer file is appended to
   grv::FilePrinterPort printer(out.string());
-  if (!printAllCharts(argv[1], printer, argc == 4)) {
+  if (!printFamily(argv[1], printer, postScript, index)) {
     std::cerr << "print_charts: cannot print the family in " << argv[1] << " to " << out.string() << "\n";
     return 1;
   }

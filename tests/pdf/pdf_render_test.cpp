@@ -1,5 +1,5 @@
-// The sample family's charts and the index- and wall-chart-shaped streams, in
-// both printer modes, made into PDFs: Ghostscript finishes, the PDF has the
+// The sample family's charts and chart index and the index- and
+// wall-chart-shaped streams, in both printer modes, made into PDFs: Ghostscript finishes, the PDF has the
 // printer's pages, pdftotext finds every word the stream prints, and the
 // rendered pages show the box lines unbroken where the stream has them.
 #include <gtest/gtest.h>
@@ -137,6 +137,7 @@ struct StreamCase {
   int pages;  // the printer's pages; 0: one per form feed (or showpage) of the stream
   std::vector<int> checkedPages;
   bool hasDoubleLines;
+  bool hasVerticalLines = true;
 };
 
 int pageEnds(const std::string& stream, bool postScript) {
@@ -188,10 +189,11 @@ TEST_P(PdfOfPrinterStreams, PagesWordsAndBoxLines) {
       const Arms& arms = isDouble ? kDouble : kSingle;
       BoxLine across = longestAcross(page, arms), down = longestDown(page, arms);
       ASSERT_GE(across.length(), 5u) << "page " << p;
-      ASSERT_GE(down.length(), 3u) << "page " << p;
       auto gaps = gapsAcross(gray, page, across, isDouble);
       EXPECT_TRUE(gaps.empty()) << "page " << p << " line " << across.line << ": " << gaps.size()
                                 << " pixels without ink, the first at x " << gaps.front();
+      if (!c.hasVerticalLines) continue;
+      ASSERT_GE(down.length(), 3u) << "page " << p;
       gaps = gapsDown(gray, page, down, isDouble);
       EXPECT_TRUE(gaps.empty()) << "page " << p << " column " << down.line << ": " << gaps.size()
                                 << " pixels without ink, the first at y " << gaps.front();
@@ -203,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, PdfOfPrinterStreams,
     ::testing::Values(StreamCase{"charts.prn", false, 0, {2, 25}, true},
                       StreamCase{"charts_ps.prn", true, 0, {2, 25}, true},
+                      StreamCase{"family_index.prn", false, 0, {1, 3}, false, false},
+                      StreamCase{"family_index_ps.prn", true, 0, {1, 3}, false, false},
                       StreamCase{"index.prn", false, kIndexPages, {}, false},
                       StreamCase{"index_ps.prn", true, kIndexPages, {}, false},
                       // 131 lines a strip: 66 and 65 lines on paper, 63, 63 and 5
