@@ -1,12 +1,15 @@
 #include "grvpdf/ghostscript.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -42,16 +45,6 @@ struct PipeSignalIgnored {
   }
   ~PipeSignalIgnored() { sigaction(SIGPIPE, &old, nullptr); }
 };
-
-void writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // Ghostscript stopped reading; its status tells why
-    done += static_cast<std::size_t>(n);
-  }
-}
 
 std::string readAll(int fd) {
   std::string text;
@@ -101,13 +94,35 @@ struct FreshFile {
   }
 };
 
-int waitFor(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
-  return status;
+// Feeds the job to Ghostscript and waits for it to end, for at most the
+// time limit: a job that never ends (PostScript can loop) is stopped then.
+// The wait status, or nothing when Ghostscript was stopped.
+std::optional<int> feedAndWait(pid_t pid, Descriptor& input, const std::string& job,
+                               std::chrono::milliseconds timeLimit) {
+  auto deadline = std::chrono::steady_clock::now() + timeLimit;
+  ::fcntl(input.fd, F_SETFL, O_NONBLOCK);
+  std::size_t done = 0;
+  for (;;) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return std::nullopt;
+    }
+    pollfd writable{input.fd, POLLOUT, 0};
+    if (input.fd < 0 || ::poll(&writable, 1, 20) <= 0) {
+      if (input.fd < 0) ::poll(nullptr, 0, 20);
+      continue;
+    }
+    ssize_t n = ::write(input.fd, job.data() + done, job.size() - done);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    // All written, or Ghostscript stopped reading (its status tells why):
+    // the end of its input.
+    if (done == job.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) input.reset();
+  }
 }
-
 }  // namespace
 
 std::string ghostscriptOutputName(const std::string& path) {
@@ -119,7 +134,8 @@ std::string ghostscriptOutputName(const std::string& path) {
   return out;
 }
 
-PdfResult writePdf(const std::string& job, const fs::path& target, const std::string& ghostscript) {
+PdfResult writePdf(const std::string& job, const fs::path& target, const std::string& ghostscript,
+                   std::chrono::milliseconds timeLimit) {
   std::error_code ec;
   // An absolute name never starts with "|", which Ghostscript would take as
   // a command to pipe the output into.
@@ -155,14 +171,16 @@ PdfResult writePdf(const std::string& job, const fs::path& target, const std::st
     return {false, "Ghostscript (the program " + ghostscript +
                        ") is not installed; install it (on Debian: apt-get install ghostscript) and try again"};
   if (gs.error != 0) return {false, "cannot start Ghostscript: " + std::string(std::strerror(gs.error))};
+  std::optional<int> status;
   {
     PipeSignalIgnored quietPipe;
-    writeAll(writeEnd.fd, job);
-    writeEnd.reset();
+    status = feedAndWait(gs.pid, writeEnd, job, timeLimit);
   }
-  int status = waitFor(gs.pid);
+  if (!status)
+    return {false, "Ghostscript had not finished after " + std::to_string(timeLimit.count() / 1000) +
+                       " s and was stopped"};
   std::string messages = readAll(log);
-  bool finished = status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool finished = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
   if (!finished || messages.find("Error") != std::string::npos)
     return {false, "Ghostscript could not make a PDF of it:\n" + errorLines(messages)};
   if (!fs::is_regular_file(fresh, ec) || fs::file_size(fresh, ec) == 0) return {false, "Ghostscript wrote no PDF"};

@@ -3,6 +3,7 @@
 // input and writes the PDF beside the target, which it then replaces whole.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -13,9 +14,13 @@ struct PdfResult {
   std::string message;  // why not, for the user
 };
 
+// Longer than any real print takes; a job still running then is stopped.
+inline constexpr std::chrono::milliseconds kGhostscriptTimeLimit = std::chrono::minutes(10);
+
 // The program name is looked up in PATH.
 PdfResult writePdf(const std::string& job, const std::filesystem::path& target,
-                   const std::string& ghostscript = "gs");
+                   const std::string& ghostscript = "gs",
+                   std::chrono::milliseconds timeLimit = kGhostscriptTimeLimit);
 
 // An output file name as Ghostscript's -sOutputFile takes it: % is its page
 // number mark, so a literal one is doubled.

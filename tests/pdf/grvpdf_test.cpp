@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "grvpdf/ghostscript.h"
 #include "pdf_tools.h"
 
 namespace grv::test {
@@ -62,6 +63,15 @@ TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
   writeBytes(broken, "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n");
   GrvpdfRun run = expectRefused(optionsFor(broken, pdf), "Ghostscript could not make a PDF");
   EXPECT_NE(run.err.find("undefined"), std::string::npos) << run.err;
+}
+
+TEST_F(GrvpdfBadInputs, PostScriptThatNeverEndsIsStopped) {
+  GRV_NEED_PDF_TOOLS();
+  PdfResult result = writePdf(readText(kDosFont) + "{ } loop\nshowpage\n", pdf, "gs", std::chrono::seconds(1));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("had not finished after 1 s"), std::string::npos) << result.message;
+  EXPECT_EQ(readText(pdf), "an older PDF");
+  EXPECT_EQ(files(), std::set<fs::path>{pdf});
 }
 
 TEST_F(GrvpdfBadInputs, GhostscriptMissing) {
