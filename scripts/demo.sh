@@ -13,13 +13,13 @@ if [[ ${1:-} == --pdf ]]; then
   pdf=1
   shift
 fi
-packages=(cmake g++ libncurses-dev libgtest-dev)
+packages=(cmake g++ libncurses-dev libgtest-dev libicu-dev)
 ((pdf)) && packages+=(ghostscript)
 grv_require_packages "${packages[@]}"
 
 build="$root/build/demo"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target grv grvprep grvpdf make_sample_family print_charts >/dev/null
+cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf grvpdf make_sample_family print_charts >/dev/null
 
 family=${GRV_DEMO_DIR:-$(mktemp -d -t grv-demo.XXXXXX)}
 mkdir -p "$family"

@@ -3,11 +3,12 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "index/index_run.h"
+#include "printer/paper_turn_window.h"
 
 namespace grv {
 namespace {
 
-// The progress window and the turn-over window stand in the same place.
+// The progress window, where the turn-over window also stands.
 constexpr int kTop = 9, kLeft = 24, kBottom = 16, kRight = 54;
 constexpr int kDoubleFrame = 2;
 
@@ -64,16 +65,7 @@ void IndexPrinter::showPrintingWindow() {
 
 // Between the passes of double-sided printing: false when Esc ends the run
 // after the right-hand pages.
-bool IndexPrinter::turnOverPaper() {
-  screen_.openWindow(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.barColor, colors_.barBack, 1);
-  screen_.writeDirect("Right hand pages complete", 10, 27, barAttr());
-  screen_.writeDirect("Reverse paper and press", 12, 28, barAttr());
-  writePieces(14, 29, {{"[ANY KEY]", true}, {" to continue"}});
-  writePieces(15, 29, {{"[ESC]", true}, {"     to cancel"}});
-  const std::string key = screen_.waitKey();
-  screen_.closeWindow();
-  return key != keys::kEsc;
-}
+bool IndexPrinter::turnOverPaper() { return paperTurnedOver(screen_, colors_); }
 
 // Closes the progress and the options windows and leaves the printer in its
 // normal mode, also after Esc.

@@ -3,14 +3,17 @@
 #pragma once
 
 #include "charts/chart_page.h"
+#include "charts/chart_print_options.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
 #include "index/index_printing.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/print_menu.h"
 #include "person/names.h"
 #include "person/person_store.h"
 #include "person/startup.h"
+#include "printer/printer_config_menu.h"
 #include "printer/printer_output.h"
 #include "printer/printer_settings.h"
 #include "screen/colors.h"
@@ -20,7 +23,12 @@ namespace grv {
 
 struct GrvSession {
   GrvSession(Screen& screen, Clock& clock, const DosFiles& files, PrinterPort& printer)
-      : screen(screen), clock(clock), files(files), printer(printer) {}
+      : screen(screen), clock(clock), files(files), printer(printer) {
+    mainScreen.printMenu = [this] { printMenu.printMenu(); };
+    chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
+  }
+  GrvSession(const GrvSession&) = delete;
+  GrvSession& operator=(const GrvSession&) = delete;
 
   // Start-up, the main screen, and the quit path. False when an orderly
   // stop ended the program before the main screen.
@@ -44,6 +52,10 @@ struct GrvSession {
   PrinterOutput output{printer, screen, settings, colors};
   IndexPrinter index{screen, persons, names, colors, settings, output};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
+  ChartPrintOptions chartPrintOptions{
+      ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};
+  PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
+  PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu, colors};
 };
 
 }  // namespace grv
