@@ -19,7 +19,7 @@ grv_require_packages "${packages[@]}"
 
 build="$root/build/demo"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf grvpdf make_sample_family print_charts >/dev/null
+cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf grvpdf make_sample_family print_by_keys >/dev/null
 
 family=${GRV_DEMO_DIR:-$(mktemp -d -t grv-demo.XXXXXX)}
 mkdir -p "$family"
@@ -28,13 +28,15 @@ printf '%s\n' "$family" | "$build/src/grvprep/grvprep" >/dev/null
 echo "sample family in $family"
 cd "$family"
 if ((pdf)); then
-  # The title page and every chart page, as grv's print of all charts sends
-  # them, and the chart index; each printer file then made into a PDF.
+  # grv run headless on the keys a user types: past the title screen, "P"
+  # the print menu, "T" the chart options, then "C" all charts (the title
+  # page and every chart page) or "I" "I" the chart index; each printer
+  # file then made into a PDF.
   for mode in text postscript; do
     option=()
     [[ $mode == postscript ]] && option=(--postscript)
-    "$build/tools/print_charts" . "charts-$mode.prn" "${option[@]}"
-    "$build/tools/print_charts" . "index-$mode.prn" --index "${option[@]}"
+    "$build/tools/print_by_keys" . "charts-$mode.prn" "${option[@]}" x P T C
+    "$build/tools/print_by_keys" . "index-$mode.prn" "${option[@]}" x P T I I
     "$build/src/grvpdf/grvpdf" "charts-$mode.prn"
     "$build/src/grvpdf/grvpdf" "index-$mode.prn"
   done

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Prints the sample family's charts (title page and every chart page) and its
-# chart index for a text printer and a PostScript printer through the real
-# printing code, and the index- and wall-chart-shaped streams, into DIR.
-#   write_streams.sh MAKE_SAMPLE_FAMILY GRVPREP PRINT_CHARTS SHAPE_STREAMS DIR
+# chart index for a text printer and a PostScript printer through grv's own
+# print menu, and the index- and wall-chart-shaped streams, into DIR.
+#   write_streams.sh MAKE_SAMPLE_FAMILY GRVPREP PRINT_BY_KEYS SHAPE_STREAMS DIR
 set -euo pipefail
-make_family=$1 grvprep=$2 print_charts=$3 shape_streams=$4 dir=$5
+make_family=$1 grvprep=$2 print_by_keys=$3 shape_streams=$4 dir=$5
 rm -rf "$dir"
 mkdir -p "$dir/family"
 "$make_family" "$dir/family"
 printf '%s\n' "$dir/family" | "$grvprep" >/dev/null
-"$print_charts" "$dir/family" "$dir/charts.prn"
-"$print_charts" "$dir/family" "$dir/charts_ps.prn" --postscript
-"$print_charts" "$dir/family" "$dir/family_index.prn" --index
-"$print_charts" "$dir/family" "$dir/family_index_ps.prn" --index --postscript
+# From grv's print menu: past the title screen, "P" the print menu, "T" the
+# chart options, then "C" all charts or "I" "I" the chart index.
+"$print_by_keys" "$dir/family" "$dir/charts.prn" x P T C
+"$print_by_keys" "$dir/family" "$dir/charts_ps.prn" --postscript x P T C
+"$print_by_keys" "$dir/family" "$dir/family_index.prn" x P T I I
+"$print_by_keys" "$dir/family" "$dir/family_index_ps.prn" --postscript x P T I I
 "$shape_streams" "$dir"
