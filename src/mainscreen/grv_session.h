@@ -18,6 +18,9 @@
 #include "printer/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
+#include "wallchart/wall_chart_menu.h"
+#include "wallchart/wall_generation.h"
+#include "wallchart/wall_grid.h"
 
 namespace grv {
 
@@ -26,6 +29,11 @@ struct GrvSession {
       : screen(screen), clock(clock), files(files), printer(printer) {
     mainScreen.printMenu = [this] { printMenu.printMenu(); };
     chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
+    printMenu.wallChart = [this] { wallChart.wallChartMenu(); };
+    wallChart.generateWallChart = [this] { return wallGeneration.generateWallChart(); };
+    wallChart.printWallIndex = [this](std::string_view date, std::string_view time) {
+      index.printIndex(IndexKind::wall, date, time);
+    };
   }
   GrvSession(const GrvSession&) = delete;
   GrvSession& operator=(const GrvSession&) = delete;
@@ -55,6 +63,9 @@ struct GrvSession {
   ChartPrintOptions chartPrintOptions{
       ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};
   PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
+  WallGrid wallGrid;
+  WallGeneration wallGeneration{screen, persons, settings, colors, files, wallGrid, clock};
+  WallChart wallChart{WallChartContext{screen, clock, files, colors, settings, output, persons, names, wallGrid}};
   PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu, colors};
 };
 

@@ -39,10 +39,24 @@ TEST(PrintMenu, OtherKeysBeepAndTheMenuStays) {
   EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
 }
 
-TEST(PrintMenu, TheWallChartIsRefusedUntilItExists) {
+TEST(PrintMenu, TheWallChartIsRefusedWithoutTheDialogue) {
   SessionFixture f;
+  f.session.printMenu.wallChart = nullptr;
   f.startWith(smithFamily(), {"P", "w"});
   EXPECT_EQ(f.h.speaker.beeps(), 1u);
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
+}
+
+TEST(PrintMenu, WOpensTheWallChartLayoutOptionsAndEscComesBack) {
+  SessionFixture f;
+  std::string layoutTitle;
+  f.h.keys.beforeEachKey = [&](std::size_t n) {
+    if (n == 3) layoutTitle = f.h.text(11, 28, 25);
+  };
+  f.startWith(smithFamily(), {"P", "w", kEsc});
+  EXPECT_EQ(layoutTitle, "Wall Chart Layout Options");
+  EXPECT_EQ(f.h.speaker.beeps(), 0u);
+  EXPECT_EQ(f.h.text(23, 36, 8), "Page   1");
   EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
 }
 
