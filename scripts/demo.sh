@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds grv, writes the bundled sample family into a scratch directory,
 # converts it with grvprep and starts grv there. Arguments go to grv.
-#   scripts/demo.sh --pdf   prints the sample family's charts and chart index
-#                           for a text printer and a PostScript printer and
-#                           makes PDFs of them with grvpdf, instead of
-#                           starting grv.
+#   scripts/demo.sh --pdf   prints the sample family's charts, chart index,
+#                           wall chart and wall chart index for a text
+#                           printer and a PostScript printer and makes PDFs
+#                           of them with grvpdf, instead of starting grv.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -29,17 +29,25 @@ echo "sample family in $family"
 cd "$family"
 if ((pdf)); then
   # grv run headless on the keys a user types: past the title screen, "P"
-  # the print menu, "T" the chart options, then "C" all charts (the title
-  # page and every chart page) or "I" "I" the chart index; each printer
-  # file then made into a PDF.
+  # the print menu; "T" the chart options, then "C" all charts (the title
+  # page and every chart page) or "I" "I" the chart index; "W" the wall
+  # chart, "G" its layout generated, then "W" the wall chart or "I" "I" its
+  # index. Each printer file is then made into a PDF.
+  print() {
+    local name=$1
+    shift
+    "$build/tools/print_by_keys" . "$name.prn" "$@"
+    "$build/src/grvpdf/grvpdf" "$name.prn"
+  }
   for mode in text postscript; do
     option=()
     [[ $mode == postscript ]] && option=(--postscript)
-    "$build/tools/print_by_keys" . "charts-$mode.prn" "${option[@]}" x P T C
-    "$build/tools/print_by_keys" . "index-$mode.prn" "${option[@]}" x P T I I
-    "$build/src/grvpdf/grvpdf" "charts-$mode.prn"
-    "$build/src/grvpdf/grvpdf" "index-$mode.prn"
+    print "charts-$mode" "${option[@]}" x P T C
+    print "index-$mode" "${option[@]}" x P T I I
+    print "wallchart-$mode" "${option[@]}" x P W G W
+    print "wallindex-$mode" "${option[@]}" x P W G I I
   done
+  print wallchart-landscape --postscript x P W G P W
   exit 0
 fi
 exec "$build/src/mainscreen/grv" "$@"

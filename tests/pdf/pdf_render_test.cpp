@@ -1,5 +1,6 @@
-// The sample family's charts and chart index and the index- and
-// wall-chart-shaped streams, in both printer modes, made into PDFs: Ghostscript finishes, the PDF has the
+// The sample family's charts, chart index, wall chart and wall chart index,
+// printed from grv's print menu, and index- and wall-chart-shaped streams,
+// in both printer modes, made into PDFs: Ghostscript finishes, the PDF has the
 // printer's pages, pdftotext finds every word the stream prints, and the
 // rendered pages show the box lines unbroken where the stream has them.
 #include <gtest/gtest.h>
@@ -134,14 +135,16 @@ std::vector<int> gapsDown(const GrayPage& g, const PrintedPage& page, const BoxL
 struct StreamCase {
   const char* file;
   bool postScript;
-  int pages;  // the printer's pages; 0: one per form feed (or showpage) of the stream
+  // The printer's pages; 0: one per showpage of a PostScript stream, or as a
+  // line printer with 66-line forms gives them for a text stream.
+  int pages;
   std::vector<int> checkedPages;
   bool hasDoubleLines;
   bool hasVerticalLines = true;
 };
 
 int pageEnds(const std::string& stream, bool postScript) {
-  if (!postScript) return static_cast<int>(std::count(stream.begin(), stream.end(), '\f'));
+  if (!postScript) return static_cast<int>(textStreamPages(stream).size());
   int ends = 0;
   for (std::size_t at = 0; (at = stream.find("showpage\r\n", at)) != std::string::npos; at += 8) ++ends;
   return ends;
@@ -207,6 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamCase{"charts_ps.prn", true, 0, {2, 25}, true},
                       StreamCase{"family_index.prn", false, 0, {1, 3}, false, false},
                       StreamCase{"family_index_ps.prn", true, 0, {1, 3}, false, false},
+                      StreamCase{"family_wall.prn", false, 0, {1, 2}, false},
+                      StreamCase{"family_wall_ps.prn", true, 0, {1, 2}, false},
+                      StreamCase{"family_wall_landscape.prn", true, 0, {1, 2}, false},
+                      StreamCase{"family_wall_index.prn", false, 0, {1}, false, false},
+                      StreamCase{"family_wall_index_ps.prn", true, 0, {1}, false, false},
                       StreamCase{"index.prn", false, kIndexPages, {}, false},
                       StreamCase{"index_ps.prn", true, kIndexPages, {}, false},
                       // 131 lines a strip: 66 and 65 lines on paper, 63, 63 and 5
