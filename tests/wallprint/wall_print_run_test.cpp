@@ -482,11 +482,12 @@ TEST(WallPrintRun, UnwritablePrinterStopsTheRunAtOnce) {
   f.place(1, 1, 1);
   f.setGrid(1, 40);
   f.h.printer.failing = true;
-  // The first write fails and says so; the Initialize command at the end
-  // tries the printer once more and says so again.
+  // The first write fails and says so, once: the Initialize command at the
+  // end does not try the printer again.
   f.h.keys.press({"x", "y"});
   EXPECT_TRUE(WallPrintRun(f.context, f.stamps).printWallChart());
-  EXPECT_EQ(f.h.keys.remaining(), 0u);
+  EXPECT_EQ(f.h.keys.remaining(), 1u);
+  EXPECT_EQ(f.h.printer.bytes, "");
   EXPECT_LE(f.h.keys.polls(), 2);
   EXPECT_EQ(f.h.screen.depth(), 0);
 }
