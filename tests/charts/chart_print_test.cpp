@@ -92,7 +92,7 @@ TEST(ChartPrint, RowTwentyFiveShowsTheProgressOfEachRun) {
   };
   f.startWith(smithFamily(), {"P", "C", "P", kEsc, "T", "C", "x", "x", "x", kEsc});
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], allCharts("xxx"));  // after the title page
+  EXPECT_EQ(rows[0], allCharts("  1"));  // the title page's sheet is asked for with page 1 drawn
   EXPECT_EQ(rows[1], allCharts("  2"));
   EXPECT_EQ(rows[2], allCharts("  3"));
 
@@ -109,7 +109,7 @@ TEST(ChartPrint, RowTwentyFiveShowsTheProgressOfEachRun) {
   EXPECT_EQ(atTurn, "     Printing pages.....Printing page    4  to    4" + std::string(16, ' ') + kCancel);
   EXPECT_EQ(keyColumns, (std::vector<int>{68, 69, 70, 71, 72}));
 
-  FamilyFile fam = smithFamily();  // modified pages: the title page is asked for a sheet as well
+  FamilyFile fam = smithFamily();  // modified pages: no page changed, so no sheet is asked for after the title
   fam.at(1).changeRef = 1;
   PrintSession m;
   std::vector<std::string> modified;
@@ -118,8 +118,8 @@ TEST(ChartPrint, RowTwentyFiveShowsTheProgressOfEachRun) {
   };
   m.startWith(fam, {"P", "C", "P", kEsc, "T", "M", "0", "1", " ", "J", "A", "N", " ", "1", "9", "9", "0", kEnter, "x",
                     kEsc});
-  ASSERT_EQ(modified.size(), 1u);
-  EXPECT_EQ(modified[0], " Printing modified pages.....Printing page  xxx  of    3" + std::string(11, ' ') + kCancel);
+  EXPECT_EQ(modified.size(), 0u);
+  EXPECT_NE(m.h.printer.bytes.find("Family"), std::string::npos);  // the title page did print
 }
 
 TEST(ChartPrint, DoubleSidedPrintsOddPagesThenTheTurningWindowThenEvenPages) {
