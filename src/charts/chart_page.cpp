@@ -146,9 +146,14 @@ void ChartPages::buildChildrenList() {
   childPerson.assign(1, 0);
   if (wife.firstChild == 0 || wife.spouse == 0) return;
   int record = wife.firstChild;
-  // A damaged file may link the children in a circle: no chain is longer
-  // than the file has records.
-  for (int steps = 0; record != 0 && steps < persons_.personCount(); ++steps) {
+  // A damaged file may link the children in a ring: the chain ends where it
+  // comes back to a record it has already passed.
+  std::vector<bool> passed(static_cast<std::size_t>(persons_.personCount()) + 1, false);
+  while (record != 0) {
+    if (record >= 1 && record <= persons_.personCount()) {
+      if (passed[static_cast<std::size_t>(record)]) break;
+      passed[static_cast<std::size_t>(record)] = true;
+    }
     persons_.fetchPerson(record, child);
     int k = ++childCount;
     std::string number = k < 10 ? " " + std::to_string(k) + " " : std::to_string(k) + " ";

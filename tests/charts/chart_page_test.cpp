@@ -324,6 +324,20 @@ TEST(ChartPage, WideReferencesAndChildNumbersKeepTheChildrenFrameWhole) {
   EXPECT_EQ(f.h.text(23, 36, 11), "Page   5   ");
 }
 
+TEST(ChartPage, AChildrenChainInARingEndsWhereItComesBack) {
+  // Three children whose last leads back to the second; one to itself.
+  for (int back : {4, 5}) {
+    FamilyFile fam = familyWithChildren(3);
+    fam.at(5).nextSibling = static_cast<std::int16_t>(back);
+    ChartFixture f;
+    f.load(fam);
+    f.chart.drawChartPage(1);
+    EXPECT_EQ(f.chart.childCount, 3);
+    EXPECT_EQ(f.chart.childPerson, (std::vector<int>{0, 3, 4, 5}));
+    EXPECT_EQ(f.h.text(20, 13, 10), std::string(10, ' '));
+  }
+}
+
 TEST(ChartPage, ASixteenCharacterParentNameRunsOverTheFrameOnlyOnItsOwnPage) {
   FamilyFile fam = smithFamily();
   fam.at(3).givenName1 = fam.name("Bartholomewsmith");  // 16 characters
