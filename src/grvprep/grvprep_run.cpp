@@ -19,16 +19,25 @@ std::string tooManyRecords(std::int64_t individuals, std::int64_t added) {
          " a person file can number. Nothing was written.";
 }
 
+// The records of a PAF file from its length alone; -1 when it is unknown.
+std::int64_t countOfLength(const std::filesystem::path& file, std::int64_t (*count)(std::int64_t)) {
+  std::error_code ec;
+  auto length = std::filesystem::file_size(file, ec);
+  return ec ? -1 : count(static_cast<std::int64_t>(length));
+}
+
 }  // namespace
 
 std::string convertPafFiles(const PafFileSet& files) {
-  // An oversized individual file is refused before it is read.
-  std::error_code ec;
-  auto individualsLength = std::filesystem::file_size(files.individuals, ec);
-  if (!ec && individualCountOfLength(static_cast<std::int64_t>(individualsLength)) > kMaxRecordNumber)
-    return "INDIV2.DAT holds " + std::to_string(individualCountOfLength(static_cast<std::int64_t>(individualsLength))) +
-           " individuals, more than the " + std::to_string(kMaxRecordNumber) +
-           " a person file can number. Nothing was written.";
+  // Oversized files are refused before they are read.
+  const std::int64_t individualCount = countOfLength(files.individuals, individualCountOfLength);
+  if (individualCount > kMaxRecordNumber)
+    return "INDIV2.DAT holds " + std::to_string(individualCount) + " individuals, more than the " +
+           std::to_string(kMaxRecordNumber) + " a person file can number. Nothing was written.";
+  const std::int64_t marriageCount = countOfLength(files.marriages, marriageCountOfLength);
+  if (marriageCount > kMaxRecordNumber)
+    return "MARR2.DAT holds " + std::to_string(marriageCount) + " marriages, more than the " +
+           std::to_string(kMaxRecordNumber) + " PAF can number. Nothing was written.";
 
   std::string error;
   auto individuals = readWholeFile(files.individuals, error);

@@ -203,6 +203,17 @@ TEST_F(GrvprepRunTest, TooManyRecordsAreRefusedAndAnEarlierFileSurvives) {
   }
 }
 
+TEST_F(GrvprepRunTest, AMarriageFileBeyondPafsNumbersIsRefusedFromItsSize) {
+  PafBuilder paf;
+  paf.add({.given1 = "Ann"});
+  paf.write(dir.path());
+  fs::resize_file(dir / "MARR2.DAT", 100'000'000);  // sparse: nothing to read
+  EXPECT_EQ(run("\n"), 1);
+  EXPECT_EQ(err.str(),
+            "grvprep: MARR2.DAT holds 3571428 marriages, more than the 32767 PAF can number. Nothing was written.\n");
+  EXPECT_FALSE(fs::exists(dir / "INDIV2.GRV"));
+}
+
 TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   // A name so long that no temporary name can be made beside it.
   const fs::path longName = dir / std::string(250, 'x');
