@@ -2,6 +2,8 @@
 // ways of naming the directory, the end of input, the size limit and the
 // replacement of an earlier person file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -231,6 +233,36 @@ TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   EXPECT_TRUE(fs::is_directory(dir / "INDIV2.GRV" / "inside"));
   EXPECT_EQ(entriesOf(dir.path()),
             (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", longName.filename().string()}));
+}
+
+// The number of a process that has ended.
+int endedProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return static_cast<int>(child);
+}
+
+TEST_F(GrvprepRunTest, TheLeftoversOfKilledRunsAreRemoved) {
+  smallFamily().write(dir.path());
+  const std::string ended = ".INDIV2.GRV.new-" + std::to_string(endedProcess()) + "-3";
+  const std::string running = ".INDIV2.GRV.new-1-0";  // init never ends
+  for (const std::string& name : {ended, running, std::string(".INDIV2.GRV.new-x"), std::string(".OTHER.new-2-0")})
+    fixtures::writeBytes(dir / name, {1, 2, 3});
+  EXPECT_EQ(run("\n"), 0);
+  EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{".INDIV2.GRV.new-1-0", ".INDIV2.GRV.new-x", ".OTHER.new-2-0",
+                                                             "INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+}
+
+TEST_F(GrvprepRunTest, APersonFileThatIsALinkHasItsTargetReplaced) {
+  smallFamily().write(dir.path());
+  fs::create_directories(dir / "kept");
+  fixtures::writeBytes(dir / "kept" / "family.grv", {'o', 'l', 'd'});
+  fs::create_symlink("kept/family.grv", dir / "INDIV2.GRV");
+  EXPECT_EQ(run("\n"), 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "INDIV2.GRV"));
+  EXPECT_EQ(fixtures::readBytes(dir / "kept" / "family.grv"), convertedBytes(smallFamily()));
+  EXPECT_EQ(entriesOf(dir / "kept"), (std::vector<std::string>{"family.grv"}));
 }
 
 TEST_F(GrvprepRunTest, AReplacedFileKeepsItsPermissions) {
