@@ -59,10 +59,12 @@ std::string convertPafFiles(const PafFileSet& files) {
 int runGrvprep(std::istream& in, std::ostream& out, std::ostream& err, const DosFiles& files,
                bool clearScreen) {
   if (clearScreen) out << kClearScreen;
-  auto found = askForPafDirectory(in, out, files);
+  std::string refusal;
+  auto found = askForPafDirectory(in, out, files, &refusal);
   if (!found) {
     out << '\n' << std::flush;  // ends the prompt's line
-    err << "grvprep: no directory given (end of input); nothing was written.\n";
+    err << "grvprep: " << (refusal.empty() ? "no directory given" : refusal)
+        << " (end of input); nothing was written.\n";
     return 1;
   }
   std::string error = convertPafFiles(*found);

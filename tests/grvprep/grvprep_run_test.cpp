@@ -149,9 +149,31 @@ TEST_F(GrvprepRunTest, TheEndOfInputEndsTheRunWithAMessage) {
     EXPECT_EQ(run(typed), 1);
     std::string answers = typed.empty() ? "" : kNoIndividuals + kPrompt;
     EXPECT_EQ(out.str(), kPrompt + answers + "\n");
-    EXPECT_EQ(err.str(), "grvprep: no directory given (end of input); nothing was written.\n");
+    EXPECT_EQ(err.str(), typed.empty() ? "grvprep: no directory given (end of input); nothing was written.\n"
+                                       : "grvprep: File INDIV2.DAT not found in nowhere (end of input); nothing "
+                                         "was written.\n");
   }
   EXPECT_TRUE(entriesOf(dir.path()).empty());
+}
+
+TEST_F(GrvprepRunTest, AtTheEndOfInputTheLastRefusalIsReported) {
+  fs::create_directories(dir / "empty");
+  fixtures::writeBytes(dir / "empty" / "INDIV2.DAT", {});
+  fs::create_directories(dir / "half");
+  fixtures::writeBytes(dir / "half" / "INDIV2.DAT", std::vector<std::uint8_t>(184, 0));
+  struct Case {
+    std::string typed, report;
+  } cases[] = {
+      {"empty\n", "File INDIV2.DAT not found in empty\\"},
+      {"half\nempty\n", "File INDIV2.DAT not found in empty\\"},
+      {"empty\nhalf\n", "File MARR2.DAT not found in half\\"},
+      {"\n", "File INDIV2.DAT not found in the current directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(run(c.typed), 1);
+    EXPECT_EQ(err.str(), "grvprep: " + c.report + " (end of input); nothing was written.\n");
+  }
 }
 
 TEST_F(GrvprepRunTest, ClearsTheScreenOnlyOnATerminal) {
