@@ -18,11 +18,11 @@
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
+#include "timing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 std::string quoted(const fs::path& p) {
   std::string q = "'";
@@ -31,21 +31,8 @@ std::string quoted(const fs::path& p) {
   return q;
 }
 
-struct Timing {
-  double best = 0, median = 0;  // milliseconds
-};
-
-template <typename Action>
-Timing timed(int repetitions, Action&& action) {
-  std::vector<double> ms;
-  for (int i = 0; i < repetitions; ++i) {
-    auto start = Clock::now();
-    action();
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms.front(), ms[ms.size() / 2]};
-}
+using grv::bench::Timing;
+using grv::bench::timed;
 
 void runOrDie(const std::string& command) {
   int status = std::system(command.c_str());

@@ -13,10 +13,10 @@ if [[ -n ${GRV_DEMO_BUILD:-} ]]; then
   build=$GRV_DEMO_BUILD
 else
   source "$root/scripts/packages.sh"
-  grv_require_packages cmake g++ libncurses-dev
+  grv_require_packages cmake g++ libncurses-dev libicu-dev
   build="$root/build/demo"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRV_TESTS=OFF >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target grv grvprep make_sample_family >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf make_sample_family >/dev/null
 fi
 
 family=${GRV_DEMO_DIR:-$root/build/demo-family}

@@ -33,6 +33,8 @@ char32_t decode(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+}  // namespace
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -50,8 +52,6 @@ void appendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string cp437(std::string_view utf8) {
   std::string out;

@@ -66,6 +66,8 @@ std::string utf8Of(std::uint8_t cp437Byte);
 
 // CP437 text -> UTF-8 text. Code 0 shows as a blank.
 std::string toUtf8(std::string_view cp437Text);
+// Appends the UTF-8 form of a code point.
+void appendUtf8(std::string& out, char32_t cp);
 
 // The piece written the given number of times (lines of box characters).
 std::string repeated(std::string_view piece, int times);

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <stdexcept>
 #include <string_view>
@@ -28,6 +29,15 @@ Terminal::~Terminal() = default;
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+constexpr auto kInputLookInterval = std::chrono::milliseconds(1);
+
+// Cells are two bytes without padding: compared as bytes, an unchanged
+// screen is found at once.
+static_assert(sizeof(Cell) == 2);
+template <typename Cells>
+bool sameCells(const Cells& a, const Cells& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
+}
 
 constexpr std::string_view kTooSmall = "grv needs a terminal of at least 80 x 25";
 constexpr std::string_view kHowToLeave = "Enlarge the window, or press Ctrl-C to leave.";
@@ -109,6 +119,12 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     requireOpen();
     draw();
     if (fits() && !typedAhead_.empty()) return takeTypedAhead();
+    // The terminal holds keys until they are read, so looking for one at
+    // most once a millisecond loses none and keeps a poll after every
+    // record or printed piece cheap.
+    const auto now = SteadyClock::now();
+    if (now - lastInputLook_ < kInputLookInterval) return std::nullopt;
+    lastInputLook_ = now;
     std::string key;
     switch (readInput(0, key)) {
       case Input::Key:
@@ -248,7 +264,7 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     }
     tooSmallShown_.reset();
     const CursorState cursor{video_.cursorRow(), video_.cursorCol(), video_.cursorVisible()};
-    if (!repaintAll_ && video_.cells() == shown_ && cursorShown_ == cursor) return;
+    if (!repaintAll_ && sameCells(video_.cells(), shown_) && cursorShown_ == cursor) return;
     if (repaintAll_) {
       werase(stdscr);
       clearok(curscr, TRUE);
@@ -344,6 +360,7 @@ class CursesTerminal final : public Terminal, private term::Restorer {
   std::array<Cell, kScreenRows * kScreenCols> shown_{};
   std::optional<CursorState> cursorShown_;
   bool repaintAll_ = true;
+  SteadyClock::time_point lastInputLook_{};
   std::optional<TermSize> tooSmallShown_;
 
   std::deque<std::string> typedAhead_;

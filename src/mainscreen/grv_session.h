@@ -3,23 +3,40 @@
 #pragma once
 
 #include "charts/chart_page.h"
+#include "charts/chart_print_options.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
+#include "index/index_printing.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/print_menu.h"
 #include "person/names.h"
 #include "person/person_store.h"
 #include "person/startup.h"
+#include "printer/printer_config_menu.h"
 #include "printer/printer_output.h"
 #include "printer/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
+#include "wallchart/wall_chart_menu.h"
+#include "wallchart/wall_generation.h"
+#include "wallchart/wall_grid.h"
 
 namespace grv {
 
 struct GrvSession {
   GrvSession(Screen& screen, Clock& clock, const DosFiles& files, PrinterPort& printer)
-      : screen(screen), clock(clock), files(files), printer(printer) {}
+      : screen(screen), clock(clock), files(files), printer(printer) {
+    mainScreen.printMenu = [this] { printMenu.printMenu(); };
+    chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
+    printMenu.wallChart = [this] { wallChart.wallChartMenu(); };
+    wallChart.generateWallChart = [this] { return wallGeneration.generateWallChart(); };
+    wallChart.printWallIndex = [this](std::string_view date, std::string_view time) {
+      index.printIndex(IndexKind::wall, date, time);
+    };
+  }
+  GrvSession(const GrvSession&) = delete;
+  GrvSession& operator=(const GrvSession&) = delete;
 
   // Start-up, the main screen, and the quit path. False when an orderly
   // stop ended the program before the main screen.
@@ -41,7 +58,15 @@ struct GrvSession {
   StartUp startUp{screen, clock, files, settings, colors, persons, names};
   ChartPages chart{screen, persons, names, colors};
   PrinterOutput output{printer, screen, settings, colors};
+  IndexPrinter index{screen, persons, names, colors, settings, output};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
+  ChartPrintOptions chartPrintOptions{
+      ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};
+  PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
+  WallGrid wallGrid;
+  WallGeneration wallGeneration{screen, persons, settings, colors, files, wallGrid, clock};
+  WallChart wallChart{WallChartContext{screen, clock, files, colors, settings, output, persons, names, wallGrid}};
+  PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu, colors};
 };
 
 }  // namespace grv

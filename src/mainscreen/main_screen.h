@@ -20,7 +20,7 @@ class MainScreen {
 
   // The command loop; returns once the quit path has shown the title screen.
   void mainScreen();
-  // Opens the print menu; until it is built the key is refused.
+  // Opens the print menu; the key is refused while it is not set.
   std::function<void()> printMenu;
 
   int currentPage = 1;

@@ -41,6 +41,9 @@ class PrinterOutput {
   void pageSetup();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
+  // True after a write failed, until the next write is tried: a product
+  // then leaves the printer alone rather than fail again.
+  bool writeFailed() const { return writeFailed_; }
 
  private:
   bool postScriptMode() const { return settings_.postScript == 1; }

@@ -8,6 +8,8 @@
 #include <span>
 #include <system_error>
 
+#include "host/whole_file.h"
+
 namespace grv {
 namespace {
 
@@ -212,33 +214,11 @@ bool settingsStorable(const PrinterSettings& settings) {
 }
 
 bool saveSettings(const PrinterSettings& settings, const DosFiles& files) {
-  namespace fs = std::filesystem;
   // A quote inside a string would end it early, and the file could not be
   // read back; the file on disk is kept rather than spoilt.
   if (!settingsStorable(settings) || notAPlainFile(files)) return false;
   auto target = files.pathForCreate(kSettingsFileName);
-  if (!target) return false;
-  fs::path fresh = *target;
-  fresh += ".new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << settingsFileText(settings);
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(fresh, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  auto old = fs::status(*target, ec);
-  if (!ec && fs::is_regular_file(old)) fs::permissions(fresh, old.permissions(), ec);
-  fs::rename(fresh, *target, ec);
-  if (ec) {
-    fs::remove(fresh, ec);
-    return false;
-  }
-  return true;
+  return target && replaceFileWhole(*target, settingsFileText(settings));
 }
 
 }  // namespace grv

@@ -24,6 +24,15 @@ struct SessionFixture {
     }
   }
 
+  // Writes the family, presses " " past the title screen and then the keys;
+  // the program is left waiting for one key more.
+  void startWith(const FamilyFile& family, std::initializer_list<std::string> keys) {
+    family.write(dir.path());
+    h.keys.press(" ");
+    h.keys.press(keys);
+    EXPECT_FALSE(run());
+  }
+
   ScratchDir dir;
   Harness h;
   GrvSession session{h.screen, h.clock, h.files, h.printer};

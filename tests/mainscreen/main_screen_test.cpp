@@ -178,10 +178,11 @@ TEST(MainScreen, DetailsOpenOverThePageAndCloseAgain) {
   EXPECT_EQ(f.h.speaker.beeps(), 0u);
 }
 
-TEST(MainScreen, PrintIsRefusedUntilThePrintMenuExists) {
+TEST(MainScreen, PrintOpensThePrintMenuWhereOtherKeysBeep) {
   SessionFixture f;
   startWith(f, smithFamily(), {"P", "z"});
-  EXPECT_EQ(f.h.speaker.beeps(), 2u);
+  EXPECT_EQ(f.h.speaker.beeps(), 1u);
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
 }
 
 TEST(MainScreen, WithoutAnyCoupleTheFrameIsEmptyAndCommandsBeep) {

@@ -4,33 +4,6 @@
 #include <stdexcept>
 
 namespace grv::fixtures {
-namespace {
-
-constexpr int kIndividualSize = 92;
-constexpr int kMarriageSize = 28;
-constexpr int kNameEntrySize = 21;
-constexpr int kNameTextLength = 16;
-
-void putWord(std::vector<std::uint8_t>& out, std::size_t at, int value) {
-  auto u = static_cast<std::uint16_t>(value);
-  out[at] = static_cast<std::uint8_t>(u & 0xFF);
-  out[at + 1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-template <std::size_t N>
-void putBytes(std::vector<std::uint8_t>& out, std::size_t at, const std::array<std::uint8_t, N>& b) {
-  for (std::size_t i = 0; i < N; ++i) out[at + i] = b[i];
-}
-
-// The marriage after m in which individual h is a partner, 0 when none.
-int nextMarriageOf(const std::vector<PafCouple>& couples, std::size_t m, int h) {
-  if (h == 0) return 0;
-  for (std::size_t k = m + 1; k < couples.size(); ++k)
-    if (couples[k].husband == h || couples[k].wife == h) return static_cast<int>(k + 1);
-  return 0;
-}
-
-}  // namespace
 
 int PafBuilder::add(const PafPerson& person) {
   people_.push_back(person);
@@ -50,18 +23,9 @@ int PafBuilder::marry(const PafCouple& couple) {
   return static_cast<int>(couples_.size());
 }
 
-int PafBuilder::nameNumber(const std::string& text) {
-  if (text.empty()) return 0;
-  std::string entry = text.substr(0, kNameTextLength);
-  auto [it, fresh] = nameIndex_.try_emplace(entry, static_cast<int>(nameEntries_.size()));
-  if (fresh) nameEntries_.push_back(entry);
-  return it->second;
-}
+int PafBuilder::nameNumber(const std::string& text) { return names_.number(text); }
 
-int PafBuilder::addRawName(const std::string& bytes) {
-  nameEntries_.push_back(bytes.substr(0, kNameTextLength));
-  return static_cast<int>(nameEntries_.size()) - 1;
-}
+int PafBuilder::addRawName(const std::string& bytes) { return names_.addRaw(bytes); }
 
 PlaceRef PafBuilder::placeRef(const Place& place) {
   if (place.size() > 4) throw std::invalid_argument("a place has at most four levels");
@@ -87,57 +51,49 @@ std::vector<std::uint8_t> PafBuilder::individualFile() {
     }
   }
 
-  std::vector<std::uint8_t> out((people_.size() + 1) * kIndividualSize, 0);
+  std::vector<prep::PafIndividual> records(people_.size());
   for (std::size_t k = 0; k < people_.size(); ++k) {
     const PafPerson& p = people_[k];
     const int h = static_cast<int>(k + 1);
-    const std::size_t at = static_cast<std::size_t>(h) * kIndividualSize;
+    prep::PafIndividual& r = records[k];
     int word = 0;
     for (const auto* text : {&p.surname, &p.given1, &p.given2, &p.extra1, &p.extra2})
-      putWord(out, at + 2 * word++, nameNumber(*text));
-    out[at + 10] = static_cast<std::uint8_t>(p.deleted ? 'D' : p.sex);
+      r.names[word++] = static_cast<std::int16_t>(nameNumber(*text));
+    r.sex = static_cast<std::uint8_t>(p.deleted ? 'D' : p.sex);
     int slot = 0;
-    for (const auto* e : {&p.birth, &p.christening, &p.death, &p.burial})
-      encodeEvent(event(*e), out.data() + at + 11 + kEventSize * slot++);
-    putBytes(out, at + 59, p.pafBytes3);
-    putBytes(out, at + 64, p.pafBytes5A);
-    putBytes(out, at + 69, p.pafBytes5B);
-    putWord(out, at + 74, p.nextSibling.value_or(nextSibling[h]));
-    putWord(out, at + 78, p.parentsMarriage.value_or(parents[h]));
-    putWord(out, at + 90, p.pafWord);
+    for (const auto* e : {&p.birth, &p.christening, &p.death, &p.burial}) r.events[slot++] = event(*e);
+    r.pafBytes3 = p.pafBytes3;
+    r.pafBytes5A = p.pafBytes5A;
+    r.pafBytes5B = p.pafBytes5B;
+    r.nextSibling = static_cast<std::int16_t>(p.nextSibling.value_or(nextSibling[h]));
+    r.parentsMarriage = static_cast<std::int16_t>(p.parentsMarriage.value_or(parents[h]));
+    r.pafWord = static_cast<std::int16_t>(p.pafWord);
   }
-  return out;
+  return paf::individualFileBytes(records);
 }
 
 std::vector<std::uint8_t> PafBuilder::marriageFile() {
-  std::vector<std::uint8_t> out((couples_.size() + 1) * kMarriageSize, 0);
+  std::vector<prep::PafMarriage> records(couples_.size());
   for (std::size_t k = 0; k < couples_.size(); ++k) {
     const PafCouple& c = couples_[k];
-    const std::size_t at = (k + 1) * kMarriageSize;
-    putWord(out, at + 0, c.husband);
-    putWord(out, at + 2, c.wife);
-    putWord(out, at + 4, c.firstChild.value_or(c.children.empty() ? 0 : c.children.front()));
-    PackedDate date = packDate(c.marriage.date.year, c.marriage.date.month, c.marriage.date.day);
-    for (int i = 0; i < 4; ++i) out[at + 6 + i] = date.bytes[i];
-    PlaceRef place = placeRef(c.marriage.place);
-    for (int i = 0; i < 4; ++i) putWord(out, at + 10 + 2 * i, place.levels[i]);
-    putBytes(out, at + 18, c.bytes5);
-    putWord(out, at + 23, c.word23.value_or(nextMarriageOf(couples_, k, c.husband)));
-    putWord(out, at + 25, c.word25.value_or(nextMarriageOf(couples_, k, c.wife)));
-    out[at + 27] = static_cast<std::uint8_t>(c.deleted ? c.deletedLetter : 0);
+    prep::PafMarriage& r = records[k];
+    r.husband = static_cast<std::int16_t>(c.husband);
+    r.wife = static_cast<std::int16_t>(c.wife);
+    r.firstChild = static_cast<std::int16_t>(c.firstChild.value_or(c.children.empty() ? 0 : c.children.front()));
+    r.date = packDate(c.marriage.date.year, c.marriage.date.month, c.marriage.date.day);
+    r.place = placeRef(c.marriage.place);
+    r.bytes5 = c.bytes5;
+    r.deletedFlag = static_cast<std::uint8_t>(c.deleted ? c.deletedLetter : 0);
   }
-  return out;
+  const auto next = paf::nextMarriagesOfPartners(records);
+  for (std::size_t k = 0; k < couples_.size(); ++k) {
+    records[k].word23 = static_cast<std::int16_t>(couples_[k].word23.value_or(next[k].first));
+    records[k].word25 = static_cast<std::int16_t>(couples_[k].word25.value_or(next[k].second));
+  }
+  return paf::marriageFileBytes(records);
 }
 
-std::vector<std::uint8_t> PafBuilder::nameFile() const {
-  std::vector<std::uint8_t> out(nameEntries_.size() * kNameEntrySize, 0);
-  for (std::size_t n = 1; n < nameEntries_.size(); ++n) {
-    const std::string& text = nameEntries_[n];
-    for (std::size_t i = 0; i < text.size(); ++i)
-      out[n * kNameEntrySize + 2 + i] = static_cast<std::uint8_t>(text[i]);
-  }
-  return out;
-}
+std::vector<std::uint8_t> PafBuilder::nameFile() const { return names_.bytes(); }
 
 void PafBuilder::write(const std::filesystem::path& dir, const PafFileNames& names) {
   writeBytes(dir / names.individuals, individualFile());

@@ -7,9 +7,8 @@
 //   paf.marry({.husband = john, .wife = mary, .children = {ann, bob}});
 //   paf.write(dir);
 //
-// The first record of INDIV2.DAT and of MARR2.DAT is a header of zeros;
-// individual h lies at byte h × 92, marriage m at byte m × 28, name entry n at
-// byte n × 21 (entry 0 unused). As PAF does, each child's next-sibling field
+// The files are written by the product's PAF writer (gedcom/paf_files.h),
+// which ged2paf uses too. As PAF does, each child's next-sibling field
 // carries the children chain from the first child a marriage names, and each
 // individual names the marriage it was born into.
 #pragma once
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "gedcom/paf_files.h"
 #include "person/person.h"
 
 namespace grv::fixtures {
@@ -114,8 +114,7 @@ class PafBuilder {
  private:
   std::vector<PafPerson> people_;
   std::vector<PafCouple> couples_;
-  std::vector<std::string> nameEntries_{""};  // entry 0 unused
-  std::map<std::string, int> nameIndex_;
+  paf::NameFileWriter names_;
 };
 
 // The bytes of a file, whole; an empty vector when it cannot be read.

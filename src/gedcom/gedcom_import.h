@@ -1,0 +1,29 @@
+// A GEDCOM file from its bytes to PAF 2.1's three files and the person file
+// grvprep makes from them, all in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gedcom/import_report.h"
+#include "gedcom/paf_import.h"
+
+namespace grv::gedcom {
+
+struct GedcomImport {
+  ImportReport report;
+  std::string encoding;  // "UTF-8", "ANSEL", ...
+  std::string version;   // HEAD.GEDC.VERS, "" when not given
+  int individuals = 0;
+  int families = 0;
+  int childLinks = 0;
+  int personRecords = 0;
+  std::string failure;  // why nothing can be written; "" on success
+  // INDIV2.DAT, MARR2.DAT, NAME2.DAT and INDIV2.GRV, on success.
+  std::vector<std::uint8_t> individualFile, marriageFile, nameFile, personFile;
+};
+
+GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace grv::gedcom

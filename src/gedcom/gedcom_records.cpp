@@ -1,0 +1,144 @@
+#include "gedcom/gedcom_records.h"
+
+#include <cctype>
+
+namespace grv::gedcom {
+namespace {
+
+// GEDCOM 7's null pointer: no link, not a missing one.
+bool isVoid(const std::string& xref) { return xref == "@VOID@"; }
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string trimmed(const std::string& s) {
+  auto first = s.find_first_not_of(" \t\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
+}
+
+class RecordReader {
+ public:
+  explicit RecordReader(const GedcomTree& tree) : t_(tree) {}
+
+  // The first event of the first tag that is present.
+  GedcomEvent event(int record, std::initializer_list<const char*> tags) const {
+    for (const char* tag : tags) {
+      int e = t_.child(record, tag);
+      if (e < 0) continue;
+      GedcomEvent out;
+      if (int d = t_.child(e, "DATE"); d >= 0) {
+        out.date = t_.lines[d].value;
+        out.dateLine = t_.lines[d].lineNumber;
+      }
+      if (int p = t_.child(e, "PLAC"); p >= 0) {
+        out.place = t_.lines[p].value;
+        out.placeLine = t_.lines[p].lineNumber;
+      }
+      return out;
+    }
+    return {};
+  }
+
+  GedcomLink link(int line) const {
+    GedcomLink out;
+    out.xref = trimmed(t_.lines[line].value);
+    out.line = t_.lines[line].lineNumber;
+    if (isVoid(out.xref)) out.xref.clear();
+    if (int p = t_.child(line, "PEDI"); p >= 0) out.pedigree = upper(trimmed(t_.lines[p].value));
+    return out;
+  }
+
+  std::vector<GedcomLink> links(int record, const char* tag) const {
+    std::vector<GedcomLink> out;
+    for (int l : t_.children(record, tag)) {
+      GedcomLink k = link(l);
+      if (!k.xref.empty()) out.push_back(std::move(k));
+    }
+    return out;
+  }
+
+  GedcomName name(int record) const {
+    GedcomName out;
+    int n = t_.child(record, "NAME");
+    if (n < 0) return out;
+    out.value = t_.lines[n].value;
+    out.line = t_.lines[n].lineNumber;
+    auto part = [&](const char* tag, std::string& text, bool& has) {
+      if (int p = t_.child(n, tag); p >= 0) {
+        text = t_.lines[p].value;
+        has = !trimmed(text).empty();
+      }
+    };
+    part("GIVN", out.given, out.hasGiven);
+    part("SURN", out.surname, out.hasSurname);
+    part("NSFX", out.suffix, out.hasSuffix);
+    return out;
+  }
+
+  GedcomIndividual individual(int record) const {
+    const GedcomLine& l = t_.lines[record];
+    GedcomIndividual out;
+    out.xref = l.xref;
+    out.line = l.lineNumber;
+    out.name = name(record);
+    if (int s = t_.child(record, "SEX"); s >= 0) {
+      std::string sex = upper(trimmed(t_.lines[s].value));
+      if (sex == "M" || sex == "F") out.sex = sex[0];
+    }
+    out.birth = event(record, {"BIRT"});
+    out.christening = event(record, {"CHR", "BAPM"});
+    out.death = event(record, {"DEAT"});
+    out.burial = event(record, {"BURI", "CREM"});
+    out.childOf = links(record, "FAMC");
+    out.spouseOf = links(record, "FAMS");
+    return out;
+  }
+
+  GedcomFamily family(int record) const {
+    const GedcomLine& l = t_.lines[record];
+    GedcomFamily out;
+    out.xref = l.xref;
+    out.line = l.lineNumber;
+    if (int h = t_.child(record, "HUSB"); h >= 0) out.husband = link(h);
+    if (int w = t_.child(record, "WIFE"); w >= 0) out.wife = link(w);
+    out.children = links(record, "CHIL");
+    out.marriage = event(record, {"MARR"});
+    return out;
+  }
+
+  std::string version() const {
+    for (int r : t_.records) {
+      if (t_.lines[r].tag != "HEAD") continue;
+      int gedc = t_.child(r, "GEDC");
+      int vers = gedc >= 0 ? t_.child(gedc, "VERS") : -1;
+      return vers >= 0 ? trimmed(t_.lines[vers].value) : "";
+    }
+    return "";
+  }
+
+ private:
+  const GedcomTree& t_;
+};
+
+}  // namespace
+
+GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
+  RecordReader reader(tree);
+  GedcomFile file;
+  file.version = reader.version();
+  bool header = !tree.records.empty() && tree.lines[tree.records.front()].tag == "HEAD";
+  if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
+  for (int r : tree.records) {
+    const std::string& tag = tree.lines[r].tag;
+    if (tag == "INDI")
+      file.individuals.push_back(reader.individual(r));
+    else if (tag == "FAM")
+      file.families.push_back(reader.family(r));
+  }
+  return file;
+}
+
+}  // namespace grv::gedcom

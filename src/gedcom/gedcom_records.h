@@ -1,0 +1,58 @@
+// The individuals and families of a GEDCOM file, with only what PAF 2.1 can
+// hold: names, sex, the four life events, the marriage and the links.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gedcom/gedcom_lines.h"
+
+namespace grv::gedcom {
+
+struct GedcomEvent {
+  std::string date;
+  int dateLine = 0;  // 0 when there is no DATE
+  std::string place;
+  int placeLine = 0;
+};
+
+struct GedcomName {
+  std::string value;  // "Given names /Surname/ suffix"
+  std::string given, surname, suffix;  // GIVN, SURN, NSFX
+  bool hasGiven = false, hasSurname = false, hasSuffix = false;
+  int line = 0;  // 0 when the individual has no NAME
+};
+
+struct GedcomLink {
+  std::string xref;
+  int line = 0;
+  std::string pedigree;  // PEDI of a FAMC, upper-cased
+};
+
+struct GedcomIndividual {
+  std::string xref;
+  int line = 0;
+  GedcomName name;
+  char sex = ' ';  // 'M', 'F' or blank
+  GedcomEvent birth, christening, death, burial;
+  std::vector<GedcomLink> childOf;   // FAMC
+  std::vector<GedcomLink> spouseOf;  // FAMS
+};
+
+struct GedcomFamily {
+  std::string xref;
+  int line = 0;
+  GedcomLink husband, wife;  // xref "" when none
+  std::vector<GedcomLink> children;
+  GedcomEvent marriage;
+};
+
+struct GedcomFile {
+  std::string version;  // HEAD.GEDC.VERS, "" when not given
+  std::vector<GedcomIndividual> individuals;
+  std::vector<GedcomFamily> families;
+};
+
+GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report);
+
+}  // namespace grv::gedcom

@@ -1,0 +1,19 @@
+// ged2paf: reads a GEDCOM file and writes PAF 2.1's data files and the
+// person file INDIV2.GRV, so that grv can chart the family.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "gedcom/ged2paf_run.h"
+
+int main(int argc, char** argv) {
+  try {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return grv::gedcom::runGed2paf(args, std::cout, std::cerr, std::filesystem::current_path());
+  } catch (const std::exception& e) {
+    std::cerr << "ged2paf: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,41 @@
+// Names, places and events of GEDCOM in the fields of PAF's records: text
+// numbers of NAME2.DAT entries and packed dates, each simplification
+// reported with its GEDCOM line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gedcom/gedcom_records.h"
+#include "gedcom/import_report.h"
+#include "gedcom/paf_files.h"
+#include "gedcom/paf_text.h"
+#include "person/person.h"
+
+namespace grv::gedcom {
+
+// PAF has four levels for a place.
+inline constexpr std::size_t kPlaceLevels = 4;
+
+class PafFields {
+ public:
+  PafFields(paf::NameFileWriter& names, AsciiTransliterator& ascii, ImportReport& report)
+      : names_(names), ascii_(ascii), report_(report) {}
+
+  // Surname, first and second given name, the further given names, the
+  // suffix: the five name words of an individual.
+  std::array<std::int16_t, 5> nameWords(const GedcomName& name);
+  Event event(const GedcomEvent& event);
+  PlaceRef place(const std::string& place, int line);
+  PackedDate date(const std::string& date, int line);
+
+ private:
+  // The entry for a text, transliterated and cut to 16 characters.
+  std::int16_t text(const std::string& utf8, int line, Note cutKind);
+
+  paf::NameFileWriter& names_;
+  AsciiTransliterator& ascii_;
+  ImportReport& report_;
+};
+
+}  // namespace grv::gedcom

@@ -1,0 +1,50 @@
+// Writing PAF 2.1's three data files, the inverse of what grvprep reads:
+// INDIV2.DAT and MARR2.DAT from their records, NAME2.DAT from its texts.
+// The first record of INDIV2.DAT and of MARR2.DAT is a header of zeros, so
+// individual h lies at byte h × 92 and marriage m at byte m × 28; name entry
+// n lies at byte n × 21 (entry 0 unused).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "grvprep/paf_data.h"
+
+namespace grv::paf {
+
+// Text numbers are 16-bit: entries 1 to 32767.
+inline constexpr int kMaxNameEntries = 32767;
+inline constexpr int kNameEntrySize = 21;
+inline constexpr int kNameTextLength = 16;
+
+// individuals[0] is individual 1.
+std::vector<std::uint8_t> individualFileBytes(const std::vector<prep::PafIndividual>& individuals);
+// marriages[0] is marriage 1.
+std::vector<std::uint8_t> marriageFileBytes(const std::vector<prep::PafMarriage>& marriages);
+
+// The marriage after marriage m (from 1) in which individual h is a partner,
+// 0 when none: what PAF keeps at offsets 23 and 25 for the husband and the
+// wife, and what sizes the records grvprep adds.
+std::vector<std::pair<int, int>> nextMarriagesOfPartners(const std::vector<prep::PafMarriage>& marriages);
+void setNextMarriageWords(std::vector<prep::PafMarriage>& marriages);
+
+// NAME2.DAT's entries: each distinct text once, in the order first asked for.
+class NameFileWriter {
+ public:
+  // The entry holding text, made on first use; "" is 0. A longer text keeps
+  // its first 16 characters.
+  int number(const std::string& text);
+  // An entry of exactly these bytes (at most 16), never shared.
+  int addRaw(const std::string& bytes);
+  // Entries made so far, entry 0 not counted.
+  int entryCount() const { return static_cast<int>(entries_.size()) - 1; }
+  std::vector<std::uint8_t> bytes() const;
+
+ private:
+  std::vector<std::string> entries_{""};  // entry 0 unused
+  std::map<std::string, int, std::less<>> index_;
+};
+
+}  // namespace grv::paf

@@ -1,0 +1,128 @@
+#include "gedcom/paf_import.h"
+
+#include <algorithm>
+
+#include "gedcom/family_links.h"
+#include "gedcom/paf_fields.h"
+#include "grvprep/conversion.h"
+
+namespace grv::gedcom {
+namespace {
+
+using prep::kMaxRecordNumber;
+
+std::string tooMany(long count, const char* what) {
+  return "the file holds " + std::to_string(count) + " " + what + ", more than the " +
+         std::to_string(kMaxRecordNumber) + " PAF's 16-bit record numbers can hold";
+}
+
+// grvprep reverses a couple's children chain once for each of the couple's
+// two records whose sex is F (a missing wife's placeholder is F), so the
+// chain is written reversed where that happens an odd number of times, and
+// grv then lists the children in the GEDCOM file's order.
+bool chainGetsReversed(std::uint8_t husbandSex, std::uint8_t wifeSex) {
+  return ((husbandSex == 'F') + (wifeSex == 'F')) % 2 == 1;
+}
+
+class Assembler {
+ public:
+  Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii)
+      : file_(file), report_(report), fields_(out_.records.names, ascii, report) {}
+
+  PafImport run() {
+    if (file_.individuals.size() > static_cast<std::size_t>(kMaxRecordNumber)) {
+      out_.refused = tooMany(static_cast<long>(file_.individuals.size()), "individuals");
+      return std::move(out_);
+    }
+    links_ = linkFamilies(file_, report_);
+    if (links_.order.size() > static_cast<std::size_t>(kMaxRecordNumber)) {
+      out_.refused = tooMany(static_cast<long>(links_.order.size()), "families");
+      return std::move(out_);
+    }
+    numberMarriages();
+    makeIndividuals();
+    makeMarriages();
+    countPersonRecords();
+    if (out_.records.personRecords > kMaxRecordNumber) {
+      out_.refused = "the family needs " + std::to_string(out_.records.personRecords) +
+                     " person records (one per individual per marriage, and partners for families that lack "
+                     "one), more than the " + std::to_string(kMaxRecordNumber) + " a person file can number";
+    } else if (out_.records.names.entryCount() > paf::kMaxNameEntries) {
+      out_.refused = "the file holds " + std::to_string(out_.records.names.entryCount()) +
+                     " distinct names and places, more than the " + std::to_string(paf::kMaxNameEntries) +
+                     " entries PAF's name file can number";
+    }
+    return std::move(out_);
+  }
+
+ private:
+  void numberMarriages() {
+    marriageOf_.assign(file_.families.size(), 0);
+    for (std::size_t k = 0; k < links_.order.size(); ++k) marriageOf_[links_.order[k]] = static_cast<int>(k + 1);
+  }
+
+  void makeIndividuals() {
+    auto& out = out_.records.individuals;
+    out.resize(file_.individuals.size());
+    for (std::size_t i = 0; i < file_.individuals.size(); ++i) {
+      const GedcomIndividual& g = file_.individuals[i];
+      prep::PafIndividual& p = out[i];
+      p.names = fields_.nameWords(g.name);
+      p.sex = static_cast<std::uint8_t>(g.sex);
+      p.events = {fields_.event(g.birth), fields_.event(g.christening), fields_.event(g.death),
+                  fields_.event(g.burial)};
+      const int parents = links_.parents[i];
+      p.parentsMarriage = static_cast<std::int16_t>(parents >= 0 ? marriageOf_[parents] : 0);
+    }
+  }
+
+  std::uint8_t sexOfRecord(int individual, std::uint8_t placeholder) const {
+    return individual >= 0 ? out_.records.individuals[individual].sex : placeholder;
+  }
+
+  void makeMarriages() {
+    auto& out = out_.records.marriages;
+    for (int f : links_.order) {
+      const int h = links_.husband[f], w = links_.wife[f];
+      prep::PafMarriage m;
+      m.husband = static_cast<std::int16_t>(h + 1);
+      m.wife = static_cast<std::int16_t>(w + 1);
+      m.place = fields_.place(file_.families[f].marriage.place, file_.families[f].marriage.placeLine);
+      if (file_.families[f].marriage.dateLine)
+        m.date = fields_.date(file_.families[f].marriage.date, file_.families[f].marriage.dateLine);
+      std::vector<int> chain = links_.children[f];
+      if (chainGetsReversed(sexOfRecord(h, 'M'), sexOfRecord(w, 'F'))) std::reverse(chain.begin(), chain.end());
+      for (std::size_t k = 0; k < chain.size(); ++k)
+        out_.records.individuals[chain[k]].nextSibling =
+            static_cast<std::int16_t>(k + 1 < chain.size() ? chain[k + 1] + 1 : 0);
+      m.firstChild = static_cast<std::int16_t>(chain.empty() ? 0 : chain.front() + 1);
+      out_.records.childLinks += static_cast<int>(chain.size());
+      out.push_back(m);
+    }
+    paf::setNextMarriageWords(out);
+  }
+
+  // The individuals, a further record for every marriage after an
+  // individual's first, and a partner for every family that lacks one.
+  void countPersonRecords() {
+    long records = static_cast<long>(file_.individuals.size());
+    for (const auto& list : links_.marriages) records += std::max<long>(0, static_cast<long>(list.size()) - 1);
+    for (int f : links_.order) records += (links_.husband[f] < 0) + (links_.wife[f] < 0);
+    out_.records.personRecords = static_cast<int>(std::min<long>(records, 1L << 30));
+  }
+
+  const GedcomFile& file_;
+  ImportReport& report_;
+  PafImport out_;
+  PafFields fields_;
+  FamilyLinks links_;
+  std::vector<int> marriageOf_;  // per family: its marriage number, 0 when left out
+};
+
+}  // namespace
+
+PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii) {
+  return Assembler(file, report, ascii).run();
+}
+
+}  // namespace grv::gedcom

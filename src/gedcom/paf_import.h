@@ -1,0 +1,32 @@
+// A GEDCOM file's individuals and families as PAF 2.1's records: every
+// individual, family and child link that PAF can hold, in the order that
+// lets grv list children and marriages as the GEDCOM file has them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gedcom/gedcom_records.h"
+#include "gedcom/import_report.h"
+#include "gedcom/paf_files.h"
+#include "gedcom/paf_text.h"
+#include "grvprep/paf_data.h"
+
+namespace grv::gedcom {
+
+struct PafRecords {
+  std::vector<prep::PafIndividual> individuals;  // individuals[0] is individual 1
+  std::vector<prep::PafMarriage> marriages;
+  paf::NameFileWriter names;
+  int childLinks = 0;
+  int personRecords = 0;  // the records grvprep will write, placeholders included
+};
+
+struct PafImport {
+  PafRecords records;
+  std::string refused;  // why the file cannot be held in PAF's form; "" when it can
+};
+
+PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii);
+
+}  // namespace grv::gedcom

@@ -1,0 +1,46 @@
+#include "mainscreen/print_menu.h"
+
+#include "host/keyboard.h"
+#include "host/upper_case.h"
+#include "mainscreen/command_line.h"
+
+namespace grv {
+
+void PrintMenu::writeMenu() {
+  writeCommandLine(screen_, colors_, 2,
+                   {{"T", true}, {"hree generation charts   ", false}, {"W", true}, {"all chart   ", false},
+                    {"C", true}, {"onfig   ", false}, {"[ESC] ", true}, {"Cancel ", false}});
+}
+
+void PrintMenu::printMenu() {
+  output_.printCancelled = 0;
+  for (;;) {
+    writeMenu();
+    std::string key = screen_.waitKey();
+    if (key.size() == 1) key[0] = upperCase(key[0]);
+    if (key == keys::kEsc) return;
+    if (key == "T") {
+      if (chartOptions_.chartPrintOptions(main_.currentPage)) return;
+    } else if (key == "W" && wallChart) {
+      wallChart();
+      afterWallChart();
+    } else if (key == "C") {
+      configMenu_.printerConfigMenu();
+    } else {
+      screen_.errorBeep();
+    }
+    if (output_.printCancelled != 0) return;
+  }
+}
+
+// The wall chart uses the whole screen: the chart page comes back.
+void PrintMenu::afterWallChart() {
+  if (persons_.lastPage() < 1) {
+    chart_.drawChartFrame(true);
+    return;
+  }
+  chart_.drawChartPage(main_.currentPage);
+  main_.shownPage = main_.currentPage;
+}
+
+}  // namespace grv

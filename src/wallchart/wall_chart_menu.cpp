@@ -1,0 +1,16 @@
+#include "wallchart/wall_chart_menu.h"
+
+#include "wallchart/wall_layout.h"
+
+namespace grv {
+
+void WallChart::wallChartMenu() {
+  for (;;) {
+    if (!wallLayoutOptions(context_, stamps, generateWallChart)) return;
+    WallPrintChoice choice = wallPrintOptions(context_, stamps, printWallIndex);
+    context_.screen.closeWindow();  // the full-screen window of the layout
+    if (choice == WallPrintChoice::leave) return;
+  }
+}
+
+}  // namespace grv

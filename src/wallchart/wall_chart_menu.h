@@ -1,0 +1,36 @@
+// The wall chart dialogue, reached with "W" from the print menu: the layout
+// options and a generation run, then the printing options, as often as the
+// user asks for a new layout.
+#pragma once
+
+#include <functional>
+
+#include "wallchart/wall_chart_context.h"
+#include "wallchart/wall_print_options.h"
+#include "wallchart/wall_stamps.h"
+
+namespace grv {
+
+class WallChart {
+ public:
+  explicit WallChart(const WallChartContext& context) : context_(context) {}
+
+  // The whole dialogue. Its windows open over the main screen and are all
+  // closed again when it returns.
+  void wallChartMenu();
+
+  // One generation run over the cleared full-screen window: closes the
+  // layout window, places the tree, writes the lines file; false when the
+  // lines file could not be written.
+  std::function<bool()> generateWallChart;
+  // The wall chart form of the name index, with the stamps.
+  WallIndexPrinter printWallIndex;
+
+  // The stamps of the last layout, printed on the strips and the index.
+  WallStamps stamps;
+
+ private:
+  WallChartContext context_;
+};
+
+}  // namespace grv

@@ -1,0 +1,65 @@
+// The links of every person record, read once from the person store when a
+// wall chart is generated, so that the placement and the lines writers walk
+// the family without going back to the person file for each step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "person/person_store.h"
+
+namespace grv {
+
+struct WallLinks {
+  int spouse = 0;
+  int parent = 0;
+  int firstChild = 0;
+  int nextSibling = 0;
+  int headRecord = 0;
+  int nextRecord = 0;
+  std::uint8_t sex = 0;
+  bool stopped = false;  // the Tree menu's stop mark
+};
+
+class WallFamily {
+ public:
+  explicit WallFamily(PersonStore& persons);
+  // A family given record by record (index 0 unused), for tests.
+  explicit WallFamily(std::vector<WallLinks> records, int treeStart = 1);
+
+  int personCount() const { return count_; }
+  int treeStart() const { return treeStart_; }
+  bool inFile(int n) const { return n >= 1 && n <= count_; }
+  // A number outside the file gives the blank record: no links.
+  const WallLinks& operator[](int n) const { return inFile(n) ? links_[static_cast<std::size_t>(n)] : blank_; }
+
+  // A chain in a sound person file visits each record at most once; a walk
+  // longer than the file is going round a damaged loop and stops there.
+  int chainLimit() const { return count_; }
+
+  // The chains the placement follows: calls visit(record) for each record
+  // of the chain, first then the links from it, until visit returns false.
+  template <typename Visit>
+  void forChildren(int first, Visit&& visit) const {
+    walk(first, &WallLinks::nextSibling, visit);
+  }
+  template <typename Visit>
+  void forRecordsOfIndividual(int head, Visit&& visit) const {
+    walk(head, &WallLinks::nextRecord, visit);
+  }
+
+ private:
+  template <typename Visit>
+  void walk(int first, int WallLinks::*next, Visit& visit) const {
+    int steps = 0;
+    for (int n = first; n != 0 && steps <= count_; n = (*this)[n].*next, ++steps)
+      if (!visit(n)) return;
+  }
+
+  std::vector<WallLinks> links_;
+  WallLinks blank_{};
+  int count_ = 0;
+  int treeStart_ = 1;
+};
+
+}  // namespace grv

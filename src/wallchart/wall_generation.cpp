@@ -1,0 +1,110 @@
+#include "wallchart/wall_generation.h"
+
+#include <new>
+
+#include "host/whole_file.h"
+#include "printer/message_window.h"
+#include "wallchart/wall_lines.h"
+#include "wallchart/wall_placement.h"
+#include "wallchart/wall_preview.h"
+#include "wallchart/wall_row_index.h"
+
+namespace grv {
+
+namespace {
+constexpr int kStatusRow = 25;
+constexpr int kCollisionColumn = 50;
+constexpr int kCollisionBlanks = 30;
+
+std::string basicNumber(int n) { return " " + std::to_string(n) + " "; }
+}  // namespace
+
+std::string collisionMessage(int i, int j) { return "Collision between " + basicNumber(i) + " and " + basicNumber(j); }
+
+WallGeneration::WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings,
+                               const ColorSettings& colors, const DosFiles& files, WallGrid& grid, Clock& clock)
+    : screen_(screen),
+      persons_(persons),
+      settings_(settings),
+      colors_(colors),
+      files_(files),
+      grid_(grid),
+      clock_(clock) {}
+
+bool WallGeneration::generateWallChart() {
+  return generateWallChart([](const WallFamily& family) { return std::make_unique<IndexedWallCells>(family); });
+}
+
+void WallGeneration::statusLine(std::string_view text, int column) {
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  screen_.writeDirect(std::string(kScreenCols, ' '), kStatusRow, 1, bar);
+  screen_.writeDirect(text, kStatusRow, column, bar);
+}
+
+bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
+  screen_.closeWindow();
+  statusLine(" Maximum row = " + fourColumns(1) + "    Maximum column = " + fourColumns(1), 1);
+
+  const WallFamily family(persons_);
+  std::unique_ptr<WallCells> cells = makeCells(family);
+  WallPreview preview(screen_, colors_, clock_);
+  WallPlacement placement(family, *cells, preview,
+                          WallLayout{grid_.chartType, settings_.wallSpacing, settings_.wallOptimization});
+  placement.placeTree();
+  reportCollisions(*cells);
+
+  grid_.maxRow = cells->lowestRow();
+  grid_.maxCol = placement.maxCol();
+  for (int n = 1; n <= family.personCount(); ++n) {
+    persons_.wallRow(n) = cells->row(n);
+    persons_.wallCol(n) = cells->col(n);
+  }
+
+  statusLine("Drawing lines on chart, please wait.....", 2);
+  clock_.wait(0);  // shows the line while the file is written
+  bool written = false;
+  try {
+    WallLines lines(grid_.maxRow, grid_.maxCol);
+    if (grid_.chartType == kAncestors) {
+      drawAncestorLines(family, *cells, lines);
+    } else {
+      drawDescendantLines(family, *cells, lines);
+    }
+    written = writeLinesFile(lines.bytes());
+  } catch (const std::bad_alloc&) {
+    written = false;  // a grid too large to hold in memory
+  }
+  if (!written) showMessageWindow(screen_, colors_, kLinesFileFailure);
+  statusLine("", 1);
+  if (written) screen_.errorBeep();
+  return written;
+}
+
+void WallGeneration::reportCollisions(const WallCells& cells) {
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  cells.collisions([&](int i, int j) {
+    const std::string message = collisionMessage(i, j);
+    const int length = static_cast<int>(message.size());
+    if (length <= kScreenCols - kCollisionColumn + 1) {
+      screen_.writeDirect(std::string(kCollisionBlanks, ' '), kStatusRow, kCollisionColumn, bar);
+      screen_.writeDirect(message, kStatusRow, kCollisionColumn, bar);
+    } else {
+      // Large record numbers: the message ends at the last column, so both
+      // numbers stay readable.
+      const int column = kScreenCols + 1 - length;
+      screen_.writeDirect(message, kStatusRow, column, bar);
+    }
+    screen_.errorBeep();
+    // Esc skips the remaining messages of this generation.
+    return screen_.waitKey() != keys::kEsc;
+  });
+}
+
+bool WallGeneration::writeLinesFile(const std::string& bytes) {
+  // Written beside the old file and renamed over it, so a failed write
+  // never leaves half a file for the printing to read.
+  auto target = files_.pathForCreate(kLinesFileName);
+  return target && replaceFileWhole(*target, bytes);
+}
+
+}  // namespace grv

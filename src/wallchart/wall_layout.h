@@ -1,0 +1,22 @@
+// The first screen of the wall chart dialogue: the layout options (spacing,
+// optimization, chart type) over a cleared screen, and the start of a
+// generation run.
+#pragma once
+
+#include <functional>
+
+#include "wallchart/wall_chart_context.h"
+#include "wallchart/wall_stamps.h"
+
+namespace grv {
+
+// Makes fresh stamps, opens the full-screen window, empties the grid and
+// shows the layout window. True once "G" has generated the chart (the
+// full-screen window still open, for the printing options); false on Esc,
+// every window closed again. A generation that could not write the lines
+// file also gives false, after closing the full-screen window: nothing may
+// be printed from it.
+bool wallLayoutOptions(const WallChartContext& context, WallStamps& stamps,
+                       const std::function<bool()>& generateWallChart);
+
+}  // namespace grv

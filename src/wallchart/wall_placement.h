@@ -1,0 +1,88 @@
+// Placing the chosen tree on the wall grid: every record reached gets a
+// cell, a row for its generation line and a column, while the preview shows
+// the grid grow. Descendants and All People charts grow down from the tree's
+// start and are then raised into rows the placement left free; Ancestors
+// charts grow up and each child is then centred under its parents. Where
+// people land is decided by the order of every step, which is followed
+// exactly; the searches over the grid are the cells' own (WallCells).
+#pragma once
+
+#include <vector>
+
+#include "wallchart/wall_cells.h"
+#include "wallchart/wall_family.h"
+#include "wallchart/wall_preview.h"
+
+namespace grv {
+
+inline constexpr int kAllPeople = 0;
+inline constexpr int kDescendants = 1;
+inline constexpr int kAncestors = 2;
+
+struct WallLayout {
+  int chartType = kAllPeople;
+  int spacing = 1;       // S: 1 adjacent, 2 one empty column between
+  int optimization = 4;  // K: rows that may be inserted to place a record further left
+};
+
+class WallPlacement {
+ public:
+  WallPlacement(const WallFamily& family, WallCells& cells, WallPreview& preview, WallLayout layout);
+
+  // The tree from its start at row 1, column 1, placed and then raised or
+  // centred as its chart type asks. maxRow and maxCol start at 1.
+  void placeTree();
+
+  int maxRow() const { return maxRow_; }
+  int maxCol() const { return maxCol_; }
+
+  // The grid primitives.
+  void setCell(int x, int r, int c);
+  void insertRowBelow(int r, int c);
+  int rightmostOfChildren(int x) const;
+  bool isLeftmostChild(int x) const;
+  int rowForRecord(int x) const;
+  int rowForParents(int x);
+  int columnForRecord(int c, int r0);
+  void placeDescendants(int x);
+  void raiseRecords();
+  void placeAncestors(int x);
+  void makeRoomAbove(int r, int c);
+  void centerUnderParents();
+
+ private:
+  struct DescendFrame {
+    int x = 0;
+    int step = 0;
+    int cursor = 0;  // the next record of the chain being walked
+    int steps = 0;   // records of that chain walked so far
+  };
+  // Carries a frame on until it has placed a record whose own family comes
+  // next (that record is returned), or until it is done (0).
+  int continueDescendants(DescendFrame& f);
+  // The further marriage or sibling next in the frame's chain that is not
+  // on the chart yet, put beside the others; 0 at the chain's end.
+  int placeNextOfChain(DescendFrame& f, int WallLinks::*next);
+  bool anyChildOnChart(int firstChild) const;
+  int depthOfFirstChildren(int c) const;
+  // The spouse of a parent record, 0 when it has none in the file: a
+  // damaged file's lone parent stands for the couple.
+  int otherParent(int p) const;
+  void moveRow(int x, int r);
+  void moveCol(int x, int c);
+  void raiseMaxRow(int r);
+  void raiseMaxCol(int c);
+  bool onChart(int x) const { return cells_.row(x) != 0; }
+  int R(int x) const { return cells_.row(x); }
+  int C(int x) const { return cells_.col(x); }
+
+  const WallFamily& family_;
+  WallCells& cells_;
+  WallPreview& preview_;
+  WallLayout layout_;
+  int maxRow_ = 1;
+  int maxCol_ = 1;
+  std::vector<char> onAncestorPath_;
+};
+
+}  // namespace grv

@@ -1,0 +1,209 @@
+#include "wallchart/wall_print_options.h"
+
+#include <string>
+
+#include "host/cp437.h"
+#include "host/keyboard.h"
+#include "host/upper_case.h"
+#include "wallchart/wall_print_run.h"
+#include "wallchart/wall_printed_size.h"
+
+namespace grv {
+namespace {
+
+constexpr int kNumberColumn = 35;
+constexpr int kYesNoColumn = 70;
+constexpr int kModeRow = 7, kModeColumn = 31, kModeWidth = 42;
+constexpr int kOrientationColumn = 34;
+
+std::string yesNo(int flag) { return flag == -1 ? "Yes" : " No"; }
+int toggled(int flag) { return flag == -1 ? 0 : -1; }
+
+struct PrintOptionsScreen {
+  const WallChartContext& c;
+  const WallStamps& stamps;
+  const WallIndexPrinter& printWallIndex;
+
+  PrinterSettings& s() const { return c.settings; }
+  bool postScript() const { return c.settings.postScript == 1; }
+  int bar() const { return attribute(c.colors.barColor, c.colors.barBack); }
+  int key() const { return attribute(c.colors.keyColor, c.colors.barBack); }
+  void write(std::string_view utf8, int row, int column, int attr) {
+    c.screen.writeDirect(cp437(utf8), row, column, attr);
+  }
+
+  // Texts from a column, taken in turn as plain, hot key, plain, ...
+  void texts(int row, int column, std::initializer_list<std::string_view> parts) {
+    bool hot = false;
+    for (std::string_view part : parts) {
+      write(part, row, column, hot ? key() : bar());
+      column += static_cast<int>(cp437(part).size());
+      hot = !hot;
+    }
+  }
+
+  void separator(int row, std::string_view ends, std::string_view line) {
+    std::string text = cp437(ends.substr(0, ends.size() / 2)) + repeated(cp437(line), 66) +
+                       cp437(ends.substr(ends.size() / 2));
+    c.screen.writeDirect(text, row, 7, bar());
+  }
+
+  void number(int row, int value) { c.screen.writeDirect(usingFormat(value, 3), row, kNumberColumn, bar()); }
+  void flag(int row, int value) { c.screen.writeDirect(yesNo(value), row, kYesNoColumn, bar()); }
+  void orientation() {
+    c.screen.writeDirect(s().wallLandscape == -1 ? "Landscape" : "Portrait ", kModeRow, kOrientationColumn, bar());
+  }
+
+  void open() {
+    c.screen.openWindow(4, 7, 23, 74, 2, c.colors.barColor, c.colors.barBack, 0);
+    write("Wall Chart Printing Options", 5, 29, bar());
+    separator(6, "╟╢", "─");
+    if (postScript()) {
+      texts(7, 9, {"", "P", "ortrait/Landscape Mode: "});
+    } else {
+      texts(7, 9, {"", "P", "rinter Mode Command: "});
+      c.screen.showCommand(kModeRow, kModeColumn, c.colors.barColor, c.colors.barBack, kModeWidth, s().wallModeCommand);
+    }
+    separator(8, "╟╢", "─");
+    if (postScript()) {
+      texts(9, 9, {"", "F", "ont Size: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "});
+      number(9, s().wallFontSize);
+      c.output.fontSize = s().wallFontSize;
+    }
+    texts(10, 9, {"", "T", "otal Lines/Page: ∙∙∙∙∙∙∙ "});
+    number(10, s().wallTotalLines);
+    write("Print ...", 10, 40, bar());
+    texts(11, 40, {" Dot In ", "B", "lank Cell: ∙∙∙∙∙∙∙∙∙ "});
+    flag(11, s().wallBlankDot);
+    texts(11, 9, {"", "U", "sable Lines/Page: ∙∙∙∙∙∙ "});
+    number(11, s().wallUsableLines);
+    texts(12, 40, {"", " D", "ates: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "});
+    flag(12, s().wallDates);
+    texts(12, 9, {"P", "a", "ge Length (inches): ∙∙∙ "});
+    number(12, s().wallPageLength);
+    texts(13, 40, {"", " O", "ther Marriage Reference ∙∙∙ "});
+    flag(13, s().wallOtherMarriageRef);
+    texts(13, 9, {"", "C", "haracters/Line: ∙∙∙∙∙∙∙∙ "});
+    number(13, s().wallCharsPerLine);
+    texts(14, 40, {" Cross ", "R", "eference ∙∙∙∙∙∙∙∙∙∙∙∙ "});
+    flag(14, s().wallCrossRef);
+    texts(14, 9, {"", "L", "ine Width (inches): ∙∙∙∙ "});
+    number(14, s().wallLineWidth);
+    separator(15, "╟╢", "─");
+    texts(16, 9, {"Print ", "W", "all chart  Print ", "I", "ndex  ", "N", "ew Layout  ", "[ESC] ", "Cancel"});
+    separator(17, "╠╣", "═");
+    write("Printed Size Of Wall Chart", 18, 9, bar());
+    write("Pages   Inches", 19, 50, bar());
+  }
+
+  // The lower box's three figure rows, blanked and written afresh, so a
+  // figure wider than its field leaves nothing behind when it shrinks.
+  void showPrintedSize() {
+    WallPrintedSize z = wallPrintedSize(s(), c.grid.maxRow, c.grid.maxCol);
+    for (int row = 20; row <= 22; ++row) c.screen.writeDirect(std::string(66, ' '), row, 8, bar());
+    write("  Rows/Page            Vertical  ", 20, 16, bar());
+    write("  Columns/Page       Horizontal  ", 21, 16, bar());
+    write("Total", 22, 42, bar());
+    c.screen.writeDirect(usingFormat(z.rowsPerPage, 2, 2), 20, 11, bar());
+    c.screen.writeDirect(usingFormat(z.verticalPages, 3, 2) + "   " + usingFormat(z.verticalInches, 3, 2), 20, 49, bar());
+    c.screen.writeDirect(usingFormat(z.columnsPerPage, 2, 2), 21, 11, bar());
+    c.screen.writeDirect(usingFormat(z.horizontalPages, 3, 2) + "   " + usingFormat(z.horizontalInches, 3, 2), 21, 49,
+                         bar());
+    c.screen.writeDirect(usingFormat(static_cast<double>(z.totalPages), 3), 22, 51, bar());
+  }
+
+  int edited(int row, int value) {
+    c.screen.writeDirect("   ", row, kNumberColumn, key());
+    c.screen.locate(row, kNumberColumn);
+    c.screen.color(c.colors.keyColor, c.colors.barBack);
+    return c.screen.readNumber(value);
+  }
+  void editNumber(int row, int& value) {
+    value = edited(row, value);
+    number(row, value);
+  }
+
+  void capCharsPerLine() {
+    int limit = wallCharsPerLineLimit(s());
+    if (s().wallCharsPerLine > limit) s().wallCharsPerLine = limit;
+    number(13, s().wallCharsPerLine);
+  }
+
+  void modeKey() {
+    if (postScript()) {
+      s().wallLandscape = toggled(s().wallLandscape);
+      orientation();
+    } else {
+      c.screen.editCommand(kModeRow, kModeColumn, c.colors.barColor, c.colors.barBack, kModeWidth, s().wallModeCommand);
+    }
+    capCharsPerLine();
+  }
+
+  // One key; true when the screen is left, with the choice made.
+  bool handle(const std::string& k, WallPrintChoice& choice) {
+    if (k == "A") {
+      editNumber(12, s().wallPageLength);
+    } else if (k == "B") {
+      s().wallBlankDot = toggled(s().wallBlankDot);
+      flag(11, s().wallBlankDot);
+    } else if (k == "C") {
+      s().wallCharsPerLine = edited(13, s().wallCharsPerLine);
+      capCharsPerLine();
+    } else if (k == "D") {
+      s().wallDates = toggled(s().wallDates);
+      flag(12, s().wallDates);
+    } else if (k == "F" && postScript()) {
+      editNumber(9, s().wallFontSize);
+      c.output.fontSize = s().wallFontSize;
+    } else if (k == "I" && printWallIndex) {
+      printWallIndex(stamps.wallDate, stamps.wallTime);
+    } else if (k == "L") {
+      editNumber(14, s().wallLineWidth);
+    } else if (k == "N" || k == keys::kEsc) {
+      c.screen.closeWindow();
+      choice = k == "N" ? WallPrintChoice::newLayout : WallPrintChoice::leave;
+      return true;
+    } else if (k == "O") {
+      s().wallOtherMarriageRef = toggled(s().wallOtherMarriageRef);
+      flag(13, s().wallOtherMarriageRef);
+    } else if (k == "P") {
+      modeKey();
+    } else if (k == "R") {
+      s().wallCrossRef = toggled(s().wallCrossRef);
+      flag(14, s().wallCrossRef);
+    } else if (k == "T") {
+      editNumber(10, s().wallTotalLines);
+    } else if (k == "U") {
+      editNumber(11, s().wallUsableLines);
+    } else if (k == "W") {
+      WallPrintRun(c, stamps).printWallChart();
+    } else {
+      c.screen.errorBeep();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int wallCharsPerLineLimit(const PrinterSettings& settings) {
+  if (settings.postScript == 1) return 247;
+  return 254 - static_cast<int>(settings.wallModeCommand.size());
+}
+
+WallPrintChoice wallPrintOptions(const WallChartContext& context, const WallStamps& stamps,
+                                 const WallIndexPrinter& printWallIndex) {
+  PrintOptionsScreen options{context, stamps, printWallIndex};
+  options.open();
+  for (;;) {
+    context.output.pageTop = context.settings.wallLandscape == -1 ? kLandscapePageTop : kPortraitPageTop;
+    options.showPrintedSize();
+    if (options.postScript()) options.orientation();
+    std::string key = context.screen.waitKey();
+    if (key.size() == 1) key[0] = upperCase(key[0]);
+    WallPrintChoice choice = WallPrintChoice::leave;
+    if (options.handle(key, choice)) return choice;
+  }
+}
+
+}  // namespace grv

@@ -1,0 +1,27 @@
+// The Wall Chart Printing Options: the page settings of the printed wall
+// chart, the printed size that follows from them, and the keys that print
+// the chart, print its index or go back for a new layout.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "wallchart/wall_chart_context.h"
+#include "wallchart/wall_stamps.h"
+
+namespace grv {
+
+// Prints the wall chart form of the name index with the stamps given.
+using WallIndexPrinter = std::function<void(std::string_view date, std::string_view time)>;
+
+enum class WallPrintChoice { newLayout, leave };
+
+// The screen's whole loop; its window is closed again before it returns.
+WallPrintChoice wallPrintOptions(const WallChartContext& context, const WallStamps& stamps,
+                                 const WallIndexPrinter& printWallIndex);
+
+// The largest Characters/Line the printer can take on one line: 247 on a
+// PostScript printer, 254 less the mode command on a text printer.
+int wallCharsPerLineLimit(const PrinterSettings& settings);
+
+}  // namespace grv

@@ -1,0 +1,231 @@
+#include "wallchart/wall_print_run.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "host/cp437.h"
+#include "printer/message_window.h"
+
+namespace grv {
+namespace {
+
+constexpr int kLineEnd = -1;
+
+}  // namespace
+
+StripColumns stripColumns(const StripColumns* previous, int charsPerLine, int maxCol) {
+  StripColumns s;
+  if (previous == nullptr) {
+    s.firstCol = 0;
+    s.startChar = 1;
+    s.lastCol = charsPerLine / kCellWidth;
+    s.lastChars = charsPerLine - kCellWidth * s.lastCol;
+    if (s.lastChars == 0) {
+      s.lastCol -= 1;
+      s.lastChars = kCellWidth;
+    }
+  } else {
+    // A column cut at the previous strip's edge goes on in this one.
+    s.firstCol = previous->lastCol;
+    if (previous->lastChars == kCellWidth) {
+      s.firstCol += 1;
+      s.startChar = 1;
+    } else {
+      s.startChar = previous->lastChars + 1;
+    }
+    int q = (s.startChar + charsPerLine - 12) / kCellWidth;
+    s.lastChars = charsPerLine - kCellWidth * q + s.startChar - 12;
+    if (s.lastChars == 0)
+      s.lastChars = kCellWidth;
+    else
+      q += 1;
+    s.lastCol = s.firstCol + q;
+  }
+  if (s.lastCol > maxCol + 1) {
+    s.lastCol = maxCol + 1;
+    s.lastChars = kCellWidth;
+  }
+  return s;
+}
+
+WallPrintRun::WallPrintRun(const WallChartContext& context, const WallStamps& stamps)
+    : c_(context), stamps_(stamps), cells_(context.persons) {}
+
+bool WallPrintRun::readLinesFile() {
+  const WallGrid& g = c_.grid;
+  std::size_t cells = g.maxRow > 0 && g.maxCol > 0
+                          ? static_cast<std::size_t>(g.maxRow) * static_cast<std::size_t>(g.maxCol)
+                          : 0;
+  auto path = c_.files.find(kLinesFileName);
+  if (!path) return false;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in.is_open()) return false;
+  lines_.assign(cells, ' ');
+  in.read(lines_.data(), static_cast<std::streamsize>(cells));
+  return static_cast<std::size_t>(in.gcount()) == cells;
+}
+
+bool WallPrintRun::printWallChart() {
+  if (!readLinesFile()) {
+    showMessageWindow(c_.screen, c_.colors, kLinesFileUnreadableMessage);
+    return false;
+  }
+  PrinterOutput& out = c_.output;
+  out.printCancelled = 0;
+  openProgressWindow();
+  out.pageSetup();
+  if (c_.settings.postScript != 1) out.printText(c_.settings.wallModeCommand, 0);
+  size_ = wallPrintedSize(c_.settings, c_.grid.maxRow, c_.grid.maxCol);
+  page_ = 1;
+  for (std::int32_t strip = 1; strip <= size_.horizontalPageCount; ++strip) {
+    strip_ = stripColumns(strip == 1 ? nullptr : &strip_, c_.settings.wallCharsPerLine, c_.grid.maxCol);
+    printStrip();
+    if (out.printCancelled != 0) break;
+  }
+  out.printCancelled = 0;
+  out.printText(c_.settings.initCommand, 0);
+  c_.screen.closeWindow();
+  return true;
+}
+
+void WallPrintRun::openProgressWindow() {
+  const ColorSettings& k = c_.colors;
+  int bar = attribute(k.barColor, k.barBack), key = attribute(k.keyColor, k.barBack);
+  c_.screen.openWindow(9, 24, 16, 54, 2, k.barColor, k.barBack, 1);
+  c_.screen.writeDirect("Printing Wall Chart", 10, 31, bar);
+  c_.screen.writeDirect("Current Page     % Complete", 12, 26, bar);
+  c_.screen.writeDirect("Press ", 15, 30, bar);
+  c_.screen.writeDirect("[ESC]", 15, 36, key);
+  c_.screen.writeDirect(" to cancel", 15, 41, bar);
+}
+
+void WallPrintRun::printStrip() {
+  lineOnPage_ = 0;
+  printHeader();
+  if (c_.output.printCancelled == 0) {
+    for (int gridRow = 1; gridRow <= c_.grid.maxRow; ++gridRow) {
+      printGridRow(gridRow);
+      if (c_.output.printCancelled != 0) return;
+    }
+  }
+  printFooter();
+}
+
+void WallPrintRun::printHeader() {
+  for (int line = 1; line <= kHeaderLines; ++line) {
+    printJoined([&](int k) { return headerPiece(line, k, c_.grid.maxCol, stamps_); });
+    wallLineDone();
+  }
+}
+
+void WallPrintRun::printGridRow(int gridRow) {
+  std::vector<CellLines> row;
+  for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) row.push_back(cellAt(gridRow, k));
+  for (std::size_t i = 0; i < kCellLines; ++i) {
+    printJoined([&](int k) { return row[static_cast<std::size_t>(k - strip_.firstCol)][i]; });
+    wallLineDone();
+  }
+  printJoined([&](int k) {
+    ChartColumn kind = chartColumnKind(k, c_.grid.maxCol);
+    return kind == ChartColumn::grid ? connectorPiece(lineByte(gridRow, k)) : marginConnectorPiece(kind);
+  });
+  wallLineDone();
+}
+
+void WallPrintRun::printFooter() {
+  for (int line = 1; line <= kFooterLines; ++line) {
+    printJoined([&](int k) { return footerPiece(line, k, c_.grid.maxCol); });
+    if (line < kFooterLines) wallLineDone();
+  }
+  // A page that ends exactly at the paper's end needs no form feed.
+  lineOnPage_ += 1;
+  const PrinterSettings& s = c_.settings;
+  if (!(lineOnPage_ == s.wallUsableLines && s.wallUsableLines == s.wallTotalLines))
+    c_.output.printText(PrinterOutput::formFeed, 0);
+  page_ += 1;
+}
+
+CellLines WallPrintRun::cellAt(int gridRow, int k) {
+  ChartColumn kind = chartColumnKind(k, c_.grid.maxCol);
+  if (kind != ChartColumn::grid) return marginCell(kind, gridRow);
+  int record = cells_.at(gridRow, k);
+  if (record != 0) return personCell(personFacts(record), c_.settings.wallDates, c_.settings.wallOtherMarriageRef);
+  return emptyCell(gridRow > 1 ? lineByte(gridRow - 1, k) : ' ', c_.settings.wallBlankDot);
+}
+
+PersonCellFacts WallPrintRun::personFacts(int record) {
+  PersonStore& persons = c_.persons;
+  Person p, s;
+  persons.fetchCouple(record, p, s);
+  const int spouse = p.spouse;
+  PersonCellFacts f;
+  f.givenName1 = c_.names.nameText(p.givenName1);
+  f.givenName2 = c_.names.nameText(p.givenName2);
+  f.surname = c_.names.nameText(p.surname);
+  f.birth = p.birth.date;
+  f.death = p.death.date;
+  f.crossRef = crossReference(persons.pageOfPerson(record), c_.settings.wallCrossRef);
+  f.lineFromParents = p.parent != 0 && persons.wallRow(p.parent) != 0;
+  f.otherMarriages = p.nextRecord != 0 || (p.headRecord != 0 && p.headRecord != record);
+  const int ownCol = persons.wallCol(record);
+  const bool spouseOnChart = spouse != 0 && persons.wallRow(spouse) != 0;
+  const int spouseCol = spouseOnChart ? persons.wallCol(spouse) : 0;
+  const bool spouseRight = spouseOnChart && spouseCol > ownCol;
+  const int firstChild = p.sex == 'F' ? p.firstChild : s.firstChild;
+  f.childrenLine = firstChild != 0 && spouse != 0 && (spouseRight || c_.grid.chartType == 2);
+  if (spouseOnChart && (c_.grid.chartType == 0 || c_.grid.chartType == 1))
+    f.spouseSide = spouseCol < ownCol ? -1 : spouseCol > ownCol ? 1 : 0;
+  return f;
+}
+
+char WallPrintRun::lineByte(int gridRow, int k) const {
+  if (gridRow < 1 || gridRow > c_.grid.maxRow || k < 1 || k > c_.grid.maxCol) return ' ';
+  return lines_[static_cast<std::size_t>(gridRow - 1) * static_cast<std::size_t>(c_.grid.maxCol) +
+                static_cast<std::size_t>(k - 1)];
+}
+
+template <typename Piece>
+void WallPrintRun::printJoined(Piece&& pieceOf) {
+  std::string line;
+  for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) line += pieceOf(k);
+  printCut(std::move(line));
+}
+
+void WallPrintRun::printCut(std::string line) {
+  if (strip_.startChar > 1) line.erase(0, std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
+  const int width = c_.settings.wallCharsPerLine;
+  if (static_cast<int>(line.size()) > width) line.resize(static_cast<std::size_t>(width > 0 ? width : 0));
+  auto end = line.find_last_not_of(' ');
+  line.resize(end == std::string::npos ? 0 : end + 1);
+  c_.output.printText(line, kLineEnd);
+}
+
+void WallPrintRun::wallLineDone() {
+  lineOnPage_ += 1;
+  showProgress();
+  const PrinterSettings& s = c_.settings;
+  if (lineOnPage_ == s.wallUsableLines) {
+    lineOnPage_ = 0;
+    if (s.wallUsableLines < s.wallTotalLines) c_.output.printText(PrinterOutput::formFeed, 0);
+    c_.output.promptNextSheet();
+    page_ += 1;
+  }
+}
+
+// Row 13 of the progress window: the page from column 30, the share done
+// from column 46, the rest of the row blank so a shorter figure leaves
+// nothing of a longer one behind.
+void WallPrintRun::showProgress() {
+  const float pages = static_cast<float>(size_.totalPages);
+  const float usable = static_cast<float>(c_.settings.wallUsableLines);
+  float share = 0.0f;
+  if (pages != 0.0f && usable != 0.0f)
+    share = (static_cast<float>(page_ - 1) + static_cast<float>(lineOnPage_) / usable) / pages * 100.0f;
+  std::string row(29, ' ');
+  std::string pageText = usingFormat(page_, 4), shareText = usingFormat(share, 2, 1);
+  row.replace(5, std::min<std::size_t>(pageText.size(), 16), pageText.substr(0, 16));
+  row.replace(21, std::min<std::size_t>(shareText.size(), 8), shareText.substr(0, 8));
+  c_.screen.writeDirect(row, 13, 25, attribute(c_.colors.barColor, c_.colors.barBack));
+}
+
+}  // namespace grv

@@ -1,0 +1,69 @@
+// Printing the wall grid: the chart cut into vertical strips exactly
+// wallCharsPerLine characters wide, each strip printed from the top of the
+// chart to the bottom over as many pages as it needs, with the progress
+// window on the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wallchart/wall_cell_index.h"
+#include "wallchart/wall_chart_context.h"
+#include "wallchart/wall_print_cells.h"
+#include "wallchart/wall_printed_size.h"
+#include "wallchart/wall_stamps.h"
+
+namespace grv {
+
+// The chart columns of one strip: from character startChar of firstCol to
+// character lastChars of lastCol (characters counted 1 to 11).
+struct StripColumns {
+  int firstCol = 0, startChar = 1;
+  int lastCol = 0, lastChars = 11;
+};
+
+// Strip 1's columns (previous is null) or the strip after previous.
+StripColumns stripColumns(const StripColumns* previous, int charsPerLine, int maxCol);
+
+// The message shown when the lines file of the last generation is gone.
+inline constexpr std::string_view kLinesFileUnreadableMessage =
+    "The lines file GRVLINES.TXT could not be read. Choose New Layout to generate the wall chart again.";
+
+class WallPrintRun {
+ public:
+  WallPrintRun(const WallChartContext& context, const WallStamps& stamps);
+
+  // The whole print run. False when the lines file could not be read; then
+  // nothing is printed.
+  bool printWallChart();
+
+ private:
+  bool readLinesFile();
+  void openProgressWindow();
+  void printStrip();
+  void printHeader();
+  void printGridRow(int gridRow);
+  void printFooter();
+  CellLines cellAt(int gridRow, int k);
+  PersonCellFacts personFacts(int record);
+  char lineByte(int gridRow, int k) const;
+  // Joins the pieces of chart columns firstCol..lastCol, cuts the line to
+  // the strip and prints it with a line end.
+  template <typename Piece>
+  void printJoined(Piece&& pieceOf);
+  void printCut(std::string line);
+  void wallLineDone();
+  void showProgress();
+
+  WallChartContext c_;
+  const WallStamps& stamps_;
+  std::vector<char> lines_;
+  WallCellIndex cells_;
+  WallPrintedSize size_;
+  StripColumns strip_;
+  std::int32_t page_ = 1;
+  std::int32_t lineOnPage_ = 0;
+};
+
+}  // namespace grv

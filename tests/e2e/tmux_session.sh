@@ -1,0 +1,83 @@
+# Sourced by the end-to-end scripts: a detached tmux session of their own on
+# a private socket, an 80 x 25 pane read back with capture-pane, and grv run
+# in it under a small shell that writes down how it ended (tmux does not
+# always learn the exit status of a pane's process in time).
+#
+#   source tmux_session.sh SOCKET_NAME
+#
+# Leaves the script with status 77 (skipped) when tmux is not installed.
+# Gives $work (a scratch folder removed at exit) and t, screen, row, has,
+# wait_for, wait_gone, key, fail, start_grv and wait_for_end.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+socket="$1-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the screen:" >&2
+  screen >&2
+  exit 1
+}
+
+terminal_type=screen-256color
+infocmp tmux-256color >/dev/null 2>&1 && terminal_type=tmux-256color
+cat >"$work/tmux.conf" <<CONF
+set -g default-terminal "$terminal_type"
+set -g status off
+set -g remain-on-exit on
+set -g remain-on-exit-format ""
+CONF
+t() { TERM=${TERM:-xterm-256color} tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+screen() { t capture-pane -p -t grv; }
+row() { screen | sed -n "$1p"; }
+has() { screen | grep -qF -- "$1"; }
+wait_for() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    has "$1" && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" never appeared"
+}
+wait_gone() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    has "$1" || return 0
+    sleep 0.1
+  done
+  fail "\"$1\" stayed on the screen"
+}
+key() { t send-keys -t grv "$@"; }
+
+# start_grv GRV DIR: grv started in DIR, printing to $work/printer.out; its
+# exit status lands in $work/status and its stderr in $work/stderr.
+start_grv() {
+  cat >"$work/run.sh" <<RUN
+cd '$2' || exit 1
+GRV_PRINTER='$work/printer.out' '$1'
+echo \$? >'$work/status'
+RUN
+  t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
+}
+
+# Waits up to 10 s for grv to end, and fails unless it ended with status 0.
+wait_for_end() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ -s "$work/status" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$work/status" ]] || fail "grv did not end"
+  [[ $(cat "$work/status") == 0 ]] || { cat "$work/stderr" >&2; fail "grv ended with status $(cat "$work/status")"; }
+}

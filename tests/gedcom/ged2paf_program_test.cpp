@@ -1,0 +1,168 @@
+// The real ged2paf: its folder, its summary and messages, its exit status,
+// and files that are replaced whole or not at all.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "gedcom_fixture.h"
+#include "grvprep/conversion.h"
+
+namespace grv::gedcom::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string textOf(const fs::path& file) {
+  auto bytes = fixtures::readBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+const char* const kFamily =
+    "0 @I1@ INDI\n1 NAME Hans /Vik/\n1 SEX M\n1 FAMS @F1@\n1 BIRT\n2 DATE ABT 1850\n"
+    "0 @I2@ INDI\n1 NAME Eva /Lund/\n1 SEX F\n1 FAMS @F1@\n"
+    "0 @I3@ INDI\n1 NAME Bo /Vik/\n1 FAMC @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I9@\n";
+
+class Ged2pafProgram : public ::testing::Test {
+ protected:
+  // Runs ged2paf in the scratch folder; its output lands in out and err.
+  int run(const std::string& args) {
+    std::string command = "cd " + quoted(dir.path()) + " && " + quoted(GED2PAF_PROGRAM) + " " + args + " >" +
+                          quoted(dir / "out.txt") + " 2>" + quoted(dir / "err.txt");
+    int status = std::system(command.c_str());
+    out = textOf(dir / "out.txt");
+    err = textOf(dir / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void writeGedcom(const std::string& name, const std::string& text) {
+    fixtures::writeBytes(dir / name, bytesOf(text));
+  }
+  // Every entry of a folder, by name.
+  std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fixtures::ScratchDir dir;
+  std::string out, err;
+};
+
+TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
+  writeGedcom("vik.ged", gedcomFile(kFamily));
+  ASSERT_EQ(run("vik.ged"), 0) << err;
+  EXPECT_EQ(entries(dir / "vik"), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+  EXPECT_EQ(out,
+            "vik.ged: GEDCOM 5.5.1, UTF-8\n"
+            "       3  individuals\n"
+            "       1  families\n"
+            "       1  children links\n"
+            "       3  person records\n"
+            "Simplified or found in the file:\n"
+            "       1  links to missing records\n"
+            "       1  dates approximate (ABT, BEF, BET ...), the date kept\n"
+            "Written to vik: INDIV2.DAT, MARR2.DAT, NAME2.DAT, INDIV2.GRV\n");
+  EXPECT_EQ(err, "ged2paf: vik.ged:24: @I9@ names no individual\n");
+  // The person file is the one grvprep makes from the PAF files beside it.
+  const GedcomImport direct = importGedcom(bytesOf(gedcomFile(kFamily)));
+  EXPECT_EQ(fixtures::readBytes(dir / "vik" / "INDIV2.GRV"), direct.personFile);
+  const prep::PafData paf(fixtures::readBytes(dir / "vik" / "INDIV2.DAT"), fixtures::readBytes(dir / "vik" / "MARR2.DAT"));
+  EXPECT_EQ(prep::convertPaf(paf).bytes(), direct.personFile);
+}
+
+TEST_F(Ged2pafProgram, VerboseListsEverySimplificationWithItsLine) {
+  writeGedcom("vik.ged", gedcomFile(kFamily));
+  ASSERT_EQ(run("--verbose vik.ged family"), 0) << err;
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "vik.ged:12: \"ABT 1850\" kept as its first date\n");
+  EXPECT_TRUE(fs::exists(dir / "family" / "INDIV2.GRV"));
+}
+
+TEST_F(Ged2pafProgram, AnExistingFolderIsUsedAndItsOtherFilesKept) {
+  writeGedcom("vik.ged", gedcomFile(kFamily));
+  fs::create_directories(dir / "paf");
+  fixtures::writeBytes(dir / "paf" / "notes.txt", bytesOf("mine"));
+  fixtures::writeBytes(dir / "paf" / "indiv2.grv", bytesOf("old person file"));
+  fs::permissions(dir / "paf" / "indiv2.grv", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(run("vik.ged paf"), 0) << err;
+  // The old person file is replaced under its own name; nothing is left over.
+  EXPECT_EQ(entries(dir / "paf"),
+            (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "indiv2.grv", "notes.txt"}));
+  EXPECT_EQ(textOf(dir / "paf" / "notes.txt"), "mine");
+  EXPECT_EQ(fixtures::readBytes(dir / "paf" / "indiv2.grv").size(), 3u * kPersonRecordSize);
+  EXPECT_EQ(fs::status(dir / "paf" / "indiv2.grv").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Ged2pafProgram, AFailedImportLeavesTheOldFilesAsTheyWere) {
+  writeGedcom("vik.ged", gedcomFile(kFamily));
+  ASSERT_EQ(run("vik.ged"), 0) << err;
+  const auto before = fixtures::readBytes(dir / "vik" / "INDIV2.GRV");
+  const auto names = fixtures::readBytes(dir / "vik" / "NAME2.DAT");
+  std::string tooMany;
+  for (int n = 1; n <= 32768; ++n) tooMany += "0 @I" + std::to_string(n) + "@ INDI\n";
+  writeGedcom("vik.ged", gedcomFile(tooMany));
+  EXPECT_EQ(run("vik.ged"), 1);
+  EXPECT_EQ(err,
+            "ged2paf: vik.ged: the file holds 32768 individuals, more than the 32767 PAF's 16-bit record numbers "
+            "can hold; nothing was written.\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(fixtures::readBytes(dir / "vik" / "INDIV2.GRV"), before);
+  EXPECT_EQ(fixtures::readBytes(dir / "vik" / "NAME2.DAT"), names);
+  EXPECT_EQ(entries(dir / "vik").size(), 4u);
+}
+
+TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
+  writeGedcom("empty.ged", "");
+  writeGedcom("letter.ged", "Dear Ann,\nhere is the tree.\n");
+  fs::create_directories(dir / "taken");
+  writeGedcom("vik.ged", gedcomFile(kFamily));
+  writeGedcom("file", "x");
+  struct Case {
+    const char* args;
+    int status;
+    std::string lastLine;
+  };
+  const Case cases[] = {
+      {"empty.ged", 1, "ged2paf: empty.ged: the file is empty; nothing was written."},
+      {"letter.ged", 1, "ged2paf: letter.ged: no individual found: this does not look like a GEDCOM file; nothing was written."},
+      {"missing.ged", 1, "ged2paf: cannot open " + (dir / "missing.ged").string()},
+      {"taken", 1, "ged2paf: taken is a folder, not a GEDCOM file"},
+      {"vik.ged file", 1, "ged2paf: " + (dir / "file").string() + " exists and is not a folder; name another folder: ged2paf FILE DIR."},
+      {"", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
+      {"a b c", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
+      {"--colour vik.ged", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(run(c.args), c.status);
+    std::string last = err.substr(0, err.size() - 1);
+    last = last.substr(last.rfind('\n') + 1);
+    if (!c.lastLine.empty()) {
+      EXPECT_EQ(last, c.lastLine);
+    }
+  }
+  writeGedcom("-vik.ged", gedcomFile(kFamily));
+  EXPECT_EQ(run("-- -vik.ged"), 0) << err;
+  EXPECT_TRUE(fs::exists(dir / "-vik" / "INDIV2.GRV"));
+  EXPECT_EQ(run("--help"), 0);
+  EXPECT_EQ(out.substr(0, 44), "usage: ged2paf [--verbose] FAMILY.ged [DIR]\n");
+}
+
+TEST_F(Ged2pafProgram, ProblemsBeyondTwentyAreCountedUnlessVerbose) {
+  std::string s;
+  for (int n = 1; n <= 30; ++n) s += "0 @I" + std::to_string(n) + "@ INDI\n1 FAMC @F" + std::to_string(n) + "@\n";
+  writeGedcom("odd.ged", gedcomFile(s));
+  ASSERT_EQ(run("odd.ged"), 0);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 21);
+  EXPECT_NE(err.find("ged2paf: 10 more problems; --verbose lists them all\n"), std::string::npos);
+  ASSERT_EQ(run("--verbose odd.ged"), 0);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 30);
+}
+
+}  // namespace
+}  // namespace grv::gedcom::test

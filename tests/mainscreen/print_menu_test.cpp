@@ -1,0 +1,98 @@
+// The print menu on row 25, from the main screen's "P".
+#include "mainscreen/print_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/session_fixture.h"
+
+namespace grv::test {
+namespace {
+
+const std::string kEsc = keys::kEsc;
+
+TEST(PrintMenu, TheMenuLineReplacesTheCommandLine) {
+  SessionFixture f;
+  f.startWith(smithFamily(), {"p"});
+  EXPECT_EQ(f.h.row(25), " Three generation charts   Wall chart   Config   [ESC] Cancel                   ");
+  const int key = attribute(11, 7), bar = attribute(1, 7);
+  for (int c : {2, 28, 41, 50, 51, 55}) EXPECT_EQ(f.h.attr(25, c), key) << c;
+  for (int c : {1, 3, 29, 42, 56, 80}) EXPECT_EQ(f.h.attr(25, c), bar) << c;
+}
+
+TEST(PrintMenu, EscAtOnceLeavesTheChartPageAsItWas) {
+  SessionFixture f;
+  std::vector<std::string> before;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 2) before = f.h.snapshot();
+  };
+  f.startWith(smithFamily(), {"N", "P", kEsc});
+  std::vector<std::string> after = f.h.snapshot();
+  for (int r = 0; r < 24; ++r) EXPECT_EQ(after[r], before[r]) << "row " << r + 1;
+  EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
+  EXPECT_EQ(f.h.speaker.beeps(), 0u);
+}
+
+TEST(PrintMenu, OtherKeysBeepAndTheMenuStays) {
+  SessionFixture f;
+  f.startWith(smithFamily(), {"P", "x", "1", keys::extended(72)});
+  EXPECT_EQ(f.h.speaker.beeps(), 3u);
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
+}
+
+TEST(PrintMenu, TheWallChartIsRefusedWithoutTheDialogue) {
+  SessionFixture f;
+  f.session.printMenu.wallChart = nullptr;
+  f.startWith(smithFamily(), {"P", "w"});
+  EXPECT_EQ(f.h.speaker.beeps(), 1u);
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
+}
+
+TEST(PrintMenu, WOpensTheWallChartLayoutOptionsAndEscComesBack) {
+  SessionFixture f;
+  std::string layoutTitle;
+  f.h.keys.beforeEachKey = [&](std::size_t n) {
+    if (n == 3) layoutTitle = f.h.text(11, 28, 25);
+  };
+  f.startWith(smithFamily(), {"P", "w", kEsc});
+  EXPECT_EQ(layoutTitle, "Wall Chart Layout Options");
+  EXPECT_EQ(f.h.speaker.beeps(), 0u);
+  EXPECT_EQ(f.h.text(23, 36, 8), "Page   1");
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
+}
+
+TEST(PrintMenu, AfterTheWallChartThePageIsDrawnAgainAndTheMenuStays) {
+  SessionFixture f;
+  int calls = 0;
+  f.session.printMenu.wallChart = [&] {
+    ++calls;
+    f.h.screen.writeDirect(std::string(80, '#'), 23, 1, 7);  // the wall chart takes the whole screen
+  };
+  f.startWith(smithFamily(), {"N", "P", "W"});
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(f.h.text(23, 36, 8), "Page   2");
+  EXPECT_EQ(f.h.text(9, 14, 15), "    William    ");
+  EXPECT_EQ(f.session.mainScreen.shownPage, 2);
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
+}
+
+TEST(PrintMenu, ACancelledPrintClosesTheMenu) {
+  SessionFixture f;
+  f.session.printMenu.wallChart = [&] { f.session.output.printCancelled = -1; };
+  f.startWith(smithFamily(), {"P", "W"});
+  EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
+}
+
+TEST(PrintMenu, ConfigOpensThePrinterConfigurationAndComesBack) {
+  SessionFixture f;
+  bool configShown = false;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 3) configShown = f.h.text(17, 2, 23) == "┤Printer Configuration├";
+  };
+  f.startWith(smithFamily(), {"P", "c", kEsc});
+  EXPECT_TRUE(configShown);
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");
+  EXPECT_EQ(f.h.text(17, 11, 20), "│  1 Thomas SMITH   ");  // the children box is back
+}
+
+}  // namespace
+}  // namespace grv::test

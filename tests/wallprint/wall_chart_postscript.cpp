@@ -1,0 +1,28 @@
+// Writes a small wall chart as a PostScript printer gets it, in landscape,
+// for the Ghostscript check: two strips, each on a page of its own.
+#include "wall_fixture.h"
+#include "harness/postscript_run.h"
+#include "wallchart/wall_print_run.h"
+
+int main(int argc, char** argv) {
+  const char* path = grv::test::outputArgument(argc, argv);
+  if (path == nullptr) return 2;
+  grv::test::WallFixture f;
+  grv::test::FamilyFile family;
+  family.person(1, "John", "Henry", "Smith", 'M', 1900, 1970);
+  family.person(2, "Mary", "(Polly)", "Jones", 'F', 1902);
+  family.person(3, "Thomas", "", "Smith", 'M', 1926);
+  family.marry(1, 2, {3});
+  f.load(family);
+  f.settings.postScript = 1;
+  f.settings.wallFontSize = 8;
+  f.output.fontSize = 8;
+  f.output.pageTop = grv::kLandscapePageTop;
+  f.grid.chartType = 1;
+  f.place(1, 1, 1);
+  f.place(2, 1, 2);
+  f.place(3, 2, 1);
+  f.setGrid(2, 10, {"│"});
+  if (!grv::WallPrintRun(f.context, f.stamps).printWallChart()) return 1;
+  return grv::test::writePrinterBytes(path, f.h.printer.bytes);
+}
