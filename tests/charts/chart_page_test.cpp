@@ -264,12 +264,7 @@ namespace {
 // 1010 couples, records 2k-1 and 2k on page k; page 1001's husband is a son
 // of page 1000's couple.
 FamilyFile thousandCouples() {
-  FamilyFile fam;
-  for (int k = 1; k <= 1010; ++k) {
-    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
-    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
-    fam.marry(2 * k - 1, 2 * k);
-  }
+  FamilyFile fam = couples(1010);
   fam.marry(1999, 2000, {2001});
   return fam;
 }
@@ -289,12 +284,7 @@ TEST(ChartPage, FourDigitPagesLeaveNoTraceOnTheNextPage) {
 // 10,010 couples; page 1's couple has 101 children: the husband of page
 // 10005 first, 99 unmarried ones, and the husband of page 1001 last.
 FamilyFile tenThousandCouples() {
-  FamilyFile fam;
-  for (int k = 1; k <= 10010; ++k) {
-    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
-    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
-    fam.marry(2 * k - 1, 2 * k);
-  }
+  FamilyFile fam = couples(10010);
   std::vector<int> kids{20009};
   for (int k = 0; k < 99; ++k) {
     fam.person(20021 + k, "Christopherson", "Bartholomew", "Langeland", 'F');

@@ -206,12 +206,7 @@ namespace {
 // 1010 couples, one page each; the husband of page 1005 is the only child
 // of page 1.
 FamilyFile thousandCouples() {
-  FamilyFile fam;
-  for (int k = 1; k <= 1010; ++k) {
-    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
-    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
-    fam.marry(2 * k - 1, 2 * k);
-  }
+  FamilyFile fam = couples(1010);
   fam.marry(1, 2, {2009});
   return fam;
 }
