@@ -14,6 +14,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in bin/grv bin/grvprep; do
   [[ -x $prefix/$f ]] || fail "$f is not installed"
 done
+if [[ -x $build/src/gedcom/ged2paf ]]; then
+  [[ -x $prefix/bin/ged2paf ]] || fail "bin/ged2paf is not installed"
+fi
 for f in share/grv/dosfont_prologue.ps share/grv/sample-family/INDIV2.DAT share/grv/sample-family/MARR2.DAT \
          share/grv/sample-family/NAME2.DAT share/grv/sample-family/INDIV2.GRV; do
   [[ -s $prefix/$f ]] || fail "$f is not installed"

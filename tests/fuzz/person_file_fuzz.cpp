@@ -15,14 +15,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One folder for the run; each input rewrites the two files in it.
-const fs::path& workDir() {
-  static const fs::path dir = [] {
+// One folder for the run, removed at its end; each input rewrites the files
+// in it.
+struct WorkDir {
+  WorkDir() {
     std::string name = (fs::temp_directory_path() / "grv-fuzz-XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr) grv::fuzz::broken("no scratch folder");
-    return fs::path(name);
-  }();
-  return dir;
+    path = name;
+  }
+  ~WorkDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
+
+const fs::path& workDir() {
+  static const WorkDir dir;
+  return dir.path;
 }
 
 void writeFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
