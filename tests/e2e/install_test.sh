@@ -17,7 +17,11 @@ done
 if [[ -x $build/src/gedcom/ged2paf ]]; then
   [[ -x $prefix/bin/ged2paf ]] || fail "bin/ged2paf is not installed"
 fi
-for f in share/grv/dosfont_prologue.ps share/grv/sample-family/INDIV2.DAT share/grv/sample-family/MARR2.DAT \
+if [[ -x $build/src/grvpdf/grvpdf ]]; then
+  [[ -x $prefix/bin/grvpdf && -s $prefix/share/grv/dosfont.ps ]] || fail "grvpdf or its dosfont.ps is not installed"
+  [[ ! -e $prefix/bin/dosfont.ps ]] || fail "dosfont.ps is installed among the programs"
+fi
+for f in share/grv/sample-family/INDIV2.DAT share/grv/sample-family/MARR2.DAT \
          share/grv/sample-family/NAME2.DAT share/grv/sample-family/INDIV2.GRV; do
   [[ -s $prefix/$f ]] || fail "$f is not installed"
 done
