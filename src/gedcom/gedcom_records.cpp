@@ -75,6 +75,8 @@ class RecordReader {
     part("GIVN", out.given, out.hasGiven);
     part("SURN", out.surname, out.hasSurname);
     part("NSFX", out.suffix, out.hasSuffix);
+    bool hasPrefix = false;
+    part("SPFX", out.surnamePrefix, hasPrefix);
     return out;
   }
 

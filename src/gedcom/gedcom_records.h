@@ -19,6 +19,7 @@ struct GedcomEvent {
 struct GedcomName {
   std::string value;  // "Given names /Surname/ suffix"
   std::string given, surname, suffix;  // GIVN, SURN, NSFX
+  std::string surnamePrefix;           // SPFX: "van", "de, la"
   bool hasGiven = false, hasSurname = false, hasSuffix = false;
   int line = 0;  // 0 when the individual has no NAME
 };
