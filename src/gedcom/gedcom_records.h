@@ -27,7 +27,7 @@ struct GedcomName {
 struct GedcomLink {
   std::string xref;
   int line = 0;
-  std::string pedigree;  // PEDI of a FAMC, upper-cased
+  std::string pedigree;  // PEDI of a FAMC, or _FREL/_MREL when not natural; upper-cased
 };
 
 struct GedcomIndividual {
