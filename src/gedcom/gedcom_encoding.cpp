@@ -199,6 +199,22 @@ bool isCharLine(const std::string& line, std::size_t afterLevel, std::string& va
   return true;
 }
 
+// DOS programs end a text file with Ctrl-Z, some pad it with zero bytes:
+// what follows the last line is then no part of the file. (Read before
+// decoding: code page 437's converter does not keep Ctrl-Z as it is.)
+std::size_t withoutDosEnd(const std::uint8_t* data, std::size_t size) {
+  std::size_t end = size;
+  bool dosEnd = false;
+  for (; end > 0; --end) {
+    const std::uint8_t b = data[end - 1];
+    if (b == 0x1A || b == 0)
+      dosEnd = true;
+    else if (b != '\r' && b != '\n' && b != ' ' && b != '\t')
+      break;
+  }
+  return dosEnd ? end : size;
+}
+
 }  // namespace
 
 std::string declaredCharset(const std::vector<std::uint8_t>& bytes) {
@@ -228,7 +244,8 @@ DecodedText decodeGedcom(const std::vector<std::uint8_t>& bytes) {
   DecodedText result;
   Choice choice = choose(bytes);
   const std::uint8_t* data = bytes.data() + choice.skip;
-  const std::size_t size = bytes.size() - choice.skip;
+  std::size_t size = bytes.size() - choice.skip;
+  if (choice.source != Source::Utf16LE && choice.source != Source::Utf16BE) size = withoutDosEnd(data, size);
   Converter converter;
   switch (choice.source) {
     case Source::Utf16LE:
