@@ -12,6 +12,7 @@
 #include "host/keyboard.h"
 #include "host/upper_case.h"
 #include "printer/paper_turn_window.h"
+#include "screen/number_text.h"
 
 namespace grv {
 namespace {
@@ -21,8 +22,6 @@ constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR"
 
 // The asterisks cover exactly a printed chart line, screen columns 4 to 77.
 constexpr int kChartLineWidth = 74;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
@@ -36,28 +35,10 @@ int monthNumber(std::string_view text) {
 }
 
 double numberValue(std::string_view text) {
-  std::string s;
+  std::string withoutBlanks;
   for (char c : text)
-    if (c != ' ') s += c;
-  std::size_t i = 0;
-  std::string number;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
-  bool digits = false;
-  while (i < s.size() && isDigit(s[i])) number += s[i++], digits = true;
-  if (i < s.size() && s[i] == '.') {
-    number += s[i++];
-    while (i < s.size() && isDigit(s[i])) number += s[i++], digits = true;
-  }
-  if (!digits) return 0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::string exponent = "e";
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-    bool exponentDigits = false;
-    while (j < s.size() && isDigit(s[j])) exponent += s[j++], exponentDigits = true;
-    if (exponentDigits) number += exponent;
-  }
-  return std::strtod(number.c_str(), nullptr);
+    if (c != ' ') withoutBlanks += c;
+  return leadingNumber(withoutBlanks);
 }
 
 long modifiedSinceOf(std::string_view typed) {
