@@ -1,5 +1,7 @@
 #include "wallchart/wall_generation.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 
 #include "host/whole_file.h"
@@ -82,18 +84,26 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
 
 void WallGeneration::reportCollisions(const WallCells& cells) {
   const int bar = attribute(colors_.barColor, colors_.barBack);
+  // The status line as the placement left it, to put back what a longer
+  // message before covered left of the next one.
+  std::array<Cell, kScreenCols> status{};
+  screen_.saveScreenRect(kStatusRow, 1, kStatusRow, kScreenCols, status.data());
+  int coveredFrom = kCollisionColumn;
   cells.collisions([&](int i, int j) {
     const std::string message = collisionMessage(i, j);
     const int length = static_cast<int>(message.size());
-    if (length <= kScreenCols - kCollisionColumn + 1) {
-      screen_.writeDirect(std::string(kCollisionBlanks, ' '), kStatusRow, kCollisionColumn, bar);
-      screen_.writeDirect(message, kStatusRow, kCollisionColumn, bar);
-    } else {
-      // Large record numbers: the message ends at the last column, so both
-      // numbers stay readable.
-      const int column = kScreenCols + 1 - length;
-      screen_.writeDirect(message, kStatusRow, column, bar);
+    // Large record numbers: the message ends at the last column, so both
+    // numbers stay readable.
+    const int column = std::min(kCollisionColumn, kScreenCols + 1 - length);
+    if (coveredFrom < column) {
+      screen_.restoreScreenRect(kStatusRow, coveredFrom, kStatusRow, column - 1,
+                                status.data() + (coveredFrom - 1));
     }
+    coveredFrom = column;
+    if (column == kCollisionColumn) {
+      screen_.writeDirect(std::string(kCollisionBlanks, ' '), kStatusRow, kCollisionColumn, bar);
+    }
+    screen_.writeDirect(message, kStatusRow, column, bar);
     screen_.errorBeep();
     // Esc skips the remaining messages of this generation.
     return screen_.waitKey() != keys::kEsc;
