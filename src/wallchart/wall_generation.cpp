@@ -50,8 +50,10 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
   const WallFamily family(persons_);
   std::unique_ptr<WallCells> cells = makeCells(family);
   WallPreview preview(screen_, colors_, clock_);
-  WallPlacement placement(family, *cells, preview,
-                          WallLayout{grid_.chartType, settings_.wallSpacing, settings_.wallOptimization});
+  // Spacing is 1 or 2; a settings file holding any other value shows " No"
+  // on the layout screen, and the chart is laid out as it says.
+  const int spacing = settings_.wallSpacing == 2 ? 2 : 1;
+  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization});
   placement.placeTree();
   reportCollisions(*cells);
 
