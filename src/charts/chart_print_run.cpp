@@ -95,9 +95,9 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   writeBar("Printing pages.....Printing page  xxx  to  " + rightAligned3(last), 6);
 
   c_.chart.quietDrawing = true;
-  printTitlePage(c_.output, c_.settings, c_.clock, c_.titleName);
+  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.titleName);
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
-  printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40);
+  printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40, true);
   if (doubleSided && c_.output.printCancelled == 0) {
     if (paperTurnedOver(c_.screen, c_.colors))
       printPass(first, last, Pass::evenPages, 40);
@@ -111,8 +111,8 @@ void ChartPrintRun::printModifiedPages(int currentPage) {
   writeBar(blanks(67), 1);
   writeBar(" Printing modified pages.....Printing page  xxx  of  " + rightAligned3(c_.persons.lastPage()), 1);
   c_.chart.quietDrawing = true;
-  printTitlePage(c_.output, c_.settings, c_.clock, c_.titleName);
-  printPass(1, c_.persons.lastPage(), Pass::modified, 45);
+  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.titleName);
+  printPass(1, c_.persons.lastPage(), Pass::modified, 45, true);
   endRun(currentPage);
 }
 
@@ -131,11 +131,11 @@ bool ChartPrintRun::wanted(int page, Pass pass) const {
 }
 
 // Pages outside 1..lastPage carry no couple and print nothing. A sheet is
-// asked for only between two pages this pass prints, so a hand-fed sheet
-// never stays blank.
-void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn) {
+// asked for only between two printed pages (the title page counts when it
+// went just before), so a hand-fed sheet never stays blank.
+void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn, bool afterTitlePage) {
   const int margin = pass == Pass::evenPages ? leftHandMargin() : rightHandMargin();
-  bool printedOne = false;
+  bool printedOne = afterTitlePage;
   for (int p = std::max(first, 1); p <= std::min(last, c_.persons.lastPage()); ++p) {
     writeBar(rightAligned3(p), progressColumn);
     c_.chart.drawChartPage(p);

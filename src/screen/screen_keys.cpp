@@ -69,7 +69,7 @@ void Screen::eraseLeft() {
   locate(video_.cursorRow(), video_.cursorCol() - 1);
 }
 
-int Screen::readNumber(int oldValue) {
+int Screen::readNumber(int oldValue, int maxDigits) {
   showCursor(true);
   std::string buffer;
   std::string key;
@@ -78,7 +78,7 @@ int Screen::readNumber(int oldValue) {
     if (isDigitKey(key)) {
       print(key);
       buffer += key;
-      if (buffer.size() > 3) {
+      if (static_cast<int>(buffer.size()) > maxDigits) {
         eraseLeft();
         buffer.pop_back();
       }
