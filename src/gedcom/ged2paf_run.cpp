@@ -142,7 +142,7 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
   auto options = parseOptions(args, err);
   if (!options) return 2;
   if (options->help || options->version) {
-    out << (options->version ? kVersion : "") << kUsage;
+    out << (options->version ? kVersion : kUsage);
     return 0;
   }
   const std::string& name = options->gedcom;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What grv and grvprep answer to --help, --version and an argument grvprep
 # does not take: each says what it names and exits 0; a wrong argument to
-# grvprep gets the usage on stderr and exit status 2.
+# grvprep gets the usage on stderr and exit status 2. ged2paf and grvpdf,
+# when given, answer --help and --version the same way.
 #
-#   arguments_test.sh GRV GRVPREP VERSION
+#   arguments_test.sh GRV GRVPREP VERSION [GED2PAF GRVPDF]
 set -uo pipefail
 grv=$1
 grvprep=$2
@@ -31,4 +32,12 @@ for arg in /tmp -x --helpme; do
   check "grvprep $arg (stderr)" 2 $status "grvprep: unknown argument $arg" "$(head -1 <<<"$err")"
   [[ $err == *"usage: grvprep"* ]] || { echo "FAIL: no usage for grvprep $arg" >&2; failed=1; }
 done
+if (($# >= 5)); then
+  for program in "$4" "$5"; do
+    name=$(basename "$program")
+    out=$("$program" --version </dev/null); check "$name --version" 0 $? "$name $version" "$out"
+    out=$("$program" --help </dev/null); status=$?
+    check "$name --help" 0 $status "usage: $name" "$(head -1 <<<"$out" | cut -d' ' -f1-2)"
+  done
+fi
 exit $failed
