@@ -157,6 +157,8 @@ struct PrintOptionsScreen {
       c.output.fontSize = s().wallFontSize;
     } else if (k == "I" && printWallIndex) {
       printWallIndex(stamps.wallDate, stamps.wallTime);
+      // The index prints at its own font size; the wall chart goes on at its.
+      if (postScript()) c.output.fontSize = s().wallFontSize;
     } else if (k == "L") {
       editNumber(14, s().wallLineWidth);
     } else if (k == "N" || k == keys::kEsc) {
@@ -199,6 +201,9 @@ WallPrintChoice wallPrintOptions(const WallChartContext& context, const WallStam
     context.output.pageTop = context.settings.wallLandscape == -1 ? kLandscapePageTop : kPortraitPageTop;
     options.showPrintedSize();
     if (options.postScript()) options.orientation();
+    // An index left with Esc or cancelled is over once the screen is back:
+    // it must not close the print menu when the wall chart is left.
+    context.output.printCancelled = 0;
     std::string key = context.screen.waitKey();
     if (key.size() == 1) key[0] = upperCase(key[0]);
     WallPrintChoice choice = WallPrintChoice::leave;

@@ -157,5 +157,34 @@ TEST(WallChartInTheSession, EscFromThePrintingOptionsDrawsTheChartPageAgain) {
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");  // Esc there: the command line
 }
 
+TEST(WallChartInTheSession, AnIndexLeftWithEscDoesNotCloseThePrintMenuAfterTheWallChart) {
+  SessionFixture f;
+  std::string optionsAgain;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 6) optionsAgain = f.h.text(5, 29, 27);  // after Esc on the index options
+  };
+  f.startWith(smithFamily(), {"P", "W", "G", "I", kEsc, kEsc});
+  EXPECT_EQ(optionsAgain, "Wall Chart Printing Options");
+  EXPECT_EQ(f.h.printer.bytes, "");
+  EXPECT_EQ(f.h.text(25, 1, 20), " Three generation ch");  // the print menu stays open
+  EXPECT_EQ(f.session.output.printCancelled, 0);
+  EXPECT_EQ(f.h.text(23, 36, 8), "Page   1");
+}
+
+TEST(WallChartInTheSession, TheWallChartPrintsAtItsOwnFontSizeAfterTheIndex) {
+  SessionFixture f;
+  // PostScript on in the printer configuration; the wall chart's font size
+  // 10, the index's stays 12.
+  f.startWith(smithFamily(), {"P", "C", "O", kEsc, "W", "G", "F", "1", "0", "\r", "I", kEsc, "W"});
+  ASSERT_EQ(f.session.settings.postScript, 1);
+  ASSERT_EQ(f.session.settings.indexFontSize, 12);
+  const std::string& bytes = f.h.printer.bytes;
+  ASSERT_NE(bytes.find("Printed"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find(" 10  scalefont setfont"), std::string::npos);
+  EXPECT_EQ(bytes.find(" 12  scalefont setfont"), std::string::npos);
+  EXPECT_EQ(bytes.find(" 750  moveto"), std::string::npos);  // lines 12 points apart
+  EXPECT_NE(bytes.find(" 754  moveto"), std::string::npos);  // 10 points apart
+}
+
 }  // namespace
 }  // namespace grv::test
