@@ -11,18 +11,6 @@ namespace grv::test {
 namespace {
 
 const std::string kEsc = keys::kEsc;
-const std::string kModeCommand = "\x12";
-const std::string kInit = "\x1b@";
-
-// John Henry SMITH and Mary JONES with their son Thomas, unmarried.
-FamilyFile johnMaryAndThomas() {
-  FamilyFile f;
-  f.person(1, "John", "Henry", "Smith", 'M', 1900, 1970);
-  f.person(2, "Mary", "", "Jones", 'F', 1902);
-  f.person(3, "Thomas", "", "Smith", 'M', 1926);
-  f.marry(1, 2, {3});
-  return f;
-}
 
 // Whether every record of the person file is off the grid.
 bool gridIsEmpty(PersonStore& persons) {
@@ -33,12 +21,12 @@ bool gridIsEmpty(PersonStore& persons) {
 
 TEST(WallChartInTheSession, GenerateThenPrintWritesTheWholeWallChart) {
   SessionFixture f;
-  f.startWith(johnMaryAndThomas(), {"P", "W", "G", "W"});
+  f.startWith(johnAndMary(false), {"P", "W", "G", "W"});  // their son Thomas, unmarried
   // All People from record 1: the couple in row 1, Thomas under his father,
   // the band below his father holding the one line down.
   EXPECT_EQ(f.session.wallGrid.maxRow, 2);
   EXPECT_EQ(f.session.wallGrid.maxCol, 2);
-  auto expected = cp437Lines({
+  const auto expected = oneStripRun({
       "┌───────┬──┬─────────┬┬─────────┬──┬───────┐",
       "│Printed│  │         ││         │  │       │",
       "│15Mar91│  │    1    ││    2    │  │       │",
@@ -63,8 +51,6 @@ TEST(WallChartInTheSession, GenerateThenPrintWritesTheWholeWallChart) {
       "│       │  │         ││         │  │       │",
       "└───────┴──┴─────────┴┴─────────┴──┴───────┘",
   });
-  expected.front() = kModeCommand + expected.front();
-  expected.push_back("\f" + kInit);
   EXPECT_EQ(splitLines(f.h.printer.bytes), expected);
   EXPECT_EQ(f.h.speaker.beeps(), 1u);  // the chart is ready
   EXPECT_EQ(f.h.text(5, 29, 27), "Wall Chart Printing Options");  // back on the printing options
