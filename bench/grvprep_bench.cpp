@@ -77,5 +77,20 @@ int main(int argc, char** argv) {
   std::printf("  printf DIR | grvprep               %8.2f ms  (%.2f)\n", prep.best, prep.median);
   std::printf("  ratio grvprep / cp                 %8.1f x   (%.1f)\n", prep.best / cp.best, prep.median / cp.median);
   std::printf("  conversion inside one process      %8.2f ms  (%.2f)\n", inProcess.best, inProcess.median);
+
+  // The hardest input within PAF's limits for the marriage chains: one
+  // couple married 16,000 times, each marriage two more records.
+  const fs::path many = dir / "many";
+  fs::create_directories(many);
+  grv::fixtures::PafBuilder couple;
+  const int husband = couple.add({.given1 = "Often", .sex = 'M'});
+  const int wife = couple.add({.given1 = "Again", .sex = 'F'});
+  for (int m = 0; m < 16000; ++m) couple.marry({.husband = husband, .wife = wife});
+  couple.write(many);
+  const std::string manyCommand = "printf '%s\\n' " + quoted(many) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
+  const Timing married = timed(repetitions, [&] { runOrDie(manyCommand); });
+  std::printf("one couple married 16,000 times -> %llu output bytes:\n",
+              static_cast<unsigned long long>(fs::file_size(many / "INDIV2.GRV")));
+  std::printf("  printf DIR | grvprep               %8.2f ms  (%.2f)\n", married.best, married.median);
   return 0;
 }

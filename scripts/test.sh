@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
 # Installs missing build packages (as root), builds with warnings as errors and
-# the address and undefined-behaviour sanitizers, and runs every test.
+# the address and undefined-behaviour sanitizers, builds the Release build with
+# warnings as errors and the fuzz targets with clang, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev tmux ghostscript
+grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev tmux ghostscript poppler-utils clang \
+  libclang-rt-14-dev
 
 build=${GRV_BUILD_DIR:-build/test}
+jobs=${GRV_JOBS:-$(nproc)}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DGRV_WERROR=ON -DGRV_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
+
+# The Release build that scripts/demo.sh and an install use, as clean as the
+# sanitizer build, and without GoogleTest.
+cmake -S . -B "$build-release" -DCMAKE_BUILD_TYPE=Release -DGRV_WERROR=ON -DGRV_TESTS=OFF >/dev/null
+cmake --build "$build-release" -j "$jobs"
+
+# The fuzz targets under clang and libFuzzer, a few seconds each on the seed
+# corpus (scripts/fuzz.sh runs them longer).
+CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRV_WERROR=ON \
+  -DGRV_SANITIZE=ON -DGRV_FUZZ=ON -DGRV_TESTS=OFF >/dev/null
+cmake --build "$build-fuzz" -j "$jobs"
+(cd "$build" && ctest --output-on-failure -j "$jobs")
+(cd "$build-fuzz" && ctest -L fuzz --output-on-failure -j "$jobs")

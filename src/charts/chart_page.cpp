@@ -1,10 +1,15 @@
 // Assembling one chart page and drawing it into the frame.
 #include "charts/chart_page.h"
 
+#include <algorithm>
+
 #include "host/cp437.h"
 
 namespace grv {
 namespace {
+
+// The children box holds 57 columns inside its frame.
+constexpr int kLongestChildEntry = 57;
 
 // The last four characters of a date text: the year or four blanks.
 std::string yearOf(const PackedDate& d) { return dateText(d).substr(7, 4); }
@@ -141,16 +146,26 @@ void ChartPages::buildChildrenList() {
   childPerson.assign(1, 0);
   if (wife.firstChild == 0 || wife.spouse == 0) return;
   int record = wife.firstChild;
-  // A damaged file may link the children in a circle: no chain is longer
-  // than the file has records.
-  for (int steps = 0; record != 0 && steps < persons_.personCount(); ++steps) {
+  // A damaged file may link the children in a ring: the chain ends where it
+  // comes back to a record it has already passed.
+  std::vector<bool> passed(static_cast<std::size_t>(persons_.personCount()) + 1, false);
+  while (record != 0) {
+    if (record >= 1 && record <= persons_.personCount()) {
+      if (passed[static_cast<std::size_t>(record)]) break;
+      passed[static_cast<std::size_t>(record)] = true;
+    }
     persons_.fetchPerson(record, child);
     int k = ++childCount;
     std::string number = k < 10 ? " " + std::to_string(k) + " " : std::to_string(k) + " ";
     int ownPage = persons_.pageOfPerson(child.headRecord);
-    childText.push_back(number + fullNameField(child.givenName1, child.givenName2, child.surname, 33) +
-                        " b" + yearOf(child.birth.date) + "  " + "d" + yearOf(child.death.date) + "  " +
-                        "{" + (ownPage == 0 ? std::string("   ") : rightAligned3(ownPage)) + "}");
+    std::string years = " b" + yearOf(child.birth.date) + "  " + "d" + yearOf(child.death.date) + "  ";
+    std::string reference = "{" + (ownPage == 0 ? std::string("   ") : rightAligned3(ownPage)) + "}";
+    // A child number or page reference wider than usual takes its room from
+    // the end of the name, so the entry never reaches the box's frame.
+    const int wider = std::max(0, static_cast<int>(number.size() + years.size() + reference.size()) + 33 -
+                                      kLongestChildEntry);
+    childText.push_back(number + fullNameField(child.givenName1, child.givenName2, child.surname, 33 - wider) +
+                        years + reference);
     if (child.sex != 'M' && child.spouse != 0) {
       persons_.fetchPerson(child.spouse, childSpouse);
       noteChange(childSpouse);

@@ -12,6 +12,7 @@
 #include "host/keyboard.h"
 #include "host/upper_case.h"
 #include "printer/paper_turn_window.h"
+#include "screen/number_text.h"
 
 namespace grv {
 namespace {
@@ -21,8 +22,6 @@ constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR"
 
 // The asterisks cover exactly a printed chart line, screen columns 4 to 77.
 constexpr int kChartLineWidth = 74;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
@@ -36,28 +35,10 @@ int monthNumber(std::string_view text) {
 }
 
 double numberValue(std::string_view text) {
-  std::string s;
+  std::string withoutBlanks;
   for (char c : text)
-    if (c != ' ') s += c;
-  std::size_t i = 0;
-  std::string number;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
-  bool digits = false;
-  while (i < s.size() && isDigit(s[i])) number += s[i++], digits = true;
-  if (i < s.size() && s[i] == '.') {
-    number += s[i++];
-    while (i < s.size() && isDigit(s[i])) number += s[i++], digits = true;
-  }
-  if (!digits) return 0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::string exponent = "e";
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-    bool exponentDigits = false;
-    while (j < s.size() && isDigit(s[j])) exponent += s[j++], exponentDigits = true;
-    if (exponentDigits) number += exponent;
-  }
-  return std::strtod(number.c_str(), nullptr);
+    if (c != ' ') withoutBlanks += c;
+  return leadingNumber(withoutBlanks);
 }
 
 long modifiedSinceOf(std::string_view typed) {
@@ -95,9 +76,9 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   writeBar("Printing pages.....Printing page  xxx  to  " + rightAligned3(last), 6);
 
   c_.chart.quietDrawing = true;
-  printTitlePage(c_.output, c_.settings, c_.clock, c_.titleName);
+  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.titleName);
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
-  printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40);
+  printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40, true);
   if (doubleSided && c_.output.printCancelled == 0) {
     if (paperTurnedOver(c_.screen, c_.colors))
       printPass(first, last, Pass::evenPages, 40);
@@ -111,8 +92,8 @@ void ChartPrintRun::printModifiedPages(int currentPage) {
   writeBar(blanks(67), 1);
   writeBar(" Printing modified pages.....Printing page  xxx  of  " + rightAligned3(c_.persons.lastPage()), 1);
   c_.chart.quietDrawing = true;
-  printTitlePage(c_.output, c_.settings, c_.clock, c_.titleName);
-  printPass(1, c_.persons.lastPage(), Pass::modified, 45);
+  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.titleName);
+  printPass(1, c_.persons.lastPage(), Pass::modified, 45, true);
   endRun(currentPage);
 }
 
@@ -131,11 +112,11 @@ bool ChartPrintRun::wanted(int page, Pass pass) const {
 }
 
 // Pages outside 1..lastPage carry no couple and print nothing. A sheet is
-// asked for only between two pages this pass prints, so a hand-fed sheet
-// never stays blank.
-void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn) {
+// asked for only between two printed pages (the title page counts when it
+// went just before), so a hand-fed sheet never stays blank.
+void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn, bool afterTitlePage) {
   const int margin = pass == Pass::evenPages ? leftHandMargin() : rightHandMargin();
-  bool printedOne = false;
+  bool printedOne = afterTitlePage;
   for (int p = std::max(first, 1); p <= std::min(last, c_.persons.lastPage()); ++p) {
     writeBar(rightAligned3(p), progressColumn);
     c_.chart.drawChartPage(p);

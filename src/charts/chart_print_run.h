@@ -63,7 +63,7 @@ class ChartPrintRun {
 
  private:
   enum class Pass { single, oddPages, evenPages, modified };
-  void printPass(int first, int last, Pass pass, int progressColumn);
+  void printPass(int first, int last, Pass pass, int progressColumn, bool afterTitlePage = false);
   bool wanted(int page, Pass pass) const;
   void endRun(int currentPage);
   void writeBar(std::string_view text, int column);

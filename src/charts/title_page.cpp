@@ -30,8 +30,8 @@ std::string printingDate(const DateTime& date) {
   return text;
 }
 
-void printTitlePage(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
-                    std::string_view titleName, const CreditLines& creditLines) {
+void printTitlePageAlone(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
+                         std::string_view titleName, const CreditLines& creditLines) {
   emptyLines(output, 15);
   output.printText(settings.boldOnCommand, 0);
   output.printText(blanks(31) + "The History of the", kLineEnd);
@@ -45,6 +45,11 @@ void printTitlePage(PrinterOutput& output, const PrinterSettings& settings, Cloc
   output.printText(blanks(22) + "This data was printed on " + printingDate(clock.now()), 0);
   output.printText(settings.boldOffCommand, kLineEnd);
   output.printText(PrinterOutput::formFeed, 0);
+}
+
+void printTitlePage(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
+                    std::string_view titleName, const CreditLines& creditLines) {
+  printTitlePageAlone(output, settings, clock, titleName, creditLines);
   output.promptNextSheet();
 }
 

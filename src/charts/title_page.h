@@ -29,5 +29,10 @@ std::string printingDate(const DateTime& date);
 // as the system stands they are empty.
 void printTitlePage(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
                     std::string_view titleName, const CreditLines& creditLines = {});
+// The same page without the question for the next sheet: a print run asks
+// for it only when a chart page follows, so a hand-fed sheet never stays
+// blank.
+void printTitlePageAlone(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
+                         std::string_view titleName, const CreditLines& creditLines = {});
 
 }  // namespace grv

@@ -11,8 +11,16 @@ struct ParentCandidate {
   int family;
   int line;
   bool fromFamc;  // named by the individual, not only by the family
-  bool birth;     // PEDI says birth, or says nothing
+  bool birth;     // PEDI says birth, or says nothing; so does the family's CHIL
 };
+
+struct ListedChild {
+  int child;
+  int line;  // of the CHIL
+  bool birth;  // _FREL/_MREL natural or not given
+};
+
+bool isBirth(const GedcomLink& l) { return l.pedigree.empty() || l.pedigree == "BIRTH"; }
 
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -85,7 +93,7 @@ class Linker {
           continue;
         }
         seenIn[i] = static_cast<int>(f);
-        listed_[f].push_back({i, c.line});
+        listed_[f].push_back({i, c.line, isBirth(c)});
       }
     }
   }
@@ -124,9 +132,15 @@ class Linker {
       for (const GedcomLink& c : ind.childOf) {
         int f = family(c);
         if (f < 0 || hasCandidate(i, f)) continue;
-        candidates_[i].push_back({f, c.line, true, c.pedigree.empty() || c.pedigree == "BIRTH"});
+        candidates_[i].push_back({f, c.line, true, isBirth(c) && listedAsBirthChild(f, i)});
       }
     }
+  }
+
+  bool listedAsBirthChild(int f, int i) const {
+    for (const ListedChild& c : listed_[f])
+      if (c.child == i) return c.birth;
+    return true;
   }
 
   bool hasCandidate(int i, int f) const {
@@ -140,13 +154,14 @@ class Linker {
       const int f = static_cast<int>(k);
       for (int partner : {out_.husband[f], out_.wife[f]})
         if (partner >= 0 && !contains(out_.marriages[partner], f)) out_.marriages[partner].push_back(f);
-      for (const auto& [child, line] : listed_[f])
-        if (!hasCandidate(child, f)) candidates_[child].push_back({f, line, false, true});
+      for (const ListedChild& c : listed_[f])
+        if (!hasCandidate(c.child, f)) candidates_[c.child].push_back({f, c.line, false, c.birth});
     }
   }
 
   // The first FAMC that is a birth family, else the first FAMC, else the
-  // first family that lists the individual as a child.
+  // first family that lists the individual as its birth child, else the
+  // first that lists the individual at all.
   void chooseParents() {
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
       const auto& c = candidates_[i];
@@ -154,6 +169,8 @@ class Linker {
       auto chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc && p.birth; });
       if (chosen == c.end())
         chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc; });
+      if (chosen == c.end())
+        chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.birth; });
       if (chosen == c.end()) chosen = c.begin();
       out_.parents[i] = chosen->family;
       parentLine_[static_cast<int>(i)] = chosen->line;
@@ -206,8 +223,8 @@ class Linker {
   // In the family's own order, then those only the children name.
   void collectChildren() {
     for (std::size_t f = 0; f < listed_.size(); ++f)
-      for (const auto& [child, line] : listed_[f])
-        if (out_.parents[child] == static_cast<int>(f)) out_.children[f].push_back(child);
+      for (const ListedChild& c : listed_[f])
+        if (out_.parents[c.child] == static_cast<int>(f)) out_.children[f].push_back(c.child);
     for (std::size_t i = 0; i < out_.parents.size(); ++i) {
       int f = out_.parents[i];
       if (f >= 0 && !contains(out_.children[f], static_cast<int>(i))) out_.children[f].push_back(static_cast<int>(i));
@@ -261,7 +278,7 @@ class Linker {
   ImportReport& report_;
   FamilyLinks out_;
   std::unordered_map<std::string, int> individualIndex_, familyIndex_;
-  std::vector<std::vector<std::pair<int, int>>> listed_;  // per family: child and its CHIL line
+  std::vector<std::vector<ListedChild>> listed_;  // per family, in CHIL order
   std::vector<std::vector<ParentCandidate>> candidates_;
   std::unordered_map<int, int> parentLine_;
 };

@@ -119,6 +119,41 @@ std::string convertWith(UConverter* converter, const std::uint8_t* data, std::si
   return out;
 }
 
+// Some programs cut a long value into CONC lines by bytes, through the
+// middle of a character: "Fran\xC3" then "2 CONC \xA7ois". The character
+// is put together at the end of the first line; CONC joins the two pieces
+// without a blank, so the value stays the same. Returns the bytes taken,
+// 0 when p does not start such a split character.
+std::size_t characterAcrossConc(const std::uint8_t* p, std::size_t left, std::string& out) {
+  const std::uint8_t b = p[0];
+  const std::size_t n = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  std::size_t k = 1;
+  while (k < n && k < left && (p[k] & 0xC0) == 0x80) ++k;
+  if (n == 0 || k == n || k >= left || (p[k] != '\r' && p[k] != '\n')) return 0;
+  std::size_t j = k + (p[k] == '\r' && k + 1 < left && p[k + 1] == '\n' ? 2 : 1);
+  auto skip = [&](auto pred) {
+    const std::size_t from = j;
+    while (j < left && pred(p[j])) ++j;
+    return j - from;
+  };
+  skip([](std::uint8_t c) { return c == ' ' || c == '\t'; });
+  const std::size_t digits = skip([](std::uint8_t c) { return std::isdigit(c) != 0; });
+  if (digits == 0 || digits > 2 || skip([](std::uint8_t c) { return c == ' ' || c == '\t'; }) == 0) return 0;
+  if (left - j < 5 || upper(std::string_view(reinterpret_cast<const char*>(p + j), 4)) != "CONC" ||
+      (p[j + 4] != ' ' && p[j + 4] != '\t'))
+    return 0;
+  j += 5;
+  const std::size_t rest = n - k;
+  if (left - j < rest) return 0;
+  std::uint8_t whole[4];
+  std::copy(p, p + k, whole);
+  std::copy(p + j, p + j + rest, whole + k);
+  if (utf8Sequence(whole, n) != n) return 0;
+  out.append(reinterpret_cast<const char*>(whole), n);
+  out.append(reinterpret_cast<const char*>(p + k), j - k);
+  return j + rest;
+}
+
 // UTF-8 as it stands; a byte that is not part of a UTF-8 sequence is read
 // as Windows-1252, the usual character set of files that say ASCII or
 // nothing and still hold accented letters.
@@ -133,11 +168,51 @@ std::string utf8OrAnsi(const std::uint8_t* p, std::size_t size, DecodedText& res
       i += n;
       continue;
     }
+    if (std::size_t taken = characterAcrossConc(p + i, size - i, out)) {
+      i += taken;
+      continue;
+    }
     ++result.readAsAnsi;
     out += ansi ? convertWith(ansi.get(), p + i, 1, result.undecodable) : "\xEF\xBF\xBD";
     ++i;
   }
   return out;
+}
+
+// The level of a header line, read as the line reader does (leading zeros
+// and blanks or tabs after it allowed); -1 when the line has none.
+int levelOf(const std::string& line, std::size_t& after) {
+  std::size_t i = 0;
+  while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+  if (i == 0 || i > 2 || (i < line.size() && line[i] != ' ' && line[i] != '\t')) return -1;
+  after = i;
+  return std::stoi(line.substr(0, i));
+}
+
+// "1 CHAR name", also as "01  CHAR\tname" or in lower case.
+bool isCharLine(const std::string& line, std::size_t afterLevel, std::string& value) {
+  const std::size_t tag = line.find_first_not_of(" \t", afterLevel);
+  if (tag == std::string::npos) return false;
+  const std::size_t end = std::min(line.find_first_of(" \t", tag), line.size());
+  if (upper(line.substr(tag, end - tag)) != "CHAR") return false;
+  value = end < line.size() ? trimmed(line.substr(end)) : "";
+  return true;
+}
+
+// DOS programs end a text file with Ctrl-Z, some pad it with zero bytes:
+// what follows the last line is then no part of the file. (Read before
+// decoding: code page 437's converter does not keep Ctrl-Z as it is.)
+std::size_t withoutDosEnd(const std::uint8_t* data, std::size_t size) {
+  std::size_t end = size;
+  bool dosEnd = false;
+  for (; end > 0; --end) {
+    const std::uint8_t b = data[end - 1];
+    if (b == 0x1A || b == 0)
+      dosEnd = true;
+    else if (b != '\r' && b != '\n' && b != ' ' && b != '\t')
+      break;
+  }
+  return dosEnd ? end : size;
 }
 
 }  // namespace
@@ -152,14 +227,15 @@ std::string declaredCharset(const std::vector<std::uint8_t>& bytes) {
     at = end + 1;
     if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.empty()) continue;
-    if (line[0] == '0') {
+    std::size_t afterLevel = 0;
+    const int level = levelOf(line, afterLevel);
+    if (level == 0) {
       if (inHeader) return {};
       inHeader = upper(line).find("HEAD") != std::string::npos;
       if (!inHeader) return {};
       continue;
     }
-    const std::string tag = upper(line.substr(0, std::min<std::size_t>(line.size(), 7)));
-    if (tag.rfind("1 CHAR", 0) == 0 && (line.size() == 6 || line[6] == ' ')) return trimmed(line.substr(6));
+    if (std::string value; level == 1 && isCharLine(line, afterLevel, value)) return value;
   }
   return {};
 }
@@ -168,7 +244,8 @@ DecodedText decodeGedcom(const std::vector<std::uint8_t>& bytes) {
   DecodedText result;
   Choice choice = choose(bytes);
   const std::uint8_t* data = bytes.data() + choice.skip;
-  const std::size_t size = bytes.size() - choice.skip;
+  std::size_t size = bytes.size() - choice.skip;
+  if (choice.source != Source::Utf16LE && choice.source != Source::Utf16BE) size = withoutDosEnd(data, size);
   Converter converter;
   switch (choice.source) {
     case Source::Utf16LE:

@@ -47,7 +47,17 @@ class RecordReader {
     out.xref = trimmed(t_.lines[line].value);
     out.line = t_.lines[line].lineNumber;
     if (isVoid(out.xref)) out.xref.clear();
-    if (int p = t_.child(line, "PEDI"); p >= 0) out.pedigree = upper(trimmed(t_.lines[p].value));
+    if (int p = t_.child(line, "PEDI"); p >= 0) {
+      out.pedigree = upper(trimmed(t_.lines[p].value));
+      return out;
+    }
+    // Family Tree Maker, Ancestry and RootsMagic say it under CHIL, for
+    // each parent: "Natural", "Adopted", "Step", "Foster" ...
+    for (const char* tag : {"_FREL", "_MREL"})
+      if (int r = t_.child(line, tag); r >= 0) {
+        std::string relation = upper(trimmed(t_.lines[r].value));
+        if (!relation.empty() && relation != "NATURAL" && relation != "BIRTH") out.pedigree = relation;
+      }
     return out;
   }
 
@@ -75,6 +85,8 @@ class RecordReader {
     part("GIVN", out.given, out.hasGiven);
     part("SURN", out.surname, out.hasSurname);
     part("NSFX", out.suffix, out.hasSuffix);
+    bool hasPrefix = false;
+    part("SPFX", out.surnamePrefix, hasPrefix);
     return out;
   }
 

@@ -19,6 +19,7 @@ struct GedcomEvent {
 struct GedcomName {
   std::string value;  // "Given names /Surname/ suffix"
   std::string given, surname, suffix;  // GIVN, SURN, NSFX
+  std::string surnamePrefix;           // SPFX: "van", "de, la"
   bool hasGiven = false, hasSurname = false, hasSuffix = false;
   int line = 0;  // 0 when the individual has no NAME
 };
@@ -26,7 +27,7 @@ struct GedcomName {
 struct GedcomLink {
   std::string xref;
   int line = 0;
-  std::string pedigree;  // PEDI of a FAMC, upper-cased
+  std::string pedigree;  // PEDI of a FAMC, or _FREL/_MREL when not natural; upper-cased
 };
 
 struct GedcomIndividual {

@@ -37,6 +37,15 @@ std::string joined(const std::vector<std::string>& v, std::size_t from, const ch
   return out;
 }
 
+// SURN without its articles ("van", "de, la") where SPFX holds them, as
+// some programs write it; the articles belong in front of the surname.
+std::string withPrefix(const std::string& prefix, const std::string& surname) {
+  const std::string articles = joined(givenNames(prefix), 0, " ");
+  const std::string s = trimmed(surname);
+  if (articles.empty() || s.rfind(articles + " ", 0) == 0) return surname;
+  return articles + " " + s;
+}
+
 struct NameParts {
   std::string given, surname, suffix;
 };
@@ -55,7 +64,7 @@ NameParts nameParts(const GedcomName& name) {
     if (close != std::string::npos) p.suffix = v.substr(close + 1);
   }
   if (name.hasGiven) p.given = name.given;
-  if (name.hasSurname) p.surname = name.surname;
+  if (name.hasSurname) p.surname = withPrefix(name.surnamePrefix, name.surname);
   if (name.hasSuffix) p.suffix = name.suffix;
   return p;
 }

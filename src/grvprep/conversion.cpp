@@ -31,7 +31,11 @@ class ChainWalker {
 class Converter {
  public:
   Converter(const PafData& paf, int last)
-      : paf_(paf), out_(last), usedRecord_(static_cast<std::size_t>(last) + 1, false), chains_(last) {}
+      : paf_(paf),
+        out_(last),
+        usedRecord_(static_cast<std::size_t>(last) + 1, false),
+        lastRecordOf_(static_cast<std::size_t>(last) + 1, 0),
+        chains_(last) {}
 
   PersonRecords run() {
     nextFree_ = paf_.individualCount() + 1;
@@ -52,16 +56,16 @@ class Converter {
   }
 
   // The individual already has a record for an earlier marriage: the last
-  // of its records leads on to the one this marriage takes.
+  // of its records leads on to the one this marriage takes. The last record
+  // of each individual's chain is kept at hand, so a person married many
+  // times converts in linear time.
   int addFurtherRecord(int first) {
-    int last = first;
-    chains_.walk(first, [&](int n) {
-      last = n;
-      return static_cast<int>(out_.read(n).nextRecord);
-    });
+    int& last = lastRecordOf_[static_cast<std::size_t>(first)];
+    if (last == 0) last = first;
     Person p = out_.read(last);
     p.nextRecord = static_cast<std::int16_t>(nextFree_);
     out_.write(last, p);
+    last = nextFree_;
     return nextFree_++;
   }
 
@@ -86,6 +90,9 @@ class Converter {
     markUsed(wifeRecord);
     out_.write(husbandRecord, husband);
     out_.write(wifeRecord, wife);
+    // Married to itself again: the wife's record was linked behind the
+    // husband's, whose writing has just ended the chain there.
+    if (h == w && husbandRecord != h && wifeRecord != w) lastRecordOf_[static_cast<std::size_t>(h)] = husbandRecord;
   }
 
   void singlesPass() {
@@ -138,6 +145,7 @@ class Converter {
   const PafData& paf_;
   PersonRecords out_;
   std::vector<bool> usedRecord_;
+  std::vector<int> lastRecordOf_;  // by first record; 0 while it is the only one
   ChainWalker chains_;
   int nextFree_ = 1;
 };

@@ -19,16 +19,25 @@ std::string tooManyRecords(std::int64_t individuals, std::int64_t added) {
          " a person file can number. Nothing was written.";
 }
 
+// The records of a PAF file from its length alone; -1 when it is unknown.
+std::int64_t countOfLength(const std::filesystem::path& file, std::int64_t (*count)(std::int64_t)) {
+  std::error_code ec;
+  auto length = std::filesystem::file_size(file, ec);
+  return ec ? -1 : count(static_cast<std::int64_t>(length));
+}
+
 }  // namespace
 
 std::string convertPafFiles(const PafFileSet& files) {
-  // An oversized individual file is refused before it is read.
-  std::error_code ec;
-  auto individualsLength = std::filesystem::file_size(files.individuals, ec);
-  if (!ec && individualCountOfLength(static_cast<std::int64_t>(individualsLength)) > kMaxRecordNumber)
-    return "INDIV2.DAT holds " + std::to_string(individualCountOfLength(static_cast<std::int64_t>(individualsLength))) +
-           " individuals, more than the " + std::to_string(kMaxRecordNumber) +
-           " a person file can number. Nothing was written.";
+  // Oversized files are refused before they are read.
+  const std::int64_t individualCount = countOfLength(files.individuals, individualCountOfLength);
+  if (individualCount > kMaxRecordNumber)
+    return "INDIV2.DAT holds " + std::to_string(individualCount) + " individuals, more than the " +
+           std::to_string(kMaxRecordNumber) + " a person file can number. Nothing was written.";
+  const std::int64_t marriageCount = countOfLength(files.marriages, marriageCountOfLength);
+  if (marriageCount > kMaxRecordNumber)
+    return "MARR2.DAT holds " + std::to_string(marriageCount) + " marriages, more than the " +
+           std::to_string(kMaxRecordNumber) + " PAF can number. Nothing was written.";
 
   std::string error;
   auto individuals = readWholeFile(files.individuals, error);
@@ -50,10 +59,12 @@ std::string convertPafFiles(const PafFileSet& files) {
 int runGrvprep(std::istream& in, std::ostream& out, std::ostream& err, const DosFiles& files,
                bool clearScreen) {
   if (clearScreen) out << kClearScreen;
-  auto found = askForPafDirectory(in, out, files);
+  std::string refusal;
+  auto found = askForPafDirectory(in, out, files, &refusal);
   if (!found) {
     out << '\n' << std::flush;  // ends the prompt's line
-    err << "grvprep: no directory given (end of input); nothing was written.\n";
+    err << "grvprep: " << (refusal.empty() ? "no directory given" : refusal)
+        << " (end of input); nothing was written.\n";
     return 1;
   }
   std::string error = convertPafFiles(*found);

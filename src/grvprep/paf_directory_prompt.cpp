@@ -47,21 +47,29 @@ std::string pafPrefix(const std::string& answer, const DosFiles& files) {
   return prefix;
 }
 
-std::optional<PafFileSet> askForPafDirectory(std::istream& in, std::ostream& out, const DosFiles& files) {
+std::optional<PafFileSet> askForPafDirectory(std::istream& in, std::ostream& out, const DosFiles& files,
+                                             std::string* lastRefusal) {
+  std::string refusal;
   for (;;) {
     out << kPrompt << "? " << std::flush;
     std::string line;
-    if (!std::getline(in, line)) return std::nullopt;
+    if (!std::getline(in, line)) {
+      if (lastRefusal) *lastRefusal = refusal;
+      return std::nullopt;
+    }
     const std::string prefix = pafPrefix(line, files);
+    const std::string where = prefix.empty() ? " in the current directory" : " in " + prefix;
 
     auto individuals = nonEmptyFile(files, prefix + "indiv2.dat");
     if (!individuals) {
       sayNotFound(out, kIndividualsMissing);
+      refusal = "File INDIV2.DAT not found" + where;
       continue;
     }
     auto marriages = nonEmptyFile(files, prefix + "marr2.dat");
     if (!marriages) {
       sayNotFound(out, kMarriagesMissing);
+      refusal = "File MARR2.DAT not found" + where;
       continue;
     }
     // An existing person file keeps its name whatever its case: the one grv

@@ -22,6 +22,9 @@ struct PafFileSet {
 std::string pafPrefix(const std::string& answer, const DosFiles& files);
 
 // Prompts until both files are found; nothing when the input ends first.
-std::optional<PafFileSet> askForPafDirectory(std::istream& in, std::ostream& out, const DosFiles& files);
+// lastRefusal, when given, names the last answer refused and why ("File
+// INDIV2.DAT not found in C:\PAF\"); empty when none was.
+std::optional<PafFileSet> askForPafDirectory(std::istream& in, std::ostream& out, const DosFiles& files,
+                                             std::string* lastRefusal = nullptr);
 
 }  // namespace grv::prep

@@ -1,6 +1,7 @@
 #include "grvprep/person_file_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,12 +26,14 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+std::string temporaryPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".new-";
+}
+
 // A fresh file beside the target that no other run can be using.
 int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".new-";
+    std::string name = temporaryPrefix(target);
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(attempt);
@@ -41,9 +44,50 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
   return -1;
 }
 
+// "<pid>-<n>" of a temporary name; 0 when the rest of the name is not that.
+pid_t writerOf(const std::string& rest) {
+  auto dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+  if (dash > 9) return 0;
+  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// A run that was killed leaves its temporary file behind: a later run
+// removes those whose writer no longer runs.
+void removeLeftovers(const std::filesystem::path& target) {
+  const std::string prefix = temporaryPrefix(target);
+  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    pid_t writer = writerOf(name.substr(prefix.size()));
+    if (writer <= 0 || writer == ::getpid()) continue;
+    if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
+  }
+}
+
+// A person file that is a symbolic link is replaced where the link leads.
+std::filesystem::path linkTarget(std::filesystem::path file) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec)) return file;
+    std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+    if (ec) return file;
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  return file;
+}
+
 }  // namespace
 
-std::string replaceFileWhole(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
+std::string replaceFileWhole(const std::filesystem::path& link, const std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path target = linkTarget(link);
+  removeLeftovers(target);
   std::filesystem::path temporary;
   int fd = createTemporary(target, temporary);
   if (fd < 0) return failure("cannot create a new file beside", target);

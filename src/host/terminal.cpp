@@ -40,6 +40,7 @@ bool sameCells(const Cells& a, const Cells& b) {
 }
 
 constexpr std::string_view kTooSmall = "grv needs a terminal of at least 80 x 25";
+constexpr std::string_view kHowToLeave = "Enlarge the window, or press Ctrl-C to leave.";
 // Esc leaves every screen and cancels a print, so it must not wait long for
 // the rest of an escape sequence that is not coming.
 constexpr int kEscDelayMs = 25;
@@ -248,6 +249,7 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     line += " (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, line.c_str(), std::max(COLS, 1));
+    if (LINES > 1) mvwaddnstr(stdscr, 1, 0, std::string(kHowToLeave).c_str(), std::max(COLS, 1));
     curs_set(0);
     cursorShown_.reset();
     wrefresh(stdscr);

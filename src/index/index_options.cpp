@@ -83,6 +83,8 @@ bool IndexPrinter::indexOptions() {
       s.indexDoubleSided = s.indexDoubleSided != 0 ? 0 : -1;
       screen_.writeDirect(yesNo(s.indexDoubleSided), kDoubleRow, kNumberColumn, barAttr());
     } else if (key == "A") {
+      // An Esc that stopped the last alignment lines must not silence these.
+      output_.printCancelled = 0;
       printAlignmentLines();
     } else if (key == "I") {
       return true;

@@ -102,7 +102,9 @@ bool IndexRun::pass(int passNumber) {
     output_.printText(pageFooter(page_, offset_, width_), 0);
     output_.printText(PrinterOutput::formFeed, 0);
   }
-  return true;
+  // An Esc (or a failed write) during the last page's footer ends the run
+  // too: no turn-over prompt for a print that has stopped.
+  return output_.printCancelled == 0;
 }
 
 // False when Esc stopped the print after an entry.

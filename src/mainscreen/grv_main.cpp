@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("grv %s\n\n", GRV_VERSION);
-      std::fputs(kUsage, stdout);
+      std::printf("grv %s\n", GRV_VERSION);
       return 0;
     }
     if (!commandLine.empty()) commandLine += ' ';

@@ -176,8 +176,22 @@ bool readSettingsText(std::string_view text, PrinterSettings& settings) {
   return whole;
 }
 
+namespace {
+
+// A prtopt.grv that is there but is no plain file (a directory, a FIFO, a
+// link to a device or to nothing) is neither read nor ever replaced.
+bool notAPlainFile(const DosFiles& files) {
+  auto path = files.find(kSettingsFileName);
+  std::error_code ec;
+  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, ec)) &&
+         !std::filesystem::is_regular_file(*path, ec);
+}
+
+}  // namespace
+
 SettingsLoad loadSettings(PrinterSettings& settings, const DosFiles& files) {
   settings = PrinterSettings{};
+  if (notAPlainFile(files)) return SettingsLoad::unreadable;
   FoundFile found = files.findFirstFile(kSettingsFileName, 0);
   if (found.error != 0) return saveSettings(settings, files) ? SettingsLoad::created : SettingsLoad::notCreated;
 
@@ -202,7 +216,7 @@ bool settingsStorable(const PrinterSettings& settings) {
 bool saveSettings(const PrinterSettings& settings, const DosFiles& files) {
   // A quote inside a string would end it early, and the file could not be
   // read back; the file on disk is kept rather than spoilt.
-  if (!settingsStorable(settings)) return false;
+  if (!settingsStorable(settings) || notAPlainFile(files)) return false;
   auto target = files.pathForCreate(kSettingsFileName);
   return target && replaceFileWhole(*target, settingsFileText(settings));
 }

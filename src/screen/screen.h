@@ -80,7 +80,8 @@ class Screen {
   std::string waitKey();
   std::optional<std::string> pollKey();
   void errorBeep();
-  int readNumber(int oldValue);
+  // Takes up to maxDigits digits; a further digit is shown and erased at once.
+  int readNumber(int oldValue, int maxDigits = 3);
   std::string editLine(std::string_view text, int maxLength);
   void showCommand(int row, int column, int foreground, int background, int width,
                    std::string_view command);

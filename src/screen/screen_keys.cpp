@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "screen/number_text.h"
 #include "screen/screen.h"
 
 namespace grv {
@@ -20,24 +21,7 @@ bool isPrintableKey(const std::string& k) { return k.size() == 1 && k[0] >= ' ' 
 double pieceValue(std::string_view piece) {
   std::size_t i = 0;
   while (i < piece.size() && piece[i] == ' ') ++i;
-  std::string num;
-  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) num += piece[i++];
-  bool digits = false;
-  while (i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i]))) num += piece[i++], digits = true;
-  if (i < piece.size() && piece[i] == '.') {
-    num += piece[i++];
-    while (i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i]))) num += piece[i++], digits = true;
-  }
-  if (!digits) return 0;
-  if (i < piece.size() && (piece[i] == 'e' || piece[i] == 'E' || piece[i] == 'd' || piece[i] == 'D')) {
-    std::string exp = "e";
-    std::size_t j = i + 1;
-    if (j < piece.size() && (piece[j] == '+' || piece[j] == '-')) exp += piece[j++];
-    bool expDigits = false;
-    while (j < piece.size() && std::isdigit(static_cast<unsigned char>(piece[j]))) exp += piece[j++], expDigits = true;
-    if (expDigits) num += exp;
-  }
-  return std::nearbyint(std::strtod(num.c_str(), nullptr));
+  return std::nearbyint(leadingNumber(piece.substr(i)));
 }
 
 template <typename Each>
@@ -69,7 +53,7 @@ void Screen::eraseLeft() {
   locate(video_.cursorRow(), video_.cursorCol() - 1);
 }
 
-int Screen::readNumber(int oldValue) {
+int Screen::readNumber(int oldValue, int maxDigits) {
   showCursor(true);
   std::string buffer;
   std::string key;
@@ -78,7 +62,7 @@ int Screen::readNumber(int oldValue) {
     if (isDigitKey(key)) {
       print(key);
       buffer += key;
-      if (buffer.size() > 3) {
+      if (static_cast<int>(buffer.size()) > maxDigits) {
         eraseLeft();
         buffer.pop_back();
       }

@@ -157,7 +157,8 @@ struct PrintOptionsScreen {
       c.output.fontSize = s().wallFontSize;
     } else if (k == "I" && printWallIndex) {
       printWallIndex(stamps.wallDate, stamps.wallTime);
-      // The index prints at its own font size; the wall chart goes on at its.
+      // The index options set the font size to the index's own; the wall
+      // chart printed next from this screen keeps the size shown here.
       if (postScript()) c.output.fontSize = s().wallFontSize;
     } else if (k == "L") {
       editNumber(14, s().wallLineWidth);

@@ -83,8 +83,11 @@ bool WallPrintRun::printWallChart() {
     printStrip();
     if (out.printCancelled != 0) break;
   }
+  // A printer that could not be written has been reported once; the
+  // Initialize command does not try it again.
+  const bool printerFailed = out.writeFailed();
   out.printCancelled = 0;
-  out.printText(c_.settings.initCommand, 0);
+  if (!printerFailed) out.printText(c_.settings.initCommand, 0);
   c_.screen.closeWindow();
   return true;
 }

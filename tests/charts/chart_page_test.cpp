@@ -264,12 +264,7 @@ namespace {
 // 1010 couples, records 2k-1 and 2k on page k; page 1001's husband is a son
 // of page 1000's couple.
 FamilyFile thousandCouples() {
-  FamilyFile fam;
-  for (int k = 1; k <= 1010; ++k) {
-    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
-    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
-    fam.marry(2 * k - 1, 2 * k);
-  }
+  FamilyFile fam = couples(1010);
   fam.marry(1999, 2000, {2001});
   return fam;
 }
@@ -284,6 +279,53 @@ TEST(ChartPage, FourDigitPagesLeaveNoTraceOnTheNextPage) {
   EXPECT_EQ(f.h.text(7, 4, 6), "      ");
   EXPECT_EQ(f.h.text(23, 36, 10), "Page   5  ");
   EXPECT_EQ(f.h.text(7, 12, 1), "└");
+}
+
+// 10,010 couples; page 1's couple has 101 children: the husband of page
+// 10005 first, 99 unmarried ones, and the husband of page 1001 last.
+FamilyFile tenThousandCouples() {
+  FamilyFile fam = couples(10010);
+  std::vector<int> kids{20009};
+  for (int k = 0; k < 99; ++k) {
+    fam.person(20021 + k, "Christopherson", "Bartholomew", "Langeland", 'F');
+    kids.push_back(20021 + k);
+  }
+  fam.person(2001, "Christopherson", "Bartholomew", "Langeland", 'M');
+  kids.push_back(2001);
+  fam.marry(1, 2, kids);
+  return fam;
+}
+
+TEST(ChartPage, WideReferencesAndChildNumbersKeepTheChildrenFrameWhole) {
+  ChartFixture f;
+  f.load(tenThousandCouples());
+  f.chart.drawChartPage(1);
+  ASSERT_EQ(f.chart.childCount, 101);
+  EXPECT_EQ(f.h.text(17, 13, 58), " 1 Man10005 LANG                    b      d      {10005}│");
+  EXPECT_EQ(f.h.text(18, 13, 58),
+            " 2 Christopherson Bartholomew LANGEL b      d      {   } │");  // as before
+  f.chart.firstChildShown = 101;
+  f.chart.showChildEntries();
+  EXPECT_EQ(f.h.text(17, 13, 58), "101 Christopherson Bartholomew LANGE b      d      {1001}│");
+  f.chart.drawChartPage(10005);
+  EXPECT_EQ(f.h.text(23, 36, 10), "Page 10005");
+  f.chart.drawChartPage(5);
+  EXPECT_EQ(f.h.text(17, 70, 1), "│");
+  EXPECT_EQ(f.h.text(23, 36, 11), "Page   5   ");
+}
+
+TEST(ChartPage, AChildrenChainInARingEndsWhereItComesBack) {
+  // Three children whose last leads back to the second; one to itself.
+  for (int back : {4, 5}) {
+    FamilyFile fam = familyWithChildren(3);
+    fam.at(5).nextSibling = static_cast<std::int16_t>(back);
+    ChartFixture f;
+    f.load(fam);
+    f.chart.drawChartPage(1);
+    EXPECT_EQ(f.chart.childCount, 3);
+    EXPECT_EQ(f.chart.childPerson, (std::vector<int>{0, 3, 4, 5}));
+    EXPECT_EQ(f.h.text(20, 13, 10), std::string(10, ' '));
+  }
 }
 
 TEST(ChartPage, ASixteenCharacterParentNameRunsOverTheFrameOnlyOnItsOwnPage) {

@@ -76,6 +76,52 @@ TEST(ChartPrint, SingleSheetsAreAskedForAfterTheTitleAndBetweenPages) {
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
 }
 
+// Row 25 while a run prints: the progress line in the bar colours with the
+// page being handled over "xxx", and the Esc key at the right.
+TEST(ChartPrint, RowTwentyFiveShowsTheProgressOfEachRun) {
+  const std::string kCancel = "[ESC] Cancel ";
+  auto allCharts = [&](const std::string& page) {
+    return "     Printing pages.....Printing page  " + page + "  to    3" + std::string(16, ' ') + kCancel;
+  };
+  PrintSession f;  // single sheets, so that the run waits with the page on the screen
+  std::vector<std::string> rows;
+  f.h.keys.beforeEachKey = [&](std::size_t) {
+    if (f.h.text(11, 21, 8) != "Position") return;
+    rows.push_back(f.h.row(25));
+    for (int c : {1, 6, 40, 51, 67, 73, 80}) EXPECT_EQ(f.h.attr(25, c), attribute(1, 7)) << c;
+  };
+  f.startWith(smithFamily(), {"P", "C", "P", kEsc, "T", "C", "x", "x", "x", kEsc});
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], allCharts("  1"));  // the title page's sheet is asked for with page 1 drawn
+  EXPECT_EQ(rows[1], allCharts("  2"));
+  EXPECT_EQ(rows[2], allCharts("  3"));
+
+  PrintSession d;  // double sided: the turning window comes after every page of pass 1 was drawn
+  std::string atTurn;
+  std::vector<int> keyColumns;
+  d.h.keys.beforeEachKey = [&](std::size_t) {
+    if (d.h.text(10, 27, 25) != "Right hand pages complete") return;
+    atTurn = d.h.row(25);
+    for (int c = 1; c <= 80; ++c)
+      if (d.h.attr(25, c) == attribute(11, 7)) keyColumns.push_back(c);
+  };
+  d.startWith(fourPageFamily(), {"P", "T", "D", "R", kEnter, "4", kEnter, "Y", kEsc, kEsc});
+  EXPECT_EQ(atTurn, "     Printing pages.....Printing page    4  to    4" + std::string(16, ' ') + kCancel);
+  EXPECT_EQ(keyColumns, (std::vector<int>{68, 69, 70, 71, 72}));
+
+  FamilyFile fam = smithFamily();  // modified pages: no page changed, so no sheet is asked for after the title
+  fam.at(1).changeRef = 1;
+  PrintSession m;
+  std::vector<std::string> modified;
+  m.h.keys.beforeEachKey = [&](std::size_t) {
+    if (m.h.text(11, 21, 8) == "Position") modified.push_back(m.h.row(25));
+  };
+  m.startWith(fam, {"P", "C", "P", kEsc, "T", "M", "0", "1", " ", "J", "A", "N", " ", "1", "9", "9", "0", kEnter, "x",
+                    kEsc});
+  EXPECT_EQ(modified.size(), 0u);
+  EXPECT_NE(m.h.printer.bytes.find("Family"), std::string::npos);  // the title page did print
+}
+
 TEST(ChartPrint, DoubleSidedPrintsOddPagesThenTheTurningWindowThenEvenPages) {
   PrintSession f;
   std::size_t atTurn = 0;
@@ -99,6 +145,41 @@ TEST(ChartPrint, DoubleSidedPrintsOddPagesThenTheTurningWindowThenEvenPages) {
   ref.page(2, 1).page(4, 1).init();
   EXPECT_EQ(f.bytes(), ref.bytes());
   EXPECT_EQ(f.session.settings.chartDoubleSided, -1);
+}
+
+// The stream of a double-sided run read back literally, without the step by
+// step reference: the title page of 30 lines, then pages 1, 3, 2, 4 of 60
+// lines each behind their margins, the page number line last, then the
+// Initialize.
+TEST(ChartPrint, ADoubleSidedRunReadBackPageByPage) {
+  PrintSession f;
+  f.startWith(fourPageFamily(), {"P", "T", "L", "2", kEnter, "B", "4", kEnter, "D", "C", " ", kEsc});
+  std::vector<std::string> sheets;
+  std::size_t from = 0;
+  for (std::size_t at = f.bytes().find('\f'); at != std::string::npos; at = f.bytes().find('\f', from)) {
+    sheets.push_back(f.bytes().substr(from, at - from));
+    from = at + 1;
+  }
+  EXPECT_EQ(f.bytes().substr(from), kInit);
+  ASSERT_EQ(sheets.size(), 5u);
+  EXPECT_EQ(sheets[0].substr(0, 3), commandOf({18}) + kCrLf);
+  EXPECT_EQ(count(sheets[0], kCrLf), 30u);
+  EXPECT_NE(sheets[0].find(std::string(37, ' ') + "indiv2\r\n"), std::string::npos);
+  const std::pair<int, int> pages[] = {{1, 6}, {3, 6}, {2, 2}, {4, 2}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const auto [page, margin] = pages[k];
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::string& sheet = sheets[k + 1];
+    ASSERT_EQ(count(sheet, kCrLf), 60u);  // the page number line is ended too, then the form feed
+    ASSERT_EQ(sheet.substr(sheet.size() - 2), kCrLf);
+    const std::size_t lastStart = sheet.rfind(kCrLf, sheet.size() - 3) + 2;
+    const std::string last = sheet.substr(lastStart, sheet.size() - 2 - lastStart);
+    EXPECT_EQ(last.size(), static_cast<std::size_t>(margin + 74));
+    EXPECT_EQ(last.substr(0, margin + 32), std::string(static_cast<std::size_t>(margin + 32), ' '));
+    EXPECT_EQ(last.substr(static_cast<std::size_t>(margin) + 32, 8), "Page   " + std::to_string(page));
+    EXPECT_EQ(sheet.substr(6, static_cast<std::size_t>(margin)), std::string(static_cast<std::size_t>(margin), ' '));
+    EXPECT_NE(sheet[6 + static_cast<std::size_t>(margin)], ' ');  // the first line of the parents' boxes
+  }
 }
 
 TEST(ChartPrint, ARangeOfOnePageDoubleSidedStillTurnsThePaper) {

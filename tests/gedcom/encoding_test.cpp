@@ -124,6 +124,21 @@ TEST(Encodings, AsciiThatHoldsAccentedLettersIsReadAsWindows1252) {
   EXPECT_EQ(actual.report.countOf(Note::ReadAsAnsi), 8);
 }
 
+// Programs that cut CONC lines by bytes split a character now and then:
+// two bytes of 2, one of 3, across LF and CR LF.
+TEST(Encodings, AUtf8CharacterCutByConcIsPutTogether) {
+  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Fran\xE1\xB8\n2 CONC \x89ois /Lef\xC3\n2 CONC \xA8vre/\n1 BIRT\n"
+                        "2 PLAC Saint-\xC3\r\n3 conc \x89tienne, France\n"));
+  ASSERT_EQ(f.result.failure, "");
+  EXPECT_EQ(f.name(1), "Francois /Lefevre/");
+  EXPECT_EQ(f.place(f.record(1).birth.place), "Saint-Etienne,France");
+  EXPECT_EQ(f.count(Note::ReadAsAnsi), 0);
+  // A lone lead byte before an ordinary line stays a Windows-1252 byte.
+  Imported g(gedcomFile("0 @I1@ INDI\n1 NAME Ann\xC3\n2 SURN Lee\n"));
+  EXPECT_EQ(g.given(1), "AnnA");
+  EXPECT_EQ(g.count(Note::ReadAsAnsi), 1);
+}
+
 TEST(Encodings, AnselPlacesEachCombiningMarkAfterItsLetter) {
   int bad = 0;
   // Mark before letter in ANSEL, letter before mark in Unicode; two marks
@@ -163,6 +178,11 @@ TEST(Encodings, TheHeaderCharsetIsFoundBeforeDecoding) {
   EXPECT_EQ(declaredCharset(bytesOf("0 HEAD\r1 SOUR X\r1 CHAR ANSEL\r0 @I1@ INDI\r")), "ANSEL");
   EXPECT_EQ(declaredCharset(bytesOf("  0 HEAD\n  1 CHAR  IBMPC \n")), "IBMPC");
   EXPECT_EQ(declaredCharset(bytesOf("0 HEAD\n1 SOUR X\n0 @I1@ INDI\n1 CHAR ANSEL\n")), "");
+  // Leading zeros, tabs and doubled blanks, lower case: the line reader takes them, so must this.
+  EXPECT_EQ(declaredCharset(bytesOf("00 HEAD\n01 GEDC\n02 VERS 5.5\n01 CHAR ANSEL\n")), "ANSEL");
+  EXPECT_EQ(declaredCharset(bytesOf("0 HEAD\r\n1\tCHAR\tANSI\r\n")), "ANSI");
+  EXPECT_EQ(declaredCharset(bytesOf("0  HEAD\n1  char  IBMPC\n")), "IBMPC");
+  EXPECT_EQ(declaredCharset(bytesOf("0 HEAD\n2 CHAR ANSEL\n")), "");
 }
 
 }  // namespace

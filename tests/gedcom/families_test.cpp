@@ -132,6 +132,23 @@ TEST(Families, AnAdoptedChildKeepsItsBirthFamily) {
   EXPECT_EQ(f.result.childLinks, 2);
 }
 
+// Family Tree Maker, Ancestry and RootsMagic write the relationship under
+// the family's CHIL, for father and mother, and FAMC without PEDI.
+TEST(Families, FrelAndMrelUnderChilTellTheBirthFamily) {
+  Imported f(gedcomFile(individual(1, "Hans", 'M') + individual(2, "Eva", 'F') + individual(3, "Tor", 'M') +
+                        individual(4, "Siv", 'F') + individual(5, "Lia", 'F', "1 FAMC @F2@\n1 FAMC @F1@\n") +
+                        individual(6, "Ola", 'M') + individual(7, "Per", 'M', "1 FAMC @F2@\n") +
+                        "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n2 _FREL Adopted\n2 _MREL Adopted\n"
+                        "1 CHIL @I6@\n2 _FREL Natural\n2 _MREL Step\n1 CHIL @I7@\n2 _FREL Natural\n2 _MREL Natural\n"
+                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I5@\n2 _FREL Natural\n2 _MREL Natural\n"
+                        "1 CHIL @I6@\n"));
+  ASSERT_EQ(f.result.failure, "");
+  EXPECT_EQ(f.children(1), (std::vector<std::string>{"Lia", "Ola"}));
+  EXPECT_EQ(f.children(3), (std::vector<std::string>{"Per"}));
+  EXPECT_EQ(f.count(Note::SecondParentsIgnored), 2);
+  EXPECT_EQ(f.result.childLinks, 3);
+}
+
 TEST(Families, LinksToMissingRecordsAreReportedAndTheRestKept) {
   Imported f(gedcomFile(individual(1, "Hans", 'M', "1 FAMS @F1@\n1 FAMC @F9@\n") +  // FAMC: line 11
                         individual(2, "Eva", 'F', "1 FAMC @F1@\n") +

@@ -33,6 +33,19 @@ TEST(Lines, AnyLineEndAndLeadingBlanksReadAlike) {
   EXPECT_EQ(indented.report.problemCount(), 0);
 }
 
+// Files of DOS programs end in Ctrl-Z, sometimes padded with zero bytes.
+TEST(Lines, TheDosEndOfFileIsNoLine) {
+  for (const std::string& end : {std::string("\x1A"), std::string("\r\n\x1A"), std::string("\x1A\0\0\0", 4)}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const GedcomImport dos = importGedcom(bytesOf(std::string(kCouple) + end));
+    EXPECT_EQ(dos.report.problemCount(), 0);
+    EXPECT_EQ(dos.personFile, importGedcom(bytesOf(kCouple)).personFile);
+  }
+  // Code page 437 too; and not at the end, a broken line.
+  EXPECT_EQ(importGedcom(bytesOf(gedcomFile("0 @I1@ INDI\n", "IBMPC") + "\x1A")).report.problemCount(), 0);
+  EXPECT_EQ(importGedcom(bytesOf(gedcomFile("0 @I1@ INDI\n\x1A\n"))).report.problemCount(), 1);
+}
+
 TEST(Lines, LineNumbersCountEachLineEndOnce) {
   ImportReport report;
   GedcomTree t = readGedcomLines("0 HEAD\r\n1 CHAR UTF-8\r\rgarbage\n0 TRLR", report);

@@ -173,7 +173,12 @@ TEST_P(WifeSexTest, ChildrenAreReversedOnlyWhenTheWifeRecordIsF) {
 
 INSTANTIATE_TEST_SUITE_P(Letters, WifeSexTest,
                          ::testing::Values(std::pair{'F', true}, std::pair{'f', true}, std::pair{'M', false},
-                                           std::pair{'U', false}, std::pair{' ', false}));
+                                           std::pair{'U', false}, std::pair{' ', false}),
+                         [](const auto& info) {
+                           char letter = info.param.first;
+                           return std::string(letter == ' ' ? "Blank" : letter >= 'a' ? "Lower" : "Upper") +
+                                  (letter == ' ' ? "" : std::string(1, letter)) + (info.param.second ? "Reversed" : "Kept");
+                         });
 
 TEST_F(ConversionTest, AChildsFurtherRecordKeepsThePafSiblingAndParent) {
   int h = paf.add({.given1 = "Dad", .sex = 'M'});

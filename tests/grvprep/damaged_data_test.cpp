@@ -2,6 +2,7 @@
 // truncated last records, random bytes. Never a crash, a hang or a record
 // outside the person file.
 #include "conversion_fixture.h"
+#include "literal_conversion.h"
 
 #include <filesystem>
 #include <random>
@@ -145,6 +146,28 @@ TEST_F(ConversionTest, RandomBytesNeverLeadOutsideThePersonFile) {
     EXPECT_EQ(std::filesystem::file_size(dir / "INDIV2.GRV"),
               static_cast<std::uintmax_t>(countRecords(paf).lastRecord) * kPersonRecordSize);
     expectLinksInside(records);
+    EXPECT_EQ(convertPaf(paf).bytes(), literalConversion(paf));
+  }
+}
+
+// Random families whose few individuals marry each other, themselves and
+// nobody again and again: the program's conversion and the plain
+// record-by-record one give the same bytes.
+TEST_F(ConversionTest, ManyMarriagesConvertAsTheRecordByRecordStepsDo) {
+  std::mt19937 random(2024);
+  for (int round = 0; round < 200; ++round) {
+    fixtures::PafBuilder family;
+    const int people = 1 + static_cast<int>(random() % 8);
+    for (int k = 0; k < people; ++k) family.add({.given1 = "P" + std::to_string(k), .sex = k % 2 ? 'F' : 'M'});
+    const int marriages = static_cast<int>(random() % 40);
+    for (int k = 0; k < marriages; ++k) {
+      auto anyone = [&] { return static_cast<int>(random() % static_cast<unsigned>(people + 1)); };
+      family.marry({.husband = anyone(), .wife = anyone(), .deleted = random() % 10 == 0});
+    }
+    PafData data(family.individualFile(), family.marriageFile());
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    ASSERT_TRUE(countRecords(data).fits());
+    EXPECT_EQ(convertPaf(data).bytes(), literalConversion(data));
   }
 }
 

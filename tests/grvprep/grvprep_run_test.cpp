@@ -2,6 +2,8 @@
 // ways of naming the directory, the end of input, the size limit and the
 // replacement of an earlier person file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -147,9 +149,31 @@ TEST_F(GrvprepRunTest, TheEndOfInputEndsTheRunWithAMessage) {
     EXPECT_EQ(run(typed), 1);
     std::string answers = typed.empty() ? "" : kNoIndividuals + kPrompt;
     EXPECT_EQ(out.str(), kPrompt + answers + "\n");
-    EXPECT_EQ(err.str(), "grvprep: no directory given (end of input); nothing was written.\n");
+    EXPECT_EQ(err.str(), typed.empty() ? "grvprep: no directory given (end of input); nothing was written.\n"
+                                       : "grvprep: File INDIV2.DAT not found in nowhere (end of input); nothing "
+                                         "was written.\n");
   }
   EXPECT_TRUE(entriesOf(dir.path()).empty());
+}
+
+TEST_F(GrvprepRunTest, AtTheEndOfInputTheLastRefusalIsReported) {
+  fs::create_directories(dir / "empty");
+  fixtures::writeBytes(dir / "empty" / "INDIV2.DAT", {});
+  fs::create_directories(dir / "half");
+  fixtures::writeBytes(dir / "half" / "INDIV2.DAT", std::vector<std::uint8_t>(184, 0));
+  struct Case {
+    std::string typed, report;
+  } cases[] = {
+      {"empty\n", "File INDIV2.DAT not found in empty\\"},
+      {"half\nempty\n", "File INDIV2.DAT not found in empty\\"},
+      {"empty\nhalf\n", "File MARR2.DAT not found in half\\"},
+      {"\n", "File INDIV2.DAT not found in the current directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(run(c.typed), 1);
+    EXPECT_EQ(err.str(), "grvprep: " + c.report + " (end of input); nothing was written.\n");
+  }
 }
 
 TEST_F(GrvprepRunTest, ClearsTheScreenOnlyOnATerminal) {
@@ -203,6 +227,17 @@ TEST_F(GrvprepRunTest, TooManyRecordsAreRefusedAndAnEarlierFileSurvives) {
   }
 }
 
+TEST_F(GrvprepRunTest, AMarriageFileBeyondPafsNumbersIsRefusedFromItsSize) {
+  PafBuilder paf;
+  paf.add({.given1 = "Ann"});
+  paf.write(dir.path());
+  fs::resize_file(dir / "MARR2.DAT", 100'000'000);  // sparse: nothing to read
+  EXPECT_EQ(run("\n"), 1);
+  EXPECT_EQ(err.str(),
+            "grvprep: MARR2.DAT holds 3571428 marriages, more than the 32767 PAF can number. Nothing was written.\n");
+  EXPECT_FALSE(fs::exists(dir / "INDIV2.GRV"));
+}
+
 TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   // A name so long that no temporary name can be made beside it.
   const fs::path longName = dir / std::string(250, 'x');
@@ -220,6 +255,36 @@ TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   EXPECT_TRUE(fs::is_directory(dir / "INDIV2.GRV" / "inside"));
   EXPECT_EQ(entriesOf(dir.path()),
             (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", longName.filename().string()}));
+}
+
+// The number of a process that has ended.
+int endedProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return static_cast<int>(child);
+}
+
+TEST_F(GrvprepRunTest, TheLeftoversOfKilledRunsAreRemoved) {
+  smallFamily().write(dir.path());
+  const std::string ended = ".INDIV2.GRV.new-" + std::to_string(endedProcess()) + "-3";
+  const std::string running = ".INDIV2.GRV.new-1-0";  // init never ends
+  for (const std::string& name : {ended, running, std::string(".INDIV2.GRV.new-x"), std::string(".OTHER.new-2-0")})
+    fixtures::writeBytes(dir / name, {1, 2, 3});
+  EXPECT_EQ(run("\n"), 0);
+  EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{".INDIV2.GRV.new-1-0", ".INDIV2.GRV.new-x", ".OTHER.new-2-0",
+                                                             "INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+}
+
+TEST_F(GrvprepRunTest, APersonFileThatIsALinkHasItsTargetReplaced) {
+  smallFamily().write(dir.path());
+  fs::create_directories(dir / "kept");
+  fixtures::writeBytes(dir / "kept" / "family.grv", {'o', 'l', 'd'});
+  fs::create_symlink("kept/family.grv", dir / "INDIV2.GRV");
+  EXPECT_EQ(run("\n"), 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "INDIV2.GRV"));
+  EXPECT_EQ(fixtures::readBytes(dir / "kept" / "family.grv"), convertedBytes(smallFamily()));
+  EXPECT_EQ(entriesOf(dir / "kept"), (std::vector<std::string>{"family.grv"}));
 }
 
 TEST_F(GrvprepRunTest, AReplacedFileKeepsItsPermissions) {

@@ -65,4 +65,15 @@ inline FamilyFile familyWithChildren(int count) {
   return f;
 }
 
+// Count couples, records 2k - 1 (Mank LANG) and 2k (Wifek LANG) on page k.
+inline FamilyFile couples(int count) {
+  FamilyFile fam;
+  for (int k = 1; k <= count; ++k) {
+    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
+    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
+    fam.marry(2 * k - 1, 2 * k);
+  }
+  return fam;
+}
+
 }  // namespace grv::test

@@ -183,6 +183,19 @@ TEST(IndexOptions, AlignmentLinesSingleAndDoubleSidedAndTheScreenStays) {
   EXPECT_EQ(f.rig.output.printCancelled, -1);
 }
 
+TEST(IndexOptions, AlignmentLinesPrintAgainAfterAnEscStoppedThem) {
+  OptionsFixture f;
+  f.rig.settings.indexColumnWidth = 5;
+  f.rig.settings.indexDoubleSided = -1;
+  f.rig.keys.script.press("A");
+  f.rig.keys.script.pressDuringPolls(0, keys::kEsc);
+  f.rig.keys.script.press({"A", keys::kEsc});
+  f.index.printIndex(IndexKind::chart);
+  const std::string lines =
+      "Left hand page\r\n" + sp(10) + "*****\r\n" + "Right hand page\r\n" + sp(16) + "*****\r\n";
+  EXPECT_EQ(f.rig.printer.bytes, "Left hand page\r\n" + lines);
+}
+
 TEST(IndexOptions, AlignmentLinesOnAPostScriptPrinterStayOnThePage) {
   OptionsFixture f;
   f.rig.settings.postScript = 1;

@@ -191,6 +191,23 @@ TEST(IndexPages, EscAtTheTurnOverEndsAfterTheRightHandPages) {
   EXPECT_EQ(f.rig.screen.depth(), 0);
 }
 
+TEST(IndexPages, EscDuringTheLastFooterOfTheRightHandPagesAsksNoTurnOver) {
+  IndexFixture f;
+  f.load(oneSurname("Many", 3));
+  f.rig.settings.indexDoubleSided = -1;
+  // 3 polls collecting, 1 ranking, 13 for the document start, 5 for the
+  // heading, 3 for the entries: Esc comes with the third empty line below.
+  f.rig.keys.script.pressDuringPolls(3 + 1 + 13 + 5 + 3 + 2, keys::kEsc);
+  const std::string& bytes = f.print();  // no key is left for a turn-over prompt
+  IndexLines x;
+  EXPECT_EQ(toUtf8(bytes), toUtf8(kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + kCrLf + x.columnHeads() +
+                                  x.heading("MANY") + personLine(1) + personLine(2) + personLine(3) +
+                                  emptyLines(3) + kInit));
+  EXPECT_EQ(f.rig.keys.shots.size(), 1u);  // the options screen only
+  EXPECT_EQ(f.rig.output.printCancelled, -1);
+  EXPECT_EQ(f.rig.screen.depth(), 0);
+}
+
 struct LayoutCase {
   const char* what;
   int width, usable, top, left, binding;

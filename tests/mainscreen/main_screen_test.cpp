@@ -203,14 +203,35 @@ TEST(MainScreen, WithoutAnyCoupleTheFrameIsEmptyAndCommandsBeep) {
 namespace grv::test {
 namespace {
 
+// 1010 couples, one page each; the husband of page 1005 is the only child
+// of page 1.
+FamilyFile thousandCouples() {
+  FamilyFile fam = couples(1010);
+  fam.marry(1, 2, {2009});
+  return fam;
+}
+
+TEST(MainScreen, JumpTakesAsManyDigitsAsTheLastPageHas) {
+  SessionFixture f;
+  Moments at(f);
+  // 5000 is beyond the last page (not page 500); a fifth digit is shown and
+  // erased at once, so 10056 reads 1005.
+  startWith(f, thousandCouples(), {"J", "5", "0", "0", "0", "\r", "1", "0", "0", "5", "6", "\r"});
+  EXPECT_EQ(at.screens[2][24].substr(32, 9), "[1-1010] ");
+  EXPECT_EQ(at.screens[6][24].substr(41, 5), "5000 ");
+  EXPECT_EQ(at.screens[12][24].substr(41, 5), "1005 ");
+  EXPECT_EQ(f.h.speaker.beeps(), 1u);
+  EXPECT_EQ(f.h.text(23, 36, 9), "Page 1005");
+  EXPECT_EQ(f.session.mainScreen.currentPage, 1005);
+
+  SessionFixture g;  // a small file keeps the three-digit field
+  startWith(g, smithFamily(), {"J", "0", "0", "0", "3", "\r"});
+  EXPECT_EQ(g.h.speaker.beeps(), 1u);  // 000 is page 0
+  EXPECT_EQ(pageLine(g), "Page   1");
+}
+
 TEST(MainScreen, ChildPagesAboveNineHundredNinetyNineAreReached) {
-  FamilyFile fam;
-  for (int k = 1; k <= 1010; ++k) {
-    fam.person(2 * k - 1, "Man" + std::to_string(k), "", "Lang", 'M');
-    fam.person(2 * k, "Wife" + std::to_string(k), "", "Lang", 'F');
-    fam.marry(2 * k - 1, 2 * k);
-  }
-  fam.marry(1, 2, {2009});  // the husband of page 1005
+  FamilyFile fam = thousandCouples();
   SessionFixture f;
   Moments at(f);
   startWith(f, fam, {"C"});

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <fstream>
 #include <iterator>
@@ -225,6 +228,32 @@ TEST(LoadSettings, AnUnreadableFileKeepsTheDefaultsOfWhatCannotBeReadAndIsLeftAl
     EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::unreadable);
     EXPECT_EQ(s, c.expected);
     EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), c.file);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
+  }
+}
+
+TEST(LoadSettings, ASettingsFileThatIsNoPlainFileIsNeitherReadNorReplaced) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+      {"link to nothing", [](const fs::path& p) { fs::create_symlink("missing", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const fs::path file = dir.path() / "prtopt.grv";
+    c.make(file);
+    const auto kind = fs::symlink_status(file).type();
+    PrinterSettings s = everyFieldChanged();
+    EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::unreadable);
+    EXPECT_EQ(s, PrinterSettings{});
+    EXPECT_FALSE(saveSettings(s, filesIn(dir.path())));
+    EXPECT_EQ(fs::symlink_status(file).type(), kind);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
   }
 }

@@ -54,6 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"LetterAndArrowBeep", {"x", kUp, "8", "\r"}, 9, 8, "8  ", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Keys, ReadNumberTakesAsManyDigitsAsAsked) {
+  Harness h;
+  h.screen.locate(10, 20);
+  h.keys.press({"3", "2", "7", "6", "7", "9", "\r"});
+  EXPECT_EQ(h.screen.readNumber(4, 5), 32767);
+  EXPECT_EQ(h.text(10, 20, 6), "32767 ");
+  EXPECT_EQ(h.speaker.beeps(), 0u);
+}
+
 TEST(EditLine, LimitsAndEndings) {
   {
     Harness h;  // a printable key at the maximum length beeps and changes nothing

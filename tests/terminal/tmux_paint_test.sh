@@ -328,7 +328,9 @@ case_small() {
   start 80 24 C.UTF-8
   local want="grv needs a terminal of at least 80 x 25 (now 80 x 24)"
   wait_until shows 1 1 "$want" || fail "row 1: want '$want', got '$(row_of 1)'"
-  [[ -z "$(screen_text | sed 1d | tr -d ' \n')" ]] || fail "more than the one line is shown"
+  want="Enlarge the window, or press Ctrl-C to leave."
+  shows 2 1 "$want" || fail "row 2: want '$want', got '$(row_of 2)'"
+  [[ -z "$(screen_text | sed 1,2d | tr -d ' \n')" ]] || fail "more than the two lines are shown"
   # A key while the terminal is too small is not taken.
   t send-keys -t grv x
   sleep 0.3
@@ -349,6 +351,14 @@ case_small() {
 
   t send-keys -t grv x
   expect_exit 0
+  expect_restored
+
+  # Ctrl-C leaves while the terminal is too small, as the message says.
+  t resize-window -t grv -x 60 -y 20
+  restart C.UTF-8
+  wait_until shows 2 1 "Enlarge the window, or press Ctrl-C to leave." || fail "row 2: got '$(row_of 2)'"
+  t send-keys -t grv C-c
+  expect_exit 130
   expect_restored
 }
 

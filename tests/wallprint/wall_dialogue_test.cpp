@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/keyboard.h"
+#include "index/index_printing.h"
 #include "wall_fixture.h"
 #include "wallchart/wall_chart_menu.h"
 
@@ -23,8 +24,8 @@ FamilyFile couple() {
 // Stands in for the generation run: closes the layout window, puts the
 // couple on a grid of the size asked for and writes its lines file.
 struct Dialogue : WallFixture {
-  Dialogue() {
-    load(couple());
+  explicit Dialogue(const FamilyFile& family = couple()) {
+    load(family);
     wall.generateWallChart = [this] {
       ++generations;
       gridWasEmpty.push_back(persons.wallRow(1) == 0 && persons.wallRow(2) == 0);
@@ -307,6 +308,49 @@ TEST(WallPrintOptions, IndexIsPrintedWithTheStampsAndTheGrid) {
   EXPECT_EQ(d.indexStamps, std::vector<std::string>({"21Dec26 00:10AM", "21Dec26 00:10AM"}));
   EXPECT_TRUE(d.indexSawGrid);
   EXPECT_EQ(d.at(3, 5, 29, 27), "Wall Chart Printing Options");
+}
+
+// John and Mary on the grid, their son Thomas left off it; "I" prints the
+// index through the real index printer.
+struct DialogueWithIndex : Dialogue {
+  static FamilyFile withSon() {
+    FamilyFile f = couple();
+    f.person(3, "Thomas", "", "Smith", 'M', 1926);
+    return f;
+  }
+  DialogueWithIndex() : Dialogue(withSon()) {
+    wall.printWallIndex = [this](std::string_view date, std::string_view time) {
+      index.printIndex(IndexKind::wall, date, time);
+    };
+  }
+  IndexPrinter index{h.screen, persons, names, colors, settings, output};
+};
+
+TEST(WallPrintOptions, WallChartIndexListsOnlyThePeopleOnTheGrid) {
+  DialogueWithIndex d;
+  d.h.clock.time = {2026, 12, 21, 22, 5, 0};
+  EXPECT_TRUE(d.run({"G", "I", "I", keys::kEsc}));
+  const std::string& b = d.h.printer.bytes;
+  EXPECT_NE(b.find("Prepared on 21Dec26  10:05PM"), std::string::npos);
+  EXPECT_NE(b.find("John Henry"), std::string::npos);
+  EXPECT_NE(b.find("Mary"), std::string::npos);
+  EXPECT_EQ(b.find("Thomas"), std::string::npos);
+  EXPECT_EQ(d.h.screen.depth(), 0);
+}
+
+// The index options set the printer's font size to the index's; the wall
+// chart printed afterwards from the same screen keeps its own size.
+TEST(WallPrintOptions, WallChartAfterTheIndexPrintsInItsOwnFontSize) {
+  DialogueWithIndex d;
+  d.settings.postScript = 1;
+  d.settings.wallFontSize = 10;
+  d.settings.indexFontSize = 8;
+  d.rows = 1;
+  d.cols = 1;
+  EXPECT_FALSE(d.run({"G", "I", keys::kEsc, "W"}));
+  const std::string& b = d.h.printer.bytes;
+  EXPECT_EQ(b.rfind("/DOSfont findfont\r\n 10  scalefont setfont\r\n18  764  moveto\r\n", 0), 0u);
+  EXPECT_EQ(d.output.fontSize, 10);
 }
 
 TEST(WallPrintOptions, OtherKeysBeep) {

@@ -17,6 +17,12 @@ struct PrintRun : WallFixture {
     EXPECT_TRUE(WallPrintRun(context, stamps).printWallChart());
     return splitLines(h.printer.bytes);
   }
+  // The run printed to another printer, one that watches the screen.
+  bool printTo(PrinterPort& port) {
+    PrinterOutput watchedOutput(port, h.screen, settings, colors);
+    WallChartContext watched{h.screen, h.clock, h.files, colors, settings, watchedOutput, persons, names, grid};
+    return WallPrintRun(watched, stamps).printWallChart();
+  }
 };
 
 TEST(WallPrintRun, OneCellGridIsOneStripOfSeventeenLinesAndAFormFeed) {
@@ -127,6 +133,24 @@ TEST(WallPrintRun, CellMarksFollowTheSettingsAndTheGrid) {
   }
 }
 
+TEST(WallPrintRun, CrossReferenceOfFiveDigitsLeavesTheFieldEmpty) {
+  // 10,000 couples: the husbands of the last two are on pages 9999 and 10000.
+  FamilyFile family;
+  for (int c = 0; c < 10000; ++c) {
+    family.person(2 * c + 1, "Husband", "", "Other", 'M');
+    family.person(2 * c + 2, "Wife", "", "Other", 'F');
+    family.marry(2 * c + 1, 2 * c + 2);
+  }
+  PrintRun f;
+  f.load(family);
+  ASSERT_EQ(f.persons.pageOfPerson(19999), 10000);
+  f.place(19997, 1, 1);
+  f.place(19999, 1, 2);
+  f.setGrid(1, 2);
+  auto lines = f.print();
+  EXPECT_EQ(lines[6].substr(11, 22), cp437("┌9999─────┐┌─────────┐"));
+}
+
 TEST(WallPrintRun, EmptyCellsShowTheLinePassingDownOrADot) {
   PrintRun f;
   f.load(johnAndMary());
@@ -185,8 +209,9 @@ TEST(WallPrintRun, FormFeedLeftOutOnlyWhenTheStripEndsAtThePapersEnd) {
     bool formFeed;
   };
   // A one-row strip is 17 lines; a strip is always an odd number of lines,
-  // so 66 of 66 is never met exactly.
-  for (Case c : {Case{17, 17, false}, Case{17, 20, true}, Case{66, 66, true}, Case{18, 18, true}}) {
+  // so 66 of 66 is never met exactly. Pages of 5 lines on paper of 3 end
+  // inside the strip without a form feed; the strip's end still sends one.
+  for (Case c : {Case{17, 17, false}, Case{17, 20, true}, Case{66, 66, true}, Case{18, 18, true}, Case{5, 3, true}}) {
     PrintRun f;
     f.load(johnAndMary());
     f.settings.wallUsableLines = c.usable;
@@ -195,6 +220,8 @@ TEST(WallPrintRun, FormFeedLeftOutOnlyWhenTheStripEndsAtThePapersEnd) {
     f.setGrid(1, 1);
     auto lines = f.print();
     EXPECT_EQ(lines.back(), (c.formFeed ? "\f" : "") + kInit) << c.usable << "/" << c.total;
+    const std::string& b = f.h.printer.bytes;
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), c.formFeed ? 1 : 0) << c.usable << "/" << c.total;
   }
 }
 
@@ -321,11 +348,7 @@ TEST(WallPrintRun, ProgressWindowShowsPageAndShare) {
   f.place(1, 1, 1);
   f.setGrid(1, 1);
   WatchingPrinter printer(f.h);
-  PrinterOutput output(printer, f.h.screen, f.settings, f.colors);
-  WallChartContext context = f.context;
-  WallChartContext watched{context.screen, context.clock, context.files, context.colors, context.settings,
-                           output, context.persons, context.names, context.grid};
-  ASSERT_TRUE(WallPrintRun(watched, f.stamps).printWallChart());
+  ASSERT_TRUE(f.printTo(printer));
   ASSERT_FALSE(printer.shots.empty());
   const auto& first = printer.shots.front();
   EXPECT_EQ(first[0], "╔═════════════════════════════╗");
@@ -340,6 +363,31 @@ TEST(WallPrintRun, ProgressWindowShowsPageAndShare) {
   EXPECT_NE(std::find(figures.begin(), figures.end(), "║        1            50.0    ║"), figures.end());
   EXPECT_NE(std::find(figures.begin(), figures.end(), "║        2            54.2    ║"), figures.end());
   EXPECT_EQ(f.h.screen.depth(), 0);
+}
+
+// A printer that keeps the progress figures as they stood at the last write.
+struct LastProgressPrinter : PrinterPort {
+  explicit LastProgressPrinter(Harness& h) : h(h) {}
+  bool write(std::string_view) override {
+    figures = h.text(13, 25, 29);
+    return true;
+  }
+  std::string destination() const override { return "watched"; }
+  Harness& h;
+  std::string figures;
+};
+
+TEST(WallPrintRun, PagesPastThirtyTwoThousandCountOn) {
+  // One line per page down a grid of 5500 rows: 33,010 pages of 33,012.
+  PrintRun f;
+  f.load(johnAndMary());
+  f.settings.wallUsableLines = 1;
+  f.settings.wallTotalLines = 1;
+  f.place(1, 1, 1);
+  f.setGrid(5500, 1);
+  LastProgressPrinter printer(f.h);
+  ASSERT_TRUE(f.printTo(printer));
+  EXPECT_EQ(printer.figures, "     33010           100.0   ");
 }
 
 TEST(WallPrintRun, ProgressIsZeroWithoutPages) {
@@ -418,11 +466,12 @@ TEST(WallPrintRun, UnwritablePrinterStopsTheRunAtOnce) {
   f.place(1, 1, 1);
   f.setGrid(1, 40);
   f.h.printer.failing = true;
-  // The first write fails and says so; the Initialize command at the end
-  // tries the printer once more and says so again.
+  // The first write fails and says so, once: the Initialize command at the
+  // end does not try the printer again.
   f.h.keys.press({"x", "y"});
   EXPECT_TRUE(WallPrintRun(f.context, f.stamps).printWallChart());
-  EXPECT_EQ(f.h.keys.remaining(), 0u);
+  EXPECT_EQ(f.h.keys.remaining(), 1u);
+  EXPECT_EQ(f.h.printer.bytes, "");
   EXPECT_LE(f.h.keys.polls(), 2);
   EXPECT_EQ(f.h.screen.depth(), 0);
 }

@@ -1,0 +1,38 @@
+// grvpdf PRINTERFILE [OUT.pdf]: the printer file grv wrote, as a PDF.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "grvpdf/grvpdf_options.h"
+#include "grvpdf/grvpdf_run.h"
+
+namespace {
+
+std::filesystem::path programDir(const char* argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = std::filesystem::absolute(argv0, ec);
+  return self.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  grv::ParsedOptions parsed = grv::parseGrvpdfOptions(args);
+  if (!parsed.options) {
+    std::cerr << "grvpdf: " << parsed.error << "\n" << grv::kGrvpdfUsage;
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::cout << grv::kGrvpdfUsage;
+    return 0;
+  }
+  auto font = grv::findDosFont(programDir(argv[0]));
+  if (!font) {
+    std::cerr << "grvpdf: the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)\n";
+    return 1;
+  }
+  return grv::runGrvpdf(*parsed.options, *font, std::cout, std::cerr);
+}

@@ -1,0 +1,69 @@
+#include "grvpdf/grvpdf_options.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace grv {
+namespace {
+
+std::optional<Paper> paperNamed(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == kLetter.name) return kLetter;
+  if (lower == kA4.name) return kA4;
+  return std::nullopt;
+}
+
+std::optional<int> lineCount(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value < 1 || value > 1000) return std::nullopt;
+  return value;
+}
+
+std::string pdfNameFor(const std::string& printerFile) {
+  std::filesystem::path path(printerFile);
+  path.replace_extension(".pdf");
+  return path.string();
+}
+
+}  // namespace
+
+ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
+  GrvpdfOptions options;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    bool takesValue = arg == "--paper" || arg == "--settings" || arg == "--lines";
+    if (takesValue && i + 1 == args.size()) return {std::nullopt, arg + " needs a value"};
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return {options, {}};
+    } else if (arg == "--paper") {
+      auto paper = paperNamed(args[++i]);
+      if (!paper) return {std::nullopt, "the paper is letter or a4, not " + args[i]};
+      options.paper = *paper;
+    } else if (arg == "--settings") {
+      options.settingsFile = args[++i];
+    } else if (arg == "--lines") {
+      auto lines = lineCount(args[++i]);
+      if (!lines) return {std::nullopt, "--lines takes a number of lines from 1 to 1000, not " + args[i]};
+      options.formLines = *lines;
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
+      return {std::nullopt, "unknown option " + arg};
+    } else {
+      if (arg == "--") {
+        files.insert(files.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+        break;
+      }
+      files.push_back(arg);
+    }
+  }
+  if (files.empty()) return {std::nullopt, "no printer file given"};
+  if (files.size() > 2) return {std::nullopt, "too many files given"};
+  options.printerFile = files[0];
+  options.pdfFile = files.size() == 2 ? files[1] : pdfNameFor(files[0]);
+  return {options, {}};
+}
+
+}  // namespace grv

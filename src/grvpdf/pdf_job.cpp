@@ -1,0 +1,140 @@
+#include "grvpdf/pdf_job.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace grv {
+namespace {
+
+constexpr Paper kStreamPaper = kLetter;  // the page the PostScript output is made for
+// Courier's characters are 0.6 of the font size wide.
+constexpr double kCourierWidth = 0.6;
+// DOSfont's cells reach 0.8 of the font size above the baseline.
+constexpr double kCellAscent = 0.8;
+
+std::string number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+std::string pageSize(const Paper& paper) {
+  return "/PageSize [" + number(paper.width) + " " + number(paper.height) + "]";
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view line) {
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// The four faces of the text printer: 10 or 17 characters per inch, plain or bold.
+std::string fontName(const TextRun& run) {
+  std::string name = run.pitch == kNormalPitch ? "/grvNormal" : "/grvCondensed";
+  return run.bold ? name + "Bold" : name;
+}
+
+std::string fontDefinitions() {
+  std::string out;
+  for (auto [name, pitch] : {std::pair{"grvNormal", kNormalPitch}, std::pair{"grvCondensed", kCondensedPitch}}) {
+    std::string matrix = " [" + number(pitch / kCourierWidth) + " 0 0 " + number(kLinePitch) + " 0 0] makefont def\n";
+    for (std::string_view weight : {"", "Bold"}) {
+      out.append("/").append(name).append(weight);
+      out.append(weight.empty() ? " /DOSfont findfont" : " /DOSfont-Bold findfont").append(matrix);
+    }
+  }
+  return out;
+}
+
+std::string pageProgram(const TextPage& page, const Paper& paper) {
+  double scale = fitScale(page.width(), page.linesUsed() * kLinePitch, paper);
+  std::string out = "gsave " + number(kPrintLeft) + " " + number(paper.height) + " translate " + number(scale) +
+                    " dup scale\n";
+  std::string font;
+  for (const auto& run : page.runs) {
+    if (fontName(run) != font) {
+      font = fontName(run);
+      out += font.substr(1) + " setfont\n";
+    }
+    double baseline = -(run.line * kLinePitch + kCellAscent * kLinePitch);
+    out += number(run.x) + " " + number(baseline) + " moveto " + postScriptString(run.text) + " show\n";
+  }
+  return out + "grestore showpage\n";
+}
+
+}  // namespace
+
+bool looksLikePostScript(std::string_view stream) {
+  while (!stream.empty() && isBlank(stream.front())) stream.remove_prefix(1);
+  return stream.starts_with("%!") || stream.starts_with("/DOSfont") || stream.starts_with("/Courier-Bold");
+}
+
+ShownPages shownPages(std::string_view stream) {
+  ShownPages shown{stream.substr(0, 0), 0};
+  std::size_t start = 0;
+  while (start < stream.size()) {
+    std::size_t end = stream.find('\n', start);
+    end = end == std::string_view::npos ? stream.size() : end + 1;
+    if (trimmed(stream.substr(start, end - start)) == "showpage") {
+      ++shown.pages;
+      shown.stream = stream.substr(0, end);
+    }
+    start = end;
+  }
+  return shown;
+}
+
+double fitScale(double width, double height, const Paper& paper) {
+  double scale = 1;
+  if (width > 0) scale = std::min(scale, (paper.width - 2 * kPrintLeft) / width);
+  if (height > 0) scale = std::min(scale, paper.height / height);
+  return scale;
+}
+
+std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper) {
+  std::string job(dosFont);
+  job += "\n<< " + pageSize(paper);
+  double scale = std::min(paper.width / kStreamPaper.width, paper.height / kStreamPaper.height);
+  if (scale != 1) {
+    // Every page the stream starts is set at the top of the paper, scaled.
+    double lift = paper.height - kStreamPaper.height * scale;
+    job += " /BeginPage { pop 0 " + number(lift) + " translate " + number(scale) + " dup scale } bind";
+  }
+  job += " >> setpagedevice\n";
+  job += stream;
+  job += "\n";
+  return job;
+}
+
+std::string textPagesJob(std::string_view dosFont, const std::vector<TextPage>& pages, const Paper& paper) {
+  std::string job(dosFont);
+  job += "\n<< " + pageSize(paper) + " >> setpagedevice\n";
+  job += fontDefinitions();
+  for (const auto& page : pages) job += pageProgram(page, paper);
+  return job;
+}
+
+std::string postScriptString(std::string_view bytes) {
+  std::string out = "(";
+  for (char ch : bytes) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c == '(' || c == ')' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 32 || c > 126) {
+      char octal[8];
+      std::snprintf(octal, sizeof octal, "\\%03o", c);
+      out += octal;
+    } else {
+      out += ch;
+    }
+  }
+  return out + ")";
+}
+
+}  // namespace grv

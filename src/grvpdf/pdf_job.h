@@ -1,0 +1,52 @@
+// The PostScript job that Ghostscript turns into the PDF: the DOSfont file,
+// the paper, and the pages, either as the PostScript printer stream itself or
+// as the text printer's pages laid out.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grvpdf/text_stream.h"
+
+namespace grv {
+
+struct Paper {
+  std::string_view name;
+  double width, height;  // points
+};
+inline constexpr Paper kLetter{"letter", 612, 792};
+inline constexpr Paper kA4{"a4", 595, 842};
+
+// Left edge of the printing, as the PostScript output has it, and the room
+// kept free at the right.
+inline constexpr double kPrintLeft = 18;
+
+// A PostScript printer stream as grv writes it: it starts with a font
+// selection (or a PostScript header, when the DOSfont file was sent first).
+bool looksLikePostScript(std::string_view stream);
+
+// The stream up to and with its last showpage, and the number of pages it
+// shows. What follows the last showpage (the Initialize command shown on a
+// page that is never put out) leaves no page on a printer, so it is left out.
+struct ShownPages {
+  std::string_view stream;
+  int pages = 0;
+};
+ShownPages shownPages(std::string_view stream);
+
+// The scale that fits a page's printing (width and height in points, from the
+// top left corner of the form at kPrintLeft) on the paper: 1 when it fits.
+double fitScale(double width, double height, const Paper& paper);
+
+// The job for a PostScript printer stream: on A4 every letter page is scaled
+// to fit the paper's width and set at its top.
+std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper);
+
+// The job for the pages of a text printer stream.
+std::string textPagesJob(std::string_view dosFont, const std::vector<TextPage>& pages, const Paper& paper);
+
+// The bytes as a PostScript string literal, "(" to ")".
+std::string postScriptString(std::string_view bytes);
+
+}  // namespace grv

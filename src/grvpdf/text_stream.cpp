@@ -1,0 +1,163 @@
+#include "grvpdf/text_stream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grv {
+namespace {
+
+constexpr char kCondensedCode = 15;
+constexpr char kNormalCode = 18;
+constexpr char kEscape = 27;
+constexpr int kTabColumns = 8;
+
+bool isControl(unsigned char c) { return c < 32 || c == 127; }
+bool leavesMark(unsigned char c) { return c != ' ' && c != 255 && !isControl(c); }
+
+// A command is recognised only when it starts with a control code; a
+// command of printable characters is what the printer prints.
+bool recognisable(const std::string& command) {
+  return !command.empty() && isControl(static_cast<unsigned char>(command[0]));
+}
+
+class LinePrinter {
+ public:
+  LinePrinter(const PrinterCommands& commands, int formLines) : commands_(commands), formLines_(formLines) {}
+
+  std::vector<TextPage> print(std::string_view stream) {
+    for (std::size_t i = 0; i < stream.size();) i = step(stream, i);
+    if (pageHasMark_) endPage();
+    return std::move(pages_);
+  }
+
+ private:
+  // Takes the command or character at i; the position after it.
+  std::size_t step(std::string_view stream, std::size_t i) {
+    if (std::size_t n = knownCommand(stream.substr(i)); n > 0) return i + n;
+    unsigned char c = static_cast<unsigned char>(stream[i]);
+    switch (c) {
+      case '\r': x_ = 0; break;
+      case '\n': lineFeed(); break;
+      case '\f': endPage(); break;
+      case kCondensedCode: pitch_ = kCondensedPitch; break;
+      case kNormalCode: pitch_ = kNormalPitch; break;
+      case kEscape: return std::min(stream.size(), i + 2);  // ESC and the byte it selects
+      case '\b': x_ = std::max(0.0, x_ - pitch_); break;
+      case '\t': {
+        double stop = kTabColumns * pitch_;
+        x_ = (std::floor(x_ / stop + 1e-9) + 1) * stop;
+        break;
+      }
+      default:
+        if (!isControl(c)) put(static_cast<char>(c));
+    }
+    return i + 1;
+  }
+
+  // The length of the prtopt.grv command that starts the text (the longest
+  // when several do), after applying it; 0 when none does.
+  std::size_t knownCommand(std::string_view text) {
+    std::size_t best = 0;
+    const std::string* found = nullptr;
+    auto consider = [&](const std::string& command) {
+      if (recognisable(command) && command.size() > best && text.starts_with(command)) {
+        best = command.size();
+        found = &command;
+      }
+    };
+    consider(commands_.initialize);
+    consider(commands_.boldOn);
+    consider(commands_.boldOff);
+    for (const auto& mode : commands_.modes) consider(mode);
+    if (found == nullptr) return 0;
+    apply(*found);
+    return best;
+  }
+
+  void apply(const std::string& command) {
+    if (command == commands_.initialize) {
+      pitch_ = kNormalPitch;
+      bold_ = false;
+    } else if (command == commands_.boldOn) {
+      bold_ = true;
+    } else if (command == commands_.boldOff) {
+      bold_ = false;
+    } else {
+      // A mode command selects the pitch its codes select.
+      for (char c : command) {
+        if (c == kCondensedCode) pitch_ = kCondensedPitch;
+        if (c == kNormalCode) pitch_ = kNormalPitch;
+      }
+    }
+  }
+
+  void put(char c) {
+    auto& runs = page_.runs;
+    bool continues = !runs.empty() && runs.back().line == line_ && runs.back().pitch == pitch_ &&
+                     runs.back().bold == bold_ &&
+                     std::abs(runs.back().x + runs.back().pitch * runs.back().text.size() - x_) < 1e-6;
+    if (!continues) runs.push_back(TextRun{line_, x_, pitch_, bold_, {}});
+    runs.back().text += c;
+    x_ += pitch_;
+    if (leavesMark(static_cast<unsigned char>(c))) pageHasMark_ = true;
+  }
+
+  void lineFeed() {
+    if (++line_ >= formLines_) endPage();
+  }
+
+  void endPage() {
+    pages_.push_back(std::move(page_));
+    page_ = TextPage{};
+    line_ = 0;
+    pageHasMark_ = false;
+  }
+
+  const PrinterCommands& commands_;
+  int formLines_;
+  std::vector<TextPage> pages_;
+  TextPage page_;
+  bool pageHasMark_ = false;
+  int line_ = 0;
+  double x_ = 0;
+  double pitch_ = kNormalPitch;
+  bool bold_ = false;
+};
+
+bool runHasMark(const TextRun& run) {
+  return std::any_of(run.text.begin(), run.text.end(),
+                     [](char c) { return leavesMark(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+PrinterCommands printerCommandsOf(const PrinterSettings& settings) {
+  return {settings.initCommand,
+          settings.boldOnCommand,
+          settings.boldOffCommand,
+          {settings.chartModeCommand, settings.indexModeCommand, settings.wallModeCommand}};
+}
+
+int TextPage::linesUsed() const {
+  int lines = 0;
+  for (const auto& run : runs)
+    if (runHasMark(run)) lines = std::max(lines, run.line + 1);
+  return lines;
+}
+
+double TextPage::width() const {
+  double width = 0;
+  for (const auto& run : runs) {
+    auto last = std::find_if(run.text.rbegin(), run.text.rend(),
+                             [](char c) { return leavesMark(static_cast<unsigned char>(c)); });
+    auto marked = static_cast<double>(run.text.rend() - last);
+    if (marked > 0) width = std::max(width, run.x + run.pitch * marked);
+  }
+  return width;
+}
+
+std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands, int formLines) {
+  return LinePrinter(commands, std::max(formLines, 1)).print(stream);
+}
+
+}  // namespace grv

@@ -1,0 +1,54 @@
+// A text printer's byte stream laid out as a line printer puts it on paper:
+// CR LF line ends, form feeds and the form length as page ends, 10 or 17
+// characters per inch, bold between the Begin Bold and End Bold commands,
+// every other printer command passed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "printer/printer_settings.h"
+
+namespace grv {
+
+// Points per character at 10 and at 17 characters per inch, and per line at
+// 6 lines per inch.
+inline constexpr double kNormalPitch = 72.0 / 10;
+inline constexpr double kCondensedPitch = 72.0 / 17;
+inline constexpr double kLinePitch = 12;
+inline constexpr int kDefaultFormLines = 66;
+
+// The printer commands of prtopt.grv that the layout knows.
+struct PrinterCommands {
+  std::string initialize;          // back to 10 characters per inch, bold off
+  std::string boldOn, boldOff;
+  std::vector<std::string> modes;  // the products' mode commands
+};
+PrinterCommands printerCommandsOf(const PrinterSettings& settings);
+
+// Characters printed in one go: same line, pitch and weight, side by side.
+struct TextRun {
+  int line = 0;    // from 0 at the top of the form
+  double x = 0;    // points from the left edge of the printing
+  double pitch = kNormalPitch;
+  bool bold = false;
+  std::string text;  // code page 437 bytes
+};
+
+struct TextPage {
+  std::vector<TextRun> runs;
+  // Lines down to the last one that holds a mark, and the widest run's
+  // right end in points (0 and 0 for a blank page).
+  int linesUsed() const;
+  double width() const;
+};
+
+// The pages a line printer with forms of formLines lines gives for the
+// stream. Every form feed ends a page, blank or not, and so does the line
+// feed that fills the form; what follows the last page end is a page only
+// when it leaves a mark.
+std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands,
+                                       int formLines = kDefaultFormLines);
+
+}  // namespace grv

@@ -1,0 +1,141 @@
+// grvpdf's run on good and bad printer files: a clear message and status 1
+// for every bad one, and never a half-written PDF or a spoilt older one.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "grvpdf/ghostscript.h"
+#include "pdf_tools.h"
+
+namespace grv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPostScriptPage = "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Hello) show\r\nshowpage\r\n";
+
+struct GrvpdfBadInputs : ::testing::Test {
+  ScratchDir dir;
+  fs::path pdf = dir.path() / "out.pdf";
+  void SetUp() override { writeBytes(pdf, "an older PDF"); }
+  std::set<fs::path> files() const {
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path());
+    return names;
+  }
+  // Status 1 with the message, the older PDF untouched and nothing left
+  // beside it; the run's messages.
+  GrvpdfRun expectRefused(const GrvpdfOptions& options, const std::string& message,
+                          const std::string& ghostscript = "gs") {
+    auto before = files();
+    GrvpdfRun run = grvpdf(options, ghostscript);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(readText(pdf), "an older PDF");
+    EXPECT_EQ(files(), before);
+    return run;
+  }
+};
+
+TEST_F(GrvpdfBadInputs, UnreadableOrEmptyPrinterFiles) {
+  fs::path missing = dir.path() / "lpt1.prn";
+  expectRefused(optionsFor(missing, pdf), "cannot read the printer file");
+  fs::create_directory(dir.path() / "folder");
+  expectRefused(optionsFor(dir.path() / "folder", pdf), "cannot read the printer file");
+  fs::path empty = dir.path() / "empty.prn";
+  writeBytes(empty, "");
+  expectRefused(optionsFor(empty, pdf), "is empty: nothing was printed to it");
+}
+
+TEST_F(GrvpdfBadInputs, StreamsWithoutAPage) {
+  fs::path commands = dir.path() / "commands.prn";
+  writeBytes(commands, "\x12\r\n\x1b@");
+  expectRefused(optionsFor(commands, pdf), "holds nothing to print");
+  fs::path unfinished = dir.path() / "unfinished.prn";
+  writeBytes(unfinished, "/DOSfont findfont\r\n 12  scalefont setfont\r\n(Hello) show\r\n");
+  expectRefused(optionsFor(unfinished, pdf), "finishes no page");
+}
+
+TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
+  GRV_NEED_PDF_TOOLS();
+  fs::path broken = dir.path() / "broken.prn";
+  writeBytes(broken, "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n");
+  GrvpdfRun run = expectRefused(optionsFor(broken, pdf), "Ghostscript could not make a PDF");
+  EXPECT_NE(run.err.find("undefined"), std::string::npos) << run.err;
+}
+
+TEST_F(GrvpdfBadInputs, PostScriptThatNeverEndsIsStopped) {
+  GRV_NEED_PDF_TOOLS();
+  PdfResult result = writePdf(readText(kDosFont) + "{ } loop\nshowpage\n", pdf, "gs", std::chrono::seconds(1));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("had not finished after 1 s"), std::string::npos) << result.message;
+  EXPECT_EQ(readText(pdf), "an older PDF");
+  EXPECT_EQ(files(), std::set<fs::path>{pdf});
+}
+
+TEST_F(GrvpdfBadInputs, GhostscriptMissing) {
+  fs::path stream = dir.path() / "lpt1.prn";
+  writeBytes(stream, kPostScriptPage);
+  expectRefused(optionsFor(stream, pdf), "is not installed", "grv-no-such-ghostscript");
+}
+
+TEST_F(GrvpdfBadInputs, NoPlaceForThePdf) {
+  fs::path stream = dir.path() / "lpt1.prn";
+  writeBytes(stream, kPostScriptPage);
+  expectRefused(optionsFor(stream, dir.path() / "no-such-folder" / "out.pdf"), "does not exist");
+  expectRefused(optionsFor(stream, stream), "would replace the printer file");
+}
+
+TEST(Grvpdf, ReplacesAnOlderPdfWhole) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "100% sure.pdf";
+  writeBytes(stream, "Smith\r\n\fJones\r\n\f");
+  writeBytes(pdf, "an older PDF");
+  GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 2 pages\n");
+  EXPECT_EQ(pdfPages(pdf), 2);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 2);
+}
+
+TEST(Grvpdf, TextPrinterCommandsFromAnotherPrtoptGrv) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  // Bold by ESC G and ESC H: with these settings the bytes between them are
+  // bold, and the commands print nothing.
+  PrinterSettings settings;
+  settings.boldOnCommand = commandOf({27, 71});
+  settings.boldOffCommand = commandOf({27, 72});
+  writeBytes(dir.path() / "mine.grv", settingsFileText(settings));
+  fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "lpt1.pdf";
+  writeBytes(stream, "Plain \x1bGBold\x1bH Plain\r\n\f");
+  GrvpdfOptions options = optionsFor(stream, pdf);
+  options.settingsFile = (dir.path() / "mine.grv").string();
+  ASSERT_EQ(grvpdf(options).status, 0);
+  EXPECT_NE(pdfText(pdf).find("Plain Bold Plain"), std::string::npos) << pdfText(pdf);
+  // DOSfont-Bold takes its letters from Courier-Bold.
+  EXPECT_NE(commandOutput("pdffonts " + quoted(pdf)).find("Courier-Bold"), std::string::npos);
+
+  options.settingsFile = (dir.path() / "missing.grv").string();
+  GrvpdfRun run = grvpdf(options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot read the printer settings"), std::string::npos) << run.err;
+}
+
+TEST(Grvpdf, A4Paper) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path pdf = dir.path() / "a4.pdf";
+  for (const char* stream : {"charts.prn", "charts_ps.prn"}) {
+    ASSERT_EQ(grvpdf(optionsFor(kStreams / stream, pdf, kA4)).status, 0) << stream;
+    EXPECT_NE(pdfInfo(pdf).find("595 x 842 pts (A4)"), std::string::npos) << pdfInfo(pdf);
+    EXPECT_NE(pdfText(pdf, 2).find("THORNBURY"), std::string::npos) << stream;
+  }
+}
+
+}  // namespace
+}  // namespace grv::test

@@ -1,0 +1,161 @@
+// The text printer's stream laid out as a line printer puts it on paper, and
+// the PostScript job around it.
+#include <gtest/gtest.h>
+
+#include "grvpdf/grvpdf_options.h"
+#include "grvpdf/pdf_job.h"
+#include "grvpdf/text_stream.h"
+#include "printer/printer_settings.h"
+
+namespace grv {
+namespace {
+
+const PrinterCommands kDefaults = printerCommandsOf(PrinterSettings{});
+
+std::string lines(int n, const std::string& text = "x") {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += text + "\r\n";
+  return s;
+}
+
+TEST(TextStreamPages, PagesEndAtFormFeedsAndAtTheFormsLastLine) {
+  struct Case {
+    const char* what;
+    std::string stream;
+    std::size_t pages;
+  } cases[] = {
+      {"one page ended by its form feed", lines(60) + "\f", 1},
+      {"a blank page ended by a form feed is a page", "\f\f", 2},
+      {"a mark after the last form feed is a page", lines(3) + "\fTail", 2},
+      {"the Initialize command after the last page is not", lines(3) + "\f\x1b@", 1},
+      {"blank lines after the last page are not", lines(3) + "\f\r\n  \r\n", 1},
+      {"66 lines fill a form without a form feed", lines(66) + lines(66), 2},
+      {"line 67 starts the next form", lines(67), 2},
+      {"a form feed after a full form ejects a blank page", lines(66) + "\f", 2},
+      {"nothing to print", "\x12\x1b@\r\n", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(layoutTextStream(c.stream, kDefaults).size(), c.pages) << c.what;
+}
+
+TEST(TextStreamPages, FormLengthCanBeChanged) {
+  EXPECT_EQ(layoutTextStream(lines(70), kDefaults, 70).size(), 1u);
+  EXPECT_EQ(layoutTextStream(lines(70), kDefaults, 35).size(), 2u);
+}
+
+TEST(TextStreamRuns, LinesColumnsPitchAndBold) {
+  // Condensed from code 15 until code 18; bold between Begin Bold and End
+  // Bold; Initialize returns to 10 characters per inch and plain text.
+  std::string stream = std::string("\x0f") + "ab\r\n" + "\x12" + "  cd" + "\x1b" "E" + "ef" + "\x1b" "F" + "g\r\n" +
+                       "\x0f\x1b" "E" "h" "\x1b@" "i\f";
+  auto pages = layoutTextStream(stream, kDefaults);
+  ASSERT_EQ(pages.size(), 1u);
+  const auto& runs = pages[0].runs;
+  ASSERT_EQ(runs.size(), 6u);
+  struct Want {
+    int line;
+    double x, pitch;
+    bool bold;
+    const char* text;
+  } want[] = {{0, 0, kCondensedPitch, false, "ab"},
+              {1, 0, kNormalPitch, false, "  cd"},
+              {1, 4 * kNormalPitch, kNormalPitch, true, "ef"},
+              {1, 6 * kNormalPitch, kNormalPitch, false, "g"},
+              {2, 0, kCondensedPitch, true, "h"},
+              {2, kCondensedPitch, kNormalPitch, false, "i"}};
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].line, want[i].line) << i;
+    EXPECT_DOUBLE_EQ(runs[i].x, want[i].x) << i;
+    EXPECT_DOUBLE_EQ(runs[i].pitch, want[i].pitch) << i;
+    EXPECT_EQ(runs[i].bold, want[i].bold) << i;
+    EXPECT_EQ(runs[i].text, want[i].text) << i;
+  }
+}
+
+TEST(TextStreamRuns, OtherCommandsArePassedOver) {
+  // ESC and the byte after it, other control codes; a carriage return alone
+  // prints over the line; the tab goes to the next eighth column.
+  std::string stream = std::string("\x1bM") + "A\x07\x0e" + "B\rC\tD\r\n\f";
+  auto pages = layoutTextStream(stream, kDefaults);
+  ASSERT_EQ(pages.size(), 1u);
+  const auto& runs = pages[0].runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "AB");
+  EXPECT_EQ(runs[1].text, "C");
+  EXPECT_DOUBLE_EQ(runs[1].x, 0);
+  EXPECT_EQ(runs[2].text, "D");
+  EXPECT_DOUBLE_EQ(runs[2].x, 8 * kNormalPitch);
+}
+
+TEST(TextStreamRuns, CommandsComeFromTheSettings) {
+  PrinterSettings settings;
+  settings.boldOnCommand = commandOf({27, 71});   // ESC G, double strike
+  settings.boldOffCommand = commandOf({27, 72});
+  settings.wallModeCommand = commandOf({27, 15});  // condensed by way of ESC SI
+  auto pages = layoutTextStream("\x1b\x0f" "a\x1bGb\x1bHc\f", printerCommandsOf(settings));
+  ASSERT_EQ(pages.size(), 1u);
+  const auto& runs = pages[0].runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_DOUBLE_EQ(runs[0].pitch, kCondensedPitch);
+  EXPECT_FALSE(runs[0].bold);
+  EXPECT_TRUE(runs[1].bold);
+  EXPECT_FALSE(runs[2].bold);
+}
+
+TEST(TextStreamPages, ExtentOfThePrinting) {
+  auto pages = layoutTextStream(lines(2) + "  " + std::string(80, '-') + "   \r\n\f", kDefaults);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].linesUsed(), 3);
+  EXPECT_DOUBLE_EQ(pages[0].width(), 82 * kNormalPitch);
+}
+
+TEST(PdfJob, PaperFitting) {
+  // 80 columns at 10 characters per inch fill a letter page between its
+  // quarter-inch edges; on A4 they are narrowed a little; 136 condensed
+  // columns and 70 lines are scaled to fit.
+  EXPECT_DOUBLE_EQ(fitScale(80 * kNormalPitch, 66 * kLinePitch, kLetter), 1);
+  EXPECT_NEAR(fitScale(80 * kNormalPitch, 66 * kLinePitch, kA4), (595.0 - 36) / 576, 1e-9);
+  EXPECT_NEAR(fitScale(160 * kCondensedPitch, 10 * kLinePitch, kLetter), 576 / (160 * kCondensedPitch), 1e-9);
+  EXPECT_NEAR(fitScale(10, 70 * kLinePitch, kLetter), 792.0 / 840, 1e-9);
+}
+
+TEST(PdfJob, PostScriptStreams) {
+  EXPECT_TRUE(looksLikePostScript("/DOSfont findfont\r\n 12  scalefont setfont\r\n"));
+  EXPECT_TRUE(looksLikePostScript("\r\n%!PS\n"));
+  EXPECT_FALSE(looksLikePostScript("\x12  \r\n"));
+  EXPECT_FALSE(looksLikePostScript("Smith"));
+
+  std::string stream = "/DOSfont findfont\r\n(a) show\r\nshowpage\r\n(b) show\r\nshowpage\r\n(\x1b@) show\r\n";
+  ShownPages shown = shownPages(stream);
+  EXPECT_EQ(shown.pages, 2);
+  EXPECT_EQ(shown.stream, stream.substr(0, stream.find("(\x1b@)")));
+  EXPECT_EQ(shownPages("(showpage) show\r\n").pages, 0);
+}
+
+TEST(PdfJob, StringsAreEscaped) {
+  EXPECT_EQ(postScriptString("A(B)\\ \x0c\xc4"), "(A\\(B\\)\\\\ \\014\\304)");
+}
+
+TEST(GrvpdfOptions, CommandLines) {
+  auto parsed = parseGrvpdfOptions({"lpt1.prn"});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->pdfFile, "lpt1.pdf");
+  EXPECT_EQ(parsed.options->paper.name, kLetter.name);
+  EXPECT_EQ(parsed.options->formLines, 66);
+
+  parsed = parseGrvpdfOptions({"--paper", "A4", "--settings", "other/prtopt.grv", "--lines", "70", "out/charts",
+                               "charts.pdf"});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->paper.name, kA4.name);
+  EXPECT_EQ(*parsed.options->settingsFile, "other/prtopt.grv");
+  EXPECT_EQ(parsed.options->formLines, 70);
+  EXPECT_EQ(parsed.options->printerFile, "out/charts");
+  EXPECT_EQ(parsed.options->pdfFile, "charts.pdf");
+
+  for (auto bad : std::vector<std::vector<std::string>>{
+           {}, {"--paper", "legal", "a.prn"}, {"--lines", "0", "a.prn"}, {"--lines", "x", "a.prn"},
+           {"a.prn", "b.pdf", "c"}, {"--frobnicate", "a.prn"}, {"a.prn", "--paper"}})
+    EXPECT_FALSE(parseGrvpdfOptions(bad).options) << (bad.empty() ? "" : bad[0]);
+}
+
+}  // namespace
+}  // namespace grv
