@@ -1,5 +1,7 @@
 #include "wallchart/wall_generation.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 
 #include "host/whole_file.h"
@@ -48,8 +50,10 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
   const WallFamily family(persons_);
   std::unique_ptr<WallCells> cells = makeCells(family);
   WallPreview preview(screen_, colors_, clock_);
-  WallPlacement placement(family, *cells, preview,
-                          WallLayout{grid_.chartType, settings_.wallSpacing, settings_.wallOptimization});
+  // Spacing is 1 or 2; a settings file holding any other value shows " No"
+  // on the layout screen, and the chart is laid out as it says.
+  const int spacing = settings_.wallSpacing == 2 ? 2 : 1;
+  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization});
   placement.placeTree();
   reportCollisions(*cells);
 
@@ -82,18 +86,26 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
 
 void WallGeneration::reportCollisions(const WallCells& cells) {
   const int bar = attribute(colors_.barColor, colors_.barBack);
+  // The status line as the placement left it, to put back what a longer
+  // message before covered left of the next one.
+  std::array<Cell, kScreenCols> status{};
+  screen_.saveScreenRect(kStatusRow, 1, kStatusRow, kScreenCols, status.data());
+  int coveredFrom = kCollisionColumn;
   cells.collisions([&](int i, int j) {
     const std::string message = collisionMessage(i, j);
     const int length = static_cast<int>(message.size());
-    if (length <= kScreenCols - kCollisionColumn + 1) {
-      screen_.writeDirect(std::string(kCollisionBlanks, ' '), kStatusRow, kCollisionColumn, bar);
-      screen_.writeDirect(message, kStatusRow, kCollisionColumn, bar);
-    } else {
-      // Large record numbers: the message ends at the last column, so both
-      // numbers stay readable.
-      const int column = kScreenCols + 1 - length;
-      screen_.writeDirect(message, kStatusRow, column, bar);
+    // Large record numbers: the message ends at the last column, so both
+    // numbers stay readable.
+    const int column = std::min(kCollisionColumn, kScreenCols + 1 - length);
+    if (coveredFrom < column) {
+      screen_.restoreScreenRect(kStatusRow, coveredFrom, kStatusRow, column - 1,
+                                status.data() + (coveredFrom - 1));
     }
+    coveredFrom = column;
+    if (column == kCollisionColumn) {
+      screen_.writeDirect(std::string(kCollisionBlanks, ' '), kStatusRow, kCollisionColumn, bar);
+    }
+    screen_.writeDirect(message, kStatusRow, column, bar);
     screen_.errorBeep();
     // Esc skips the remaining messages of this generation.
     return screen_.waitKey() != keys::kEsc;

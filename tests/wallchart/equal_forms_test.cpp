@@ -76,34 +76,6 @@ class EqualForms : public ::testing::Test, public WallFixture {
     for (int n = 1; n <= persons.personCount(); ++n)
       if (random() % 40 == 0) stop(n);
   }
-
-  // The record with the longest line of ancestors above it.
-  int deepestRecord() {
-    const int n = persons.personCount();
-    std::vector<int> depth(static_cast<std::size_t>(n) + 1, 0);
-    Person p;
-    auto parentOf = [&](int x) {
-      persons.fetchPerson(x, p);
-      return static_cast<int>(p.parent);
-    };
-    auto spouseOf = [&](int x) {
-      persons.fetchPerson(x, p);
-      return static_cast<int>(p.spouse);
-    };
-    // Parents come before their children in no particular order, so the
-    // depths are settled by repeated passes.
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (int x = 1; x <= n; ++x) {
-        const int father = parentOf(x), mother = father ? spouseOf(father) : 0;
-        int d = 1;
-        if (father >= 1 && father <= n) d = std::max(d, depth[father] + 1);
-        if (mother >= 1 && mother <= n) d = std::max(d, depth[mother] + 1);
-        if (d > depth[x] && d <= n) depth[x] = d, changed = true;
-      }
-    }
-    return static_cast<int>(std::max_element(depth.begin(), depth.end()) - depth.begin());
-  }
 };
 
 TEST_F(EqualForms, AllPeopleFromTheFirstRecord) {

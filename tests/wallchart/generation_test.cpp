@@ -14,19 +14,21 @@ namespace {
 class Generation : public ::testing::Test, public WallFixture {};
 
 // Ivar's daughter Dagny marries her brother's son Knut: the All People
-// chart from Ivar puts two pairs of records on one cell.
-FamilyFile familyWithCollisions() {
+// chart from Ivar puts two pairs of records on one cell. Nils, who shares
+// Dagny's cell, may be given a record far down the file.
+FamilyFile familyWithCollisions(int nils = 14) {
   FamilyFile f;
   const char* names[] = {"",      "Arne", "Berit", "Ivar", "Ingrid", "Egil", "Eli", "Tor",
                          "Dagny", "Odd",  "Gro",   "Unni", "Knut",   "Lars", "Nils"};
   const char sexes[] = " MFMFMFMFMFFMMM";
-  for (int n = 1; n <= 14; ++n) f.person(n, names[n], "", "Haug", sexes[n]);
+  for (int n = 1; n <= 13; ++n) f.person(n, names[n], "", "Haug", sexes[n]);
+  f.person(nils, names[14], "", "Haug", sexes[14]);
   f.marry(1, 2);
   f.marry(3, 4, {7, 8, 9});
   f.marry(5, 6);
   f.marry(7, 10, {12, 13});
   f.marry(12, 8);
-  f.marry(9, 11, {14});
+  f.marry(9, 11, {nils});
   return f;
 }
 
@@ -102,6 +104,21 @@ TEST_F(Generation, EscAtACollisionSkipsTheRemainingMessages) {
 TEST_F(Generation, CollisionMessagesOfLargeRecordNumbersEndAtTheLastColumn) {
   EXPECT_EQ(collisionMessage(8, 14), "Collision between  8  and  14 ");
   EXPECT_EQ(collisionMessage(12345, 23456), "Collision between  12345  and  23456 ");
+}
+
+TEST_F(Generation, AShorterMessageAfterALongOneLeavesNothingOfItBehind) {
+  load(familyWithCollisions(1400));
+  persons.treeStart = 3;
+  std::vector<std::string> seen;
+  h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
+  h.keys.press({"x", "y"});
+  ASSERT_TRUE(generate(kAll));
+  const std::string status = " Maximum row =    5    Maximum column =    3     ";
+  // The first message is too long to start at column 50 and starts at 49;
+  // the second stands at 50 with the status line's blank at 49 again.
+  EXPECT_EQ(seen, (std::vector<std::string>{status.substr(0, 48) + "Collision between  8  and  1400 ",
+                                            status + "Collision between  9  and  10  "}));
+  EXPECT_EQ(cells()[8], cells()[1400]);
 }
 
 TEST_F(Generation, ThePleaseWaitLineStandsWhileTheLinesAreWritten) {

@@ -40,6 +40,19 @@ TEST_F(Placement, ThreeChildrenStandBesideEachOtherAtTheSpacing) {
   }
 }
 
+TEST_F(Placement, ASpacingOtherThanTwoFromTheSettingsFileIsNoSpacing) {
+  // The layout screen shows " No" for any value but 2; the chart follows it.
+  load(familyWithChildren(3));
+  for (int spacing : {0, -3, 7}) {
+    SCOPED_TRACE(spacing);
+    ASSERT_TRUE(generate(kDesc, spacing, 4));
+    EXPECT_EQ(cells(), (Cells{{1, {1, 1}}, {2, {1, 2}}, {3, {2, 1}}, {4, {2, 2}}, {5, {2, 3}}}));
+    EXPECT_EQ(lineRows(), (std::vector<std::string>{"├┬┐", "   "}));
+    EXPECT_EQ(h.speaker.beeps(), 1u);  // no collisions, the ready beep only
+    h.speaker.tones.clear();
+  }
+}
+
 TEST_F(Placement, AChildMarriedTwiceStandsTwiceEachWithItsSpouse) {
   FamilyFile f = familyWithChildren(1);
   f.person(4, "Child1", "", "Vik", 'M');  // the second marriage of the same man

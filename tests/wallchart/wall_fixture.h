@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -58,6 +59,40 @@ struct WallFixture {
     for (int n = 1; n <= persons.personCount(); ++n)
       if (persons.wallRow(n) != 0 || persons.wallCol(n) != 0) placed[n] = {persons.wallRow(n), persons.wallCol(n)};
     return placed;
+  }
+
+  // For each record the length of its longest line of ancestors, itself
+  // included (index 0 unused).
+  std::vector<int> ancestorDepths() {
+    const int n = persons.personCount();
+    std::vector<int> depth(static_cast<std::size_t>(n) + 1, 0);
+    Person p;
+    auto parentOf = [&](int x) {
+      persons.fetchPerson(x, p);
+      return static_cast<int>(p.parent);
+    };
+    auto spouseOf = [&](int x) {
+      persons.fetchPerson(x, p);
+      return static_cast<int>(p.spouse);
+    };
+    // Parents come before their children in no particular order, so the
+    // depths are settled by repeated passes.
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int x = 1; x <= n; ++x) {
+        const int father = parentOf(x), mother = father ? spouseOf(father) : 0;
+        int d = 1;
+        if (father >= 1 && father <= n) d = std::max(d, depth[father] + 1);
+        if (mother >= 1 && mother <= n) d = std::max(d, depth[mother] + 1);
+        if (d > depth[x] && d <= n) depth[x] = d, changed = true;
+      }
+    }
+    return depth;
+  }
+  // The record with the longest line of ancestors above it.
+  int deepestRecord() {
+    const std::vector<int> depth = ancestorDepths();
+    return static_cast<int>(std::max_element(depth.begin(), depth.end()) - depth.begin());
   }
 
   std::filesystem::path linesPath() const { return dir.path() / "grvlines.txt"; }
