@@ -45,13 +45,18 @@ std::string PrinterOutput::translated(std::string_view text) const {
 void PrinterOutput::printText(std::string_view text, int lineEnd) {
   if (printCancelled == -1) return;
   std::string output = translated(text);
-  if (!output.empty()) {
-    if (postScriptMode())
-      sendPostScriptText(text, output);
-    else
-      send(output);
+  if (!postScriptMode() && lineEnd != 0) {
+    // A line and its end in one write: a wall chart is millions of lines.
+    send(output.append(kLineEnd));
+  } else {
+    if (!output.empty()) {
+      if (postScriptMode())
+        sendPostScriptText(text, output);
+      else
+        send(output);
+    }
+    if (lineEnd != 0) sendLineEnd();
   }
-  if (lineEnd != 0) sendLineEnd();
   pollForEsc();
 }
 
