@@ -139,6 +139,17 @@ void PrinterOutput::send(std::string_view bytes) {
   if (writeFailed_ && printCancelled == -1) return;
   writeFailed_ = false;
   if (port_.write(bytes)) return;
+  reportFailedWrite();
+}
+
+void PrinterOutput::flush() {
+  // Once a failure has been reported the run is over; the message's own wait
+  // for a key must not try the printer again.
+  if (writeFailed_ && printCancelled == -1) return;
+  if (!port_.flush()) reportFailedWrite();
+}
+
+void PrinterOutput::reportFailedWrite() {
   writeFailed_ = true;
   printCancelled = -1;
   showMessageWindow(screen_, colors_, "The printer output " + cp437(port_.destination()) + " cannot be written.");
