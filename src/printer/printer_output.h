@@ -41,19 +41,23 @@ class PrinterOutput {
   void pageSetup();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
+  // Delivers what the printer port holds back; a failure is reported as a
+  // failed write. The program calls it before every wait for a key.
+  void flush();
   // True after a write failed, until the next write is tried: a product
   // then leaves the printer alone rather than fail again.
   bool writeFailed() const { return writeFailed_; }
 
  private:
   bool postScriptMode() const { return settings_.postScript == 1; }
-  std::string translated(std::string_view text) const;
+  void translateInto(std::string_view text, std::string& out) const;
   void sendPostScriptText(std::string_view text, const std::string& output);
   void sendLineEnd();
   void sendFontStatement(std::string_view fontName);
   void sendMoveTo();
   void sendLandscapeSetupIfNeeded();
   void send(std::string_view bytes);
+  void reportFailedWrite();
   void pollForEsc();
 
   PrinterPort& port_;
@@ -63,6 +67,7 @@ class PrinterOutput {
   // Set by a failed write: the rest of the run sends nothing, and the user
   // hears about it once.
   bool writeFailed_ = false;
+  std::string translatedText_;
 };
 
 // A number as the PostScript statements carry it: a blank (or the minus
