@@ -2,7 +2,9 @@
 // for every bad one, and never a half-written PDF or a spoilt older one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <sstream>
 
 #include "grvpdf/ghostscript.h"
 #include "pdf_tools.h"
@@ -134,6 +136,37 @@ TEST(Grvpdf, A4Paper) {
     ASSERT_EQ(grvpdf(optionsFor(kStreams / stream, pdf, kA4)).status, 0) << stream;
     EXPECT_NE(pdfInfo(pdf).find("595 x 842 pts (A4)"), std::string::npos) << pdfInfo(pdf);
     EXPECT_NE(pdfText(pdf, 2).find("THORNBURY"), std::string::npos) << stream;
+  }
+}
+
+// The heights pdftotext gives the words on each page: the font size as the
+// page is scaled.
+std::vector<std::set<double>> wordHeights(const fs::path& pdf) {
+  std::vector<std::set<double>> pages;
+  std::istringstream xml(commandOutput("pdftotext -bbox " + quoted(pdf) + " -"));
+  for (std::string line; std::getline(xml, line);) {
+    if (line.find("<page ") != std::string::npos) pages.emplace_back();
+    auto top = line.find("yMin=\""), bottom = line.find("yMax=\"");
+    if (pages.empty() || top == std::string::npos || bottom == std::string::npos) continue;
+    double height = std::stod(line.substr(bottom + 6)) - std::stod(line.substr(top + 6));
+    pages.back().insert(std::round(height * 100) / 100);
+  }
+  return pages;
+}
+
+// A text printer prints every page at its own pitch; where the printing must
+// be narrowed for A4, every page of the file is narrowed alike, so that a
+// wall chart's strips (the last one narrower than the others) still tape
+// together and the title page matches the chart pages.
+TEST(Grvpdf, A4NarrowsEveryTextPageAlike) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path pdf = dir.path() / "a4.pdf";
+  for (const char* stream : {"family_wall.prn", "charts.prn"}) {
+    ASSERT_EQ(grvpdf(optionsFor(kStreams / stream, pdf, kA4)).status, 0) << stream;
+    std::set<double> heights;
+    for (const auto& page : wordHeights(pdf)) heights.insert(page.begin(), page.end());
+    EXPECT_EQ(heights.size(), 1u) << stream << ": " << ::testing::PrintToString(heights);
   }
 }
 
