@@ -89,6 +89,39 @@ TEST_F(GrvpdfBadInputs, NoPlaceForThePdf) {
   expectRefused(optionsFor(stream, stream), "would replace the printer file");
 }
 
+// Ghostscript runs with -dSAFER: PostScript in a printer file cannot write,
+// delete or read files; and the file names reach it without a shell.
+TEST_F(GrvpdfBadInputs, PostScriptCannotReachFiles) {
+  GRV_NEED_PDF_TOOLS();
+  fs::path victim = dir.path() / "keep.txt";
+  writeBytes(victim, "kept");
+  fs::path stream = dir.path() / "lpt1.prn";
+  for (const std::string& reach : {"(" + (dir.path() / "made.txt").string() + ") (w) file closefile",
+                                   "(" + victim.string() + ") deletefile",
+                                   "(" + victim.string() + ") (r) file closefile"}) {
+    writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + reach + "\r\nshowpage\r\n");
+    GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
+    EXPECT_EQ(run.status, 1) << reach;
+    EXPECT_NE(run.err.find("Ghostscript could not make a PDF"), std::string::npos) << reach << ": " << run.err;
+    EXPECT_EQ(readText(pdf), "an older PDF");
+  }
+  EXPECT_EQ(readText(victim), "kept");
+  EXPECT_EQ(files(), (std::set<fs::path>{pdf, victim, stream}));
+}
+
+TEST(Grvpdf, FileNamesReachGhostscriptAsTheyStand) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "a;b $(touch made) `touch made2` |c.pdf";
+  writeBytes(stream, "Smith\r\n\f");
+  ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
+  EXPECT_EQ(pdfPages(pdf), 1);
+  for (const char* made : {"made", "made2"}) {
+    EXPECT_FALSE(fs::exists(dir.path() / made));
+    EXPECT_FALSE(fs::exists(fs::current_path() / made));
+  }
+}
+
 TEST(Grvpdf, ReplacesAnOlderPdfWhole) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
