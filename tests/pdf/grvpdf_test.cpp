@@ -122,6 +122,21 @@ TEST(Grvpdf, FileNamesReachGhostscriptAsTheyStand) {
   }
 }
 
+// A viewer shows the PDF's title: the name it was given, in both printer
+// modes.
+TEST(Grvpdf, TitledWithItsName) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path text = dir.path() / "lpt1.prn", postScript = dir.path() / "ps.prn";
+  writeBytes(text, "Smith\r\n\f");
+  writeBytes(postScript, kPostScriptPage);
+  for (const auto& [stream, name] : {std::pair{text, "Family (1850)"}, std::pair{postScript, "charts"}}) {
+    fs::path pdf = dir.path() / (std::string(name) + ".pdf");
+    ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
+    EXPECT_NE(pdfInfo(pdf).find("Title:           " + std::string(name) + "\n"), std::string::npos) << pdfInfo(pdf);
+  }
+}
+
 TEST(Grvpdf, ReplacesAnOlderPdfWhole) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
