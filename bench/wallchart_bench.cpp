@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "any_key.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
@@ -26,16 +27,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Answers every collision message at once.
-struct AnyKey : grv::Keyboard {
-  std::string waitKey() override {
-    ++keys;
-    return " ";
-  }
-  std::optional<std::string> pollKey() override { return std::nullopt; }
-  long keys = 0;
-};
-
 struct Run {
   double ms = 0;
   int maxRow = 0, maxCol = 0, placed = 0;
@@ -44,7 +35,7 @@ struct Run {
 
 Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartType, int start) {
   grv::VideoMemory video;
-  AnyKey keys;
+  grv::bench::AnyKey keys;
   grv::ToneRecorder speaker;
   grv::FakeClock clock;
   grv::Screen screen(video, keys, speaker, files);

@@ -1,23 +1,19 @@
 // Times the printing of a whole wall chart: the synthetic 30,000-person
-// family, every record on the grid, the default settings, a text printer
-// writing to a file.
+// family laid out by the real generation run (All People from record 1,
+// the default layout), then printed with the default settings to a text
+// printer writing to a file.
 //
 //   wallprint_bench [individuals] [repetitions]
-//
-// The grid is laid out here by a simple arrangement (one grid row per
-// generation, couples side by side, each row filled from the left), which
-// gives the wide, shallow grid of an All People chart of the same family.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "any_key.h"
 #include "grvprep/grvprep_run.h"
-#include "host/cp437.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/printer_port.h"
@@ -28,99 +24,80 @@
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
+#include "timing.h"
 #include "wallchart/wall_chart_context.h"
+#include "wallchart/wall_generation.h"
+#include "wallchart/wall_layout.h"
 #include "wallchart/wall_print_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-// The generation of a record: 1 for a record without a parent record on
-// file, one more than its parent's otherwise (at most 64 steps up).
-int generationOf(grv::PersonStore& persons, int n) {
-  int depth = 1;
-  grv::Person p;
-  persons.fetchPerson(n, p);
-  for (int steps = 0; p.parent != 0 && steps < 64; ++steps, ++depth) persons.fetchPerson(p.parent, p);
-  return depth;
-}
-
-// Puts every record on the grid and writes the lines file: a line down
-// under every record with children.
-void arrangeGrid(grv::PersonStore& persons, grv::WallGrid& grid, const fs::path& linesFile) {
-  std::vector<int> nextColumn(66, 1);
-  grid.maxRow = 1;
-  grid.maxCol = 1;
-  grv::Person p;
-  for (int n = 1; n <= persons.personCount(); ++n) {
-    if (persons.wallRow(n) != 0) continue;
-    persons.fetchPerson(n, p);
-    int row = generationOf(persons, n);
-    for (int x : {n, static_cast<int>(p.spouse)}) {
-      if (x == 0 || persons.wallRow(x) != 0) continue;
-      persons.wallRow(x) = row;
-      persons.wallCol(x) = nextColumn[static_cast<std::size_t>(row)]++;
-      grid.maxRow = std::max(grid.maxRow, row);
-      grid.maxCol = std::max(grid.maxCol, persons.wallCol(x));
-    }
-  }
-  std::string bytes(static_cast<std::size_t>(grid.maxRow) * static_cast<std::size_t>(grid.maxCol), ' ');
-  const char down = grv::cp437("│")[0];
-  for (int n = 1; n <= persons.personCount(); ++n) {
-    persons.fetchPerson(n, p);
-    if (p.firstChild == 0 || persons.wallRow(n) == 0) continue;
-    bytes[static_cast<std::size_t>(persons.wallRow(n) - 1) * static_cast<std::size_t>(grid.maxCol) +
-          static_cast<std::size_t>(persons.wallCol(n) - 1)] = down;
-  }
-  std::ofstream(linesFile, std::ios::binary) << bytes;
+int fail(const char* why) {
+  std::fprintf(stderr, "wallprint_bench: %s\n", why);
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int individuals = argc > 1 ? std::atoi(argv[1]) : 30000;
-  const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
   grv::fixtures::ScratchDir dir;
   grv::bench::syntheticFamily(individuals).write(dir.path());
   std::string error = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
-  if (!error.empty()) return std::fprintf(stderr, "wallprint_bench: %s\n", error.c_str()), 1;
+  if (!error.empty()) return fail(error.c_str());
 
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT")) return 1;
+  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT")) return fail("the family cannot be read");
   persons.loadPersons();
+  persons.treeStart = 1;
 
   grv::VideoMemory video;
-  grv::ScriptedKeyboard keyboard;
+  grv::bench::AnyKey keys;
   grv::ToneRecorder speaker;
   grv::FakeClock clock;
-  grv::DosFiles files(dir.path(), [](char) { return std::optional<std::string>{}; });
-  grv::Screen screen(video, keyboard, speaker, files);
+  grv::DosFiles files(dir.path());
+  grv::Screen screen(video, keys, speaker, files);
   grv::ColorSettings colors;
   grv::PrinterSettings settings;
-  grv::WallGrid grid;
-  arrangeGrid(persons, grid, dir / "grvlines.txt");
+  grv::WallGrid grid;  // All People
+  grv::CapturedPrinter nothingPrinted;  // the layout options print nothing
+  grv::PrinterOutput layoutOutput(nothingPrinted, screen, settings, colors);
+  grv::WallChartContext layout{screen, clock, files, colors, settings, layoutOutput, persons, names, grid};
+
+  // The layout options with "G": the generation run over the cleared
+  // screen, every collision message answered at once.
+  grv::WallGeneration generation(screen, persons, settings, colors, files, grid, clock);
+  grv::WallStamps stamps;
+  keys.first = {"G"};
+  const auto generated = grv::bench::timed(1, [&] {
+    if (!grv::wallLayoutOptions(layout, stamps, [&] { return generation.generateWallChart(); }))
+      std::exit(fail("the generation run failed"));
+  });
+  const long collisions = keys.keys - 1;
 
   const fs::path out = dir / "wallchart.prn";
-  std::vector<double> ms;
-  for (int i = 0; i < repetitions; ++i) {
+  const auto printed = grv::bench::timed(repetitions, [&] {
     fs::remove(out);
     grv::FilePrinterPort printer(out.string());
     grv::PrinterOutput output(printer, screen, settings, colors);
     grv::WallChartContext context{screen, clock, files, colors, settings, output, persons, names, grid};
-    grv::WallStamps stamps = grv::wallStampsAt(clock.now());
-    auto start = Clock::now();
-    if (!grv::WallPrintRun(context, stamps).printWallChart()) return std::fprintf(stderr, "no lines file\n"), 1;
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
+    if (!grv::WallPrintRun(context, stamps).printWallChart()) std::exit(fail("no lines file"));
+  });
+  const std::uintmax_t bytes = fs::file_size(out);
+
+  int placed = 0;
+  for (int n = 1; n <= persons.personCount(); ++n) placed += persons.wallRow(n) != 0;
   const auto size = grv::wallPrintedSize(settings, grid.maxRow, grid.maxCol);
-  std::printf("wall chart print of %d person records on a %d x %d grid (%d strips, %lld pages)\n",
-              persons.personCount(), grid.maxRow, grid.maxCol, size.horizontalPageCount,
-              static_cast<long long>(size.totalPages));
-  std::printf("  %llu bytes written to the printer file\n", static_cast<unsigned long long>(fs::file_size(out)));
-  std::printf("  best of %d runs %8.1f ms  (median %.1f)\n", repetitions, ms.front(), ms[ms.size() / 2]);
+  std::printf("wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld collisions\n",
+              persons.personCount(), placed, grid.maxRow, grid.maxCol, collisions);
+  std::printf("  generation run                 %8.1f ms\n", generated.best);
+  std::printf("  print, %d strips, %lld pages: %llu bytes to the printer file\n", size.horizontalPageCount,
+              static_cast<long long>(size.totalPages), static_cast<unsigned long long>(bytes));
+  std::printf("  print run, best of %d         %8.1f ms  (median %.1f)\n", repetitions, printed.best, printed.median);
   return 0;
 }

@@ -12,13 +12,17 @@ class PrinterPort {
   virtual ~PrinterPort() = default;
   // Sends bytes to the printer; false when they could not be delivered.
   virtual bool write(std::string_view bytes) = 0;
+  // Delivers whatever a port holds back; false when it could not.
+  virtual bool flush() { return true; }
   // Where the bytes go, for messages to the user.
   virtual std::string destination() const = 0;
 };
 
 // The file or device named by GRV_PRINTER (default lpt1.prn in the current
-// directory), opened for appending on the first write and flushed after
-// every write.
+// directory), opened for appending on the first write. Bytes are held until
+// 64 KiB have gathered or flush() is called (the program does so before it
+// waits for a key), so a print of millions of lines is not millions of
+// system calls, and what a run printed is all on its way once it ends.
 class FilePrinterPort : public PrinterPort {
  public:
   explicit FilePrinterPort(std::string path);
@@ -27,11 +31,16 @@ class FilePrinterPort : public PrinterPort {
   FilePrinterPort& operator=(const FilePrinterPort&) = delete;
 
   bool write(std::string_view bytes) override;
+  bool flush() override;
   std::string destination() const override { return path_; }
 
  private:
+  bool open();
+  bool deliver();
+
   std::string path_;
   std::FILE* file_ = nullptr;
+  std::string held_;
 };
 
 // GRV_PRINTER, or lpt1.prn when it is unset or empty.

@@ -27,6 +27,8 @@ namespace grv {
 struct GrvSession {
   GrvSession(Screen& screen, Clock& clock, const DosFiles& files, PrinterPort& printer)
       : screen(screen), clock(clock), files(files), printer(printer) {
+    // What a run printed is all on its way before the program waits again.
+    screen.beforeKeyWait = [this] { output.flush(); };
     mainScreen.printMenu = [this] { printMenu.printMenu(); };
     chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
     printMenu.wallChart = [this] { wallChart.wallChartMenu(); };
@@ -35,6 +37,7 @@ struct GrvSession {
       index.printIndex(IndexKind::wall, date, time);
     };
   }
+  ~GrvSession() { screen.beforeKeyWait = nullptr; }
   GrvSession(const GrvSession&) = delete;
   GrvSession& operator=(const GrvSession&) = delete;
 

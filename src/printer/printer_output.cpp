@@ -45,13 +45,18 @@ std::string PrinterOutput::translated(std::string_view text) const {
 void PrinterOutput::printText(std::string_view text, int lineEnd) {
   if (printCancelled == -1) return;
   std::string output = translated(text);
-  if (!output.empty()) {
-    if (postScriptMode())
-      sendPostScriptText(text, output);
-    else
-      send(output);
+  if (!postScriptMode() && lineEnd != 0) {
+    // A line and its end in one write: a wall chart is millions of lines.
+    send(output.append(kLineEnd));
+  } else {
+    if (!output.empty()) {
+      if (postScriptMode())
+        sendPostScriptText(text, output);
+      else
+        send(output);
+    }
+    if (lineEnd != 0) sendLineEnd();
   }
-  if (lineEnd != 0) sendLineEnd();
   pollForEsc();
 }
 
@@ -134,6 +139,17 @@ void PrinterOutput::send(std::string_view bytes) {
   if (writeFailed_ && printCancelled == -1) return;
   writeFailed_ = false;
   if (port_.write(bytes)) return;
+  reportFailedWrite();
+}
+
+void PrinterOutput::flush() {
+  // Once a failure has been reported the run is over; the message's own wait
+  // for a key must not try the printer again.
+  if (writeFailed_ && printCancelled == -1) return;
+  if (!port_.flush()) reportFailedWrite();
+}
+
+void PrinterOutput::reportFailedWrite() {
   writeFailed_ = true;
   printCancelled = -1;
   showMessageWindow(screen_, colors_, "The printer output " + cp437(port_.destination()) + " cannot be written.");

@@ -41,6 +41,9 @@ class PrinterOutput {
   void pageSetup();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
+  // Delivers what the printer port holds back; a failure is reported as a
+  // failed write. The program calls it before every wait for a key.
+  void flush();
   // True after a write failed, until the next write is tried: a product
   // then leaves the printer alone rather than fail again.
   bool writeFailed() const { return writeFailed_; }
@@ -54,6 +57,7 @@ class PrinterOutput {
   void sendMoveTo();
   void sendLandscapeSetupIfNeeded();
   void send(std::string_view bytes);
+  void reportFailedWrite();
   void pollForEsc();
 
   PrinterPort& port_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,9 @@ class Screen {
   void showCursor(bool visible);
 
   // --- Keys, beeps and fields ---
+  // Every wait for a key goes through waitKey; the program hangs on it what
+  // must be done before it may wait (the printer's held bytes delivered).
+  std::function<void()> beforeKeyWait;
   std::string waitKey();
   std::optional<std::string> pollKey();
   void errorBeep();

@@ -38,7 +38,10 @@ void forEachPiece(std::string_view list, Each each) {
 
 }  // namespace
 
-std::string Screen::waitKey() { return keyboard_.waitKey(); }
+std::string Screen::waitKey() {
+  if (beforeKeyWait) beforeKeyWait();
+  return keyboard_.waitKey();
+}
 
 std::optional<std::string> Screen::pollKey() { return keyboard_.pollKey(); }
 

@@ -202,6 +202,9 @@ WallPrintChoice wallPrintOptions(const WallChartContext& context, const WallStam
     context.output.pageTop = context.settings.wallLandscape == -1 ? kLandscapePageTop : kPortraitPageTop;
     options.showPrintedSize();
     if (options.postScript()) options.orientation();
+    // An index left with Esc or cancelled is over once the screen is back:
+    // it must not close the print menu when the wall chart is left.
+    context.output.printCancelled = 0;
     std::string key = context.screen.waitKey();
     if (key.size() == 1) key[0] = upperCase(key[0]);
     WallPrintChoice choice = WallPrintChoice::leave;

@@ -1,6 +1,7 @@
 #include "wallchart/wall_print_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "host/cp437.h"
@@ -92,6 +93,7 @@ bool WallPrintRun::printWallChart() {
 }
 
 void WallPrintRun::openProgressWindow() {
+  shown_ = {};
   const ColorSettings& k = c_.colors;
   int bar = attribute(k.barColor, k.barBack), key = attribute(k.keyColor, k.barBack);
   c_.screen.openWindow(9, 24, 16, 54, 2, k.barColor, k.barBack, 1);
@@ -224,6 +226,12 @@ void WallPrintRun::showProgress() {
   float share = 0.0f;
   if (pages != 0.0f && usable != 0.0f)
     share = (static_cast<float>(page_ - 1) + static_cast<float>(lineOnPage_) / usable) / pages * 100.0f;
+  // The figures change only every few lines: the row is written again only
+  // when its text would differ. A float times 10 is exact in a double, so
+  // rounding it to a whole number gives the tenth the "##.#" field shows.
+  const ShownProgress shown{page_, static_cast<long long>(std::nearbyint(static_cast<double>(share) * 10.0))};
+  if (shown == shown_) return;
+  shown_ = shown;
   std::string row(29, ' ');
   std::string pageText = usingFormat(page_, 4), shareText = usingFormat(share, 2, 1);
   row.replace(5, std::min<std::size_t>(pageText.size(), 16), pageText.substr(0, 16));

@@ -64,6 +64,13 @@ class WallPrintRun {
   StripColumns strip_;
   std::int32_t page_ = 1;
   std::int32_t lineOnPage_ = 0;
+  // The page and the tenths of the share last written on the progress row.
+  struct ShownProgress {
+    std::int32_t page = -1;
+    long long tenths = -1;
+    bool operator==(const ShownProgress&) const = default;
+  };
+  ShownProgress shown_;
 };
 
 }  // namespace grv

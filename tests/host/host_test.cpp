@@ -85,5 +85,27 @@ TEST(PrinterPort, AppendsAndReportsAnUnwritableDestination) {
   fs::remove_all(dir);
 }
 
+TEST(PrinterPort, HoldsBytesUntilFlushedOrEnoughHaveGathered) {
+  fs::path dir = scratch("printer-held");
+  fs::path out = dir / "lpt1.prn";
+  auto onDisk = [&] {
+    std::ifstream in(out, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  {
+    FilePrinterPort port(out.string());
+    EXPECT_TRUE(port.write("one\r\n"));
+    EXPECT_EQ(onDisk(), "");  // opened, nothing delivered yet
+    EXPECT_TRUE(port.flush());
+    EXPECT_EQ(onDisk(), "one\r\n");
+    const std::string big(70 * 1024, 'x');
+    EXPECT_TRUE(port.write(big));
+    EXPECT_EQ(onDisk().size(), 5 + big.size());  // past 64 KiB it goes at once
+    EXPECT_TRUE(port.write("tail"));
+  }
+  EXPECT_EQ(onDisk().substr(onDisk().size() - 4), "tail");  // the port's end delivers the rest
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace grv

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "harness/scratch_dir.h"
 #include "harness/session_fixture.h"
 
@@ -31,6 +34,27 @@ TEST(PrintMenu, EscAtOnceLeavesTheChartPageAsItWas) {
   for (int r = 0; r < 24; ++r) EXPECT_EQ(after[r], before[r]) << "row " << r + 1;
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
   EXPECT_EQ(f.h.speaker.beeps(), 0u);
+}
+
+TEST(PrintMenu, APrintIsAllInThePrinterFileWhenTheProgramWaitsAgain) {
+  SessionFixture captured;
+  captured.startWith(smithFamily(), {"P", "T", "C"});
+
+  ScratchDir dir;
+  Harness h(dir.path());
+  FilePrinterPort file((dir.path() / "lpt1.prn").string());
+  GrvSession session(h.screen, h.clock, h.files, file);
+  smithFamily().write(dir.path());
+  std::string onDiskAtNextKey;
+  h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken != 4) return;
+    std::ifstream in(dir.path() / "lpt1.prn", std::ios::binary);
+    onDiskAtNextKey.assign(std::istreambuf_iterator<char>(in), {});
+  };
+  h.keys.press({" ", "P", "T", "C"});
+  EXPECT_THROW(session.run("", true), KeysExhausted);
+  EXPECT_GT(captured.h.printer.bytes.size(), 1000u);
+  EXPECT_EQ(onDiskAtNextKey, captured.h.printer.bytes);
 }
 
 TEST(PrintMenu, OtherKeysBeepAndTheMenuStays) {

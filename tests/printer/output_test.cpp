@@ -232,6 +232,33 @@ TEST(PrinterFailure, ADestinationThatIsADirectoryIsNamedInTheMessage) {
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
+// A port that takes bytes but cannot deliver them when asked to.
+struct UndeliverablePort : PrinterPort {
+  bool write(std::string_view bytes) override {
+    held.append(bytes);
+    return true;
+  }
+  bool flush() override { return false; }
+  std::string destination() const override { return "/full/disk"; }
+  std::string held;
+};
+
+TEST(PrinterFailure, BytesThatCannotBeDeliveredBeforeAWaitAreReported) {
+  PrinterRig rig;
+  UndeliverablePort port;
+  PrinterOutput output(port, rig.screen, rig.settings, rig.colors);
+  rig.screen.beforeKeyWait = [&] { output.flush(); };
+  rig.keys.script.press({"x", "y"});
+  output.printText("one", -1);
+  EXPECT_EQ(output.printCancelled, 0);
+  rig.screen.waitKey();  // the message, then the key the caller asked for
+  EXPECT_EQ(output.printCancelled, -1);
+  ASSERT_EQ(rig.keys.shots.size(), 2u);
+  std::string shown;
+  for (int r = 1; r <= 25; ++r) shown += shotText(rig.keys.shots[0], r, 1, 80);
+  EXPECT_NE(shown.find("The printer output /full/disk"), std::string::npos);
+}
+
 TEST(PrinterFailure, ALongDestinationIsBrokenIntoLinesThatFitTheScreen) {
   const std::string path = "/" + std::string(90, 'p') + "/lpt1.prn";
   auto lines = messageLines("The printer output " + path + " cannot be written.");

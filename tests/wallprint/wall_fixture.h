@@ -65,6 +65,26 @@ struct WallFixture {
   WallStamps stamps = wallStampsAt(h.clock.time);
 };
 
+// The default Printer Mode Command of the wall chart and Initialize command.
+inline const std::string kModeCommand = "\x12";
+inline const std::string kInit = "\x1b@";
+
+// John Henry SMITH (1900-1970) and Mary JONES with a son Thomas and, unless
+// left out, a daughter Jane.
+inline FamilyFile johnAndMary(bool withJane = true) {
+  FamilyFile f;
+  f.person(1, "John", "Henry", "Smith", 'M', 1900, 1970);
+  f.person(2, "Mary", "", "Jones", 'F', 1902);
+  f.person(3, "Thomas", "", "Smith", 'M', 1926);
+  if (!withJane) {
+    f.marry(1, 2, {3});
+    return f;
+  }
+  f.person(4, "Jane", "", "Smith", 'F', 1928);
+  f.marry(1, 2, {3, 4});
+  return f;
+}
+
 // The printer's bytes split at each line end; what follows the last line
 // end is the last entry.
 inline std::vector<std::string> splitLines(const std::string& bytes) {
@@ -81,6 +101,16 @@ inline std::vector<std::string> cp437Lines(std::initializer_list<std::string> ut
   std::vector<std::string> out;
   for (const auto& line : utf8) out.push_back(cp437(line));
   return out;
+}
+
+// The printer's lines of a whole run of one strip with the default
+// commands: the mode command before its first line, the form feed and the
+// Initialize command after its last.
+inline std::vector<std::string> oneStripRun(std::initializer_list<std::string> utf8) {
+  std::vector<std::string> lines = cp437Lines(utf8);
+  lines.front() = kModeCommand + lines.front();
+  lines.push_back("\f" + kInit);
+  return lines;
 }
 
 }  // namespace grv::test

@@ -11,20 +11,6 @@
 namespace grv::test {
 namespace {
 
-const std::string kModeCommand = "\x12";
-const std::string kInit = "\x1b@";
-
-// John Henry SMITH (1900-1970) and Mary JONES with a son Thomas.
-FamilyFile johnAndMary() {
-  FamilyFile f;
-  f.person(1, "John", "Henry", "Smith", 'M', 1900, 1970);
-  f.person(2, "Mary", "", "Jones", 'F', 1902);
-  f.person(3, "Thomas", "", "Smith", 'M', 1926);
-  f.person(4, "Jane", "", "Smith", 'F', 1928);
-  f.marry(1, 2, {3, 4});
-  return f;
-}
-
 struct PrintRun : WallFixture {
   std::vector<std::string> print() {
     h.printer.bytes.clear();
@@ -45,7 +31,7 @@ TEST(WallPrintRun, OneCellGridIsOneStripOfSeventeenLinesAndAFormFeed) {
   f.place(1, 1, 1);
   f.setGrid(1, 1);
   auto lines = f.print();
-  auto expected = cp437Lines({
+  const auto expected = oneStripRun({
       "┌───────┬──┬─────────┬──┬───────┐",
       "│Printed│  │         │  │       │",
       "│15Mar91│  │    1    │  │       │",
@@ -64,8 +50,6 @@ TEST(WallPrintRun, OneCellGridIsOneStripOfSeventeenLinesAndAFormFeed) {
       "│       │  │         │  │       │",
       "└───────┴──┴─────────┴──┴───────┘",
   });
-  expected.front() = kModeCommand + expected.front();
-  expected.push_back("\f" + kInit);
   EXPECT_EQ(lines, expected);
   for (std::size_t i = 1; i + 1 < expected.size(); ++i) EXPECT_EQ(lines[i].size(), 33u) << i;
   EXPECT_EQ(f.output.printCancelled, 0);

@@ -1,6 +1,11 @@
 // The stamps and the printed size figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "wallchart/wall_printed_size.h"
 #include "wallchart/wall_stamps.h"
 
@@ -73,6 +78,26 @@ TEST(WallPrintedSize, FiguresTooWideForTheirFieldShowWhole) {
   EXPECT_EQ(usingFormat(100.0, 2, 1), "100.0");
   EXPECT_EQ(usingFormat(12345, 4), "12345");
   EXPECT_EQ(usingFormat(7, 3), "  7");
+}
+
+// The progress row is written again only when the share's tenths change:
+// the "##.#" text must follow from the tenths alone, for every share a run
+// computes (single precision, any page count and usable lines).
+TEST(WallPrintedSize, TheTenthsOfAShareDecideItsText) {
+  std::map<long long, std::string> textOf;
+  for (int pages : {1, 3, 7, 10, 64, 999, 122500})
+    for (int usable : {1, 6, 7, 11, 66, 999})
+      for (int page = 1; page <= std::min(pages, 40); ++page)
+        for (int line = 0; line <= usable; ++line) {
+          const float share = (static_cast<float>(page - 1) + static_cast<float>(line) / static_cast<float>(usable)) /
+                              static_cast<float>(pages) * 100.0f;
+          const long long tenths = static_cast<long long>(std::nearbyint(static_cast<double>(share) * 10.0));
+          const std::string text = usingFormat(share, 2, 1);
+          auto [it, fresh] = textOf.emplace(tenths, text);
+          ASSERT_EQ(it->second, text) << share;
+        }
+  std::set<std::string> texts;
+  for (const auto& [tenths, text] : textOf) EXPECT_TRUE(texts.insert(text).second) << text;
 }
 
 }  // namespace
