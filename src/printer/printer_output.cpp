@@ -1,5 +1,6 @@
 #include "printer/printer_output.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "host/cp437.h"
@@ -27,24 +28,39 @@ PrinterOutput::PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSet
                              const ColorSettings& colors)
     : port_(port), screen_(screen), settings_(settings), colors_(colors) {}
 
-std::string PrinterOutput::translated(std::string_view text) const {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
+// The position of each code among the box characters, -1 for the others.
+constexpr std::array<int, 256> kBoxCharPosition = [] {
+  std::array<int, 256> position{};
+  position.fill(-1);
+  for (std::size_t i = 0; i < boxChars.size(); ++i) position[static_cast<unsigned char>(boxChars[i])] = static_cast<int>(i);
+  return position;
+}();
+
+void PrinterOutput::translateInto(std::string_view text, std::string& out) const {
+  out.assign(text);
+  for (char& c : out) {
     if (isHigh(c)) {
       // On paper a character above 127 is a translated box character or a blank.
-      std::size_t pos = boxChars.find(c);
-      c = pos < settings_.translation.size() ? settings_.translation[pos] : ' ';
+      const int pos = kBoxCharPosition[static_cast<unsigned char>(c)];
+      c = pos >= 0 && static_cast<std::size_t>(pos) < settings_.translation.size()
+              ? settings_.translation[static_cast<std::size_t>(pos)]
+              : ' ';
     }
-    if (postScriptMode() && (c == '(' || c == ')' || c == '\\')) out += '\\';
-    out += c;
   }
-  return out;
+  if (!postScriptMode() || out.find_first_of("()\\") == std::string::npos) return;
+  std::string escaped;
+  for (char c : out) {
+    if (c == '(' || c == ')' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  out = std::move(escaped);
 }
 
 void PrinterOutput::printText(std::string_view text, int lineEnd) {
   if (printCancelled == -1) return;
-  std::string output = translated(text);
+  // One buffer for every line: a wall chart of a large family is millions.
+  std::string& output = translatedText_;
+  translateInto(text, output);
   if (!postScriptMode() && lineEnd != 0) {
     // A line and its end in one write: a wall chart is millions of lines.
     send(output.append(kLineEnd));

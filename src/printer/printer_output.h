@@ -50,7 +50,7 @@ class PrinterOutput {
 
  private:
   bool postScriptMode() const { return settings_.postScript == 1; }
-  std::string translated(std::string_view text) const;
+  void translateInto(std::string_view text, std::string& out) const;
   void sendPostScriptText(std::string_view text, const std::string& output);
   void sendLineEnd();
   void sendFontStatement(std::string_view fontName);
@@ -67,6 +67,7 @@ class PrinterOutput {
   // Set by a failed write: the rest of the run sends nothing, and the user
   // hears about it once.
   bool writeFailed_ = false;
+  std::string translatedText_;
 };
 
 // A number as the PostScript statements carry it: a blank (or the minus

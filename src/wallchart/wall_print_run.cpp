@@ -124,15 +124,19 @@ void WallPrintRun::printHeader() {
 }
 
 void WallPrintRun::printGridRow(int gridRow) {
-  std::vector<CellLines> row;
-  for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) row.push_back(cellAt(gridRow, k));
+  const auto width = static_cast<std::size_t>(std::max(strip_.lastCol - strip_.firstCol + 1, 0));
+  std::vector<CellLines> made;  // never grows past its first room, so the pointers hold
+  made.reserve(width);
+  std::vector<const CellLines*> row;
+  row.reserve(width);
+  for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) row.push_back(&cellAt(gridRow, k, made));
   for (std::size_t i = 0; i < kCellLines; ++i) {
-    printJoined([&](int k) { return row[static_cast<std::size_t>(k - strip_.firstCol)][i]; });
+    printJoined([&](int k) -> const std::string& { return (*row[static_cast<std::size_t>(k - strip_.firstCol)])[i]; });
     wallLineDone();
   }
   printJoined([&](int k) {
     ChartColumn kind = chartColumnKind(k, c_.grid.maxCol);
-    return kind == ChartColumn::grid ? connectorPiece(lineByte(gridRow, k)) : marginConnectorPiece(kind);
+    return kind == ChartColumn::grid ? connectorUnder(lineByte(gridRow, k)) : marginConnectorPiece(kind);
   });
   wallLineDone();
 }
@@ -150,12 +154,26 @@ void WallPrintRun::printFooter() {
   page_ += 1;
 }
 
-CellLines WallPrintRun::cellAt(int gridRow, int k) {
+// An empty cell is shared; a margin or person cell is made into made.
+const CellLines& WallPrintRun::cellAt(int gridRow, int k, std::vector<CellLines>& made) {
   ChartColumn kind = chartColumnKind(k, c_.grid.maxCol);
-  if (kind != ChartColumn::grid) return marginCell(kind, gridRow);
+  if (kind != ChartColumn::grid) return made.emplace_back(marginCell(kind, gridRow));
   int record = cells_.at(gridRow, k);
-  if (record != 0) return personCell(personFacts(record), c_.settings.wallDates, c_.settings.wallOtherMarriageRef);
-  return emptyCell(gridRow > 1 ? lineByte(gridRow - 1, k) : ' ', c_.settings.wallBlankDot);
+  if (record != 0)
+    return made.emplace_back(personCell(personFacts(record), c_.settings.wallDates, c_.settings.wallOtherMarriageRef));
+  return emptyCellUnder(gridRow > 1 ? lineByte(gridRow - 1, k) : ' ');
+}
+
+const CellLines& WallPrintRun::emptyCellUnder(char bandAbove) {
+  auto& cell = emptyCells_[static_cast<unsigned char>(bandAbove)];
+  if (!cell) cell = emptyCell(bandAbove, c_.settings.wallBlankDot);
+  return *cell;
+}
+
+const std::string& WallPrintRun::connectorUnder(char lineByte) {
+  auto& piece = connectors_[static_cast<unsigned char>(lineByte)];
+  if (!piece) piece = connectorPiece(lineByte);
+  return *piece;
 }
 
 PersonCellFacts WallPrintRun::personFacts(int record) {
@@ -189,19 +207,21 @@ char WallPrintRun::lineByte(int gridRow, int k) const {
                 static_cast<std::size_t>(k - 1)];
 }
 
+// The pieces of one printed line are gathered in one reused buffer: a wall
+// chart of a large family is millions of lines.
 template <typename Piece>
 void WallPrintRun::printJoined(Piece&& pieceOf) {
-  std::string line;
-  for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) line += pieceOf(k);
-  printCut(std::move(line));
+  line_.clear();
+  for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) line_ += pieceOf(k);
+  printCut(line_);
 }
 
-void WallPrintRun::printCut(std::string line) {
-  if (strip_.startChar > 1) line.erase(0, std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
+void WallPrintRun::printCut(std::string_view line) {
+  if (strip_.startChar > 1) line.remove_prefix(std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
   const int width = c_.settings.wallCharsPerLine;
-  if (static_cast<int>(line.size()) > width) line.resize(static_cast<std::size_t>(width > 0 ? width : 0));
+  if (static_cast<int>(line.size()) > width) line = line.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
   auto end = line.find_last_not_of(' ');
-  line.resize(end == std::string::npos ? 0 : end + 1);
+  line = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
   c_.output.printText(line, kLineEnd);
 }
 

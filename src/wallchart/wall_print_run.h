@@ -4,7 +4,9 @@
 // window on the screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,20 +47,27 @@ class WallPrintRun {
   void printHeader();
   void printGridRow(int gridRow);
   void printFooter();
-  CellLines cellAt(int gridRow, int k);
+  const CellLines& cellAt(int gridRow, int k, std::vector<CellLines>& made);
+  const CellLines& emptyCellUnder(char bandAbove);
+  const std::string& connectorUnder(char lineByte);
   PersonCellFacts personFacts(int record);
   char lineByte(int gridRow, int k) const;
   // Joins the pieces of chart columns firstCol..lastCol, cuts the line to
   // the strip and prints it with a line end.
   template <typename Piece>
   void printJoined(Piece&& pieceOf);
-  void printCut(std::string line);
+  void printCut(std::string_view line);
   void wallLineDone();
   void showProgress();
 
   WallChartContext c_;
   const WallStamps& stamps_;
   std::vector<char> lines_;
+  std::string line_;
+  // Empty cells and connector pieces depend on one byte of the lines file
+  // alone; each is made once a run.
+  std::array<std::optional<CellLines>, 256> emptyCells_;
+  std::array<std::optional<std::string>, 256> connectors_;
   WallCellIndex cells_;
   WallPrintedSize size_;
   StripColumns strip_;
