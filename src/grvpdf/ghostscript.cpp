@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -69,17 +70,50 @@ struct Spawned {
   int error = 0;
 };
 
-Spawned spawnGhostscript(const std::string& program, const std::vector<std::string>& args, int input, int log) {
+// The environment for Ghostscript: this one, with TMPDIR naming a folder of
+// its own. Under -dSAFER Ghostscript still lets the PostScript it runs
+// write and delete files in its temporary folder; a private one, emptied
+// afterwards, keeps the shared /tmp out of the job's reach.
+std::vector<std::string> environmentWithTempDir(const fs::path& tempDir) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!std::string_view(*entry).starts_with("TMPDIR=")) env.emplace_back(*entry);
+  env.push_back("TMPDIR=" + tempDir.string());
+  return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (auto& s : strings) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// A new empty folder in the system's temporary folder, removed with all it
+// holds when it goes out of scope.
+struct PrivateTempDir {
+  fs::path path;
+  PrivateTempDir() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "grvpdf-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~PrivateTempDir() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
+Spawned spawnGhostscript(const std::string& program, std::vector<std::string> args,
+                         std::vector<std::string> env, int input, int log) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input, 0);
   posix_spawn_file_actions_adddup2(&actions, log, 1);
   posix_spawn_file_actions_adddup2(&actions, log, 2);
-  std::vector<char*> argv;
-  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = pointers(args), envp = pointers(env);
   Spawned spawned;
-  spawned.error = posix_spawnp(&spawned.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  spawned.error = posix_spawnp(&spawned.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   return spawned;
 }
@@ -165,7 +199,9 @@ PdfResult writePdf(const std::string& job, const fs::path& target, const std::st
   std::vector<std::string> args = {ghostscript, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
                                    "-dAutoRotatePages=/PageByPage",
                                    "-sOutputFile=" + ghostscriptOutputName(fresh.string()), "-"};
-  Spawned gs = spawnGhostscript(ghostscript, args, readEnd.fd, log);
+  PrivateTempDir tempDir;
+  if (tempDir.path.empty()) return {false, std::string("cannot make a temporary folder: ") + std::strerror(errno)};
+  Spawned gs = spawnGhostscript(ghostscript, std::move(args), environmentWithTempDir(tempDir.path), readEnd.fd, log);
   readEnd.reset();
   if (gs.error == ENOENT)
     return {false, "Ghostscript (the program " + ghostscript +

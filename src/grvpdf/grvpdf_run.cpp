@@ -82,6 +82,9 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
   FileText font = readFile(dosFontFile);
   if (!font.ok || font.text.empty()) return fail(err, "cannot read the DOSfont file " + dosFontFile.string());
 
+  // The PDF's title, which viewers show: its own name, not the "DOSfont"
+  // of the font file's header.
+  font.text += "\n[ /Title " + postScriptString(fs::path(options.pdfFile).stem().string()) + " /DOCINFO pdfmark\n";
   std::string job;
   int pages = 0;
   if (looksLikePostScript(stream.text)) {

@@ -51,8 +51,7 @@ std::string fontDefinitions() {
   return out;
 }
 
-std::string pageProgram(const TextPage& page, const Paper& paper) {
-  double scale = fitScale(page.width(), page.linesUsed() * kLinePitch, paper);
+std::string pageProgram(const TextPage& page, const Paper& paper, double scale) {
   std::string out = "gsave " + number(kPrintLeft) + " " + number(paper.height) + " translate " + number(scale) +
                     " dup scale\n";
   std::string font;
@@ -115,7 +114,12 @@ std::string textPagesJob(std::string_view dosFont, const std::vector<TextPage>& 
   std::string job(dosFont);
   job += "\n<< " + pageSize(paper) + " >> setpagedevice\n";
   job += fontDefinitions();
-  for (const auto& page : pages) job += pageProgram(page, paper);
+  // One scale for every page, as a printer prints every page at the same
+  // pitch: the strips of a wall chart, its last one narrower than the
+  // others, still tape together.
+  double scale = 1;
+  for (const auto& page : pages) scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, paper));
+  for (const auto& page : pages) job += pageProgram(page, paper, scale);
   return job;
 }
 

@@ -2,7 +2,9 @@
 // for every bad one, and never a half-written PDF or a spoilt older one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <sstream>
 
 #include "grvpdf/ghostscript.h"
 #include "pdf_tools.h"
@@ -87,6 +89,54 @@ TEST_F(GrvpdfBadInputs, NoPlaceForThePdf) {
   expectRefused(optionsFor(stream, stream), "would replace the printer file");
 }
 
+// Ghostscript runs with -dSAFER: PostScript in a printer file cannot write,
+// delete or read files; and the file names reach it without a shell.
+TEST_F(GrvpdfBadInputs, PostScriptCannotReachFiles) {
+  GRV_NEED_PDF_TOOLS();
+  fs::path victim = dir.path() / "keep.txt";
+  writeBytes(victim, "kept");
+  fs::path stream = dir.path() / "lpt1.prn";
+  for (const std::string& reach : {"(" + (dir.path() / "made.txt").string() + ") (w) file closefile",
+                                   "(" + victim.string() + ") deletefile",
+                                   "(" + victim.string() + ") (r) file closefile"}) {
+    writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + reach + "\r\nshowpage\r\n");
+    GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
+    EXPECT_EQ(run.status, 1) << reach;
+    EXPECT_NE(run.err.find("Ghostscript could not make a PDF"), std::string::npos) << reach << ": " << run.err;
+    EXPECT_EQ(readText(pdf), "an older PDF");
+  }
+  EXPECT_EQ(readText(victim), "kept");
+  EXPECT_EQ(files(), (std::set<fs::path>{pdf, victim, stream}));
+}
+
+TEST(Grvpdf, FileNamesReachGhostscriptAsTheyStand) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "a;b $(touch made) `touch made2` |c.pdf";
+  writeBytes(stream, "Smith\r\n\f");
+  ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
+  EXPECT_EQ(pdfPages(pdf), 1);
+  for (const char* made : {"made", "made2"}) {
+    EXPECT_FALSE(fs::exists(dir.path() / made));
+    EXPECT_FALSE(fs::exists(fs::current_path() / made));
+  }
+}
+
+// A viewer shows the PDF's title: the name it was given, in both printer
+// modes.
+TEST(Grvpdf, TitledWithItsName) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path text = dir.path() / "lpt1.prn", postScript = dir.path() / "ps.prn";
+  writeBytes(text, "Smith\r\n\f");
+  writeBytes(postScript, kPostScriptPage);
+  for (const auto& [stream, name] : {std::pair{text, "Family (1850)"}, std::pair{postScript, "charts"}}) {
+    fs::path pdf = dir.path() / (std::string(name) + ".pdf");
+    ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
+    EXPECT_NE(pdfInfo(pdf).find("Title:           " + std::string(name) + "\n"), std::string::npos) << pdfInfo(pdf);
+  }
+}
+
 TEST(Grvpdf, ReplacesAnOlderPdfWhole) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
@@ -134,6 +184,37 @@ TEST(Grvpdf, A4Paper) {
     ASSERT_EQ(grvpdf(optionsFor(kStreams / stream, pdf, kA4)).status, 0) << stream;
     EXPECT_NE(pdfInfo(pdf).find("595 x 842 pts (A4)"), std::string::npos) << pdfInfo(pdf);
     EXPECT_NE(pdfText(pdf, 2).find("THORNBURY"), std::string::npos) << stream;
+  }
+}
+
+// The heights pdftotext gives the words on each page: the font size as the
+// page is scaled.
+std::vector<std::set<double>> wordHeights(const fs::path& pdf) {
+  std::vector<std::set<double>> pages;
+  std::istringstream xml(commandOutput("pdftotext -bbox " + quoted(pdf) + " -"));
+  for (std::string line; std::getline(xml, line);) {
+    if (line.find("<page ") != std::string::npos) pages.emplace_back();
+    auto top = line.find("yMin=\""), bottom = line.find("yMax=\"");
+    if (pages.empty() || top == std::string::npos || bottom == std::string::npos) continue;
+    double height = std::stod(line.substr(bottom + 6)) - std::stod(line.substr(top + 6));
+    pages.back().insert(std::round(height * 100) / 100);
+  }
+  return pages;
+}
+
+// A text printer prints every page at its own pitch; where the printing must
+// be narrowed for A4, every page of the file is narrowed alike, so that a
+// wall chart's strips (the last one narrower than the others) still tape
+// together and the title page matches the chart pages.
+TEST(Grvpdf, A4NarrowsEveryTextPageAlike) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path pdf = dir.path() / "a4.pdf";
+  for (const char* stream : {"family_wall.prn", "charts.prn"}) {
+    ASSERT_EQ(grvpdf(optionsFor(kStreams / stream, pdf, kA4)).status, 0) << stream;
+    std::set<double> heights;
+    for (const auto& page : wordHeights(pdf)) heights.insert(page.begin(), page.end());
+    EXPECT_EQ(heights.size(), 1u) << stream << ": " << ::testing::PrintToString(heights);
   }
 }
 

@@ -227,5 +227,76 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
+
+// On the screen a box line is as dark all along as it is anywhere: the ink
+// across it (down it) is the same in every pixel column (row) of its plain
+// cells, where the glyphs of two cells meet as well as inside a cell. A
+// viewer that keeps a rendered glyph and sets it at whole pixels showed the
+// places where neighbouring glyphs overlap as darker beads on a grey line.
+constexpr int kScreenDpi = 96;
+
+std::vector<int> inkAlong(const GrayPage& g, const PrintedPage& page, const BoxLine& run, bool across,
+                          const std::string& plain) {
+  double k = g.dpi / 72;
+  int reach = static_cast<int>(3 * k);  // both strokes of a double line, none of the next line's letters
+  std::vector<int> ink;
+  auto sum = [&](int x, int y, bool alongX) {
+    int total = 0;
+    for (int d = -reach; d <= reach; ++d) total += 255 - (alongX ? g.at(x, y + d) : g.at(x + d, y));
+    return total;
+  };
+  if (across) {
+    const PrintedLine& line = page[run.line];
+    int y = static_cast<int>((line.top + 6) * k);
+    for (std::size_t c = run.first; c <= run.last; ++c) {
+      if (!in(plain, at(line, c))) continue;
+      for (int x = static_cast<int>((line.left + c * line.pitch) * k);
+           x < static_cast<int>((line.left + (c + 1) * line.pitch) * k); ++x)
+        ink.push_back(sum(x, y, true));
+    }
+  } else {
+    for (std::size_t l = run.first; l <= run.last; ++l) {
+      const PrintedLine& line = page[l];
+      if (!in(plain, at(line, run.line))) continue;
+      int x = static_cast<int>((line.left + (run.line + 0.5) * line.pitch) * k);
+      for (int y = static_cast<int>(line.top * k); y < static_cast<int>((line.top + 12) * k); ++y)
+        ink.push_back(sum(x, y, false));
+    }
+  }
+  return ink;
+}
+
+class EvenBoxLines : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EvenBoxLines, AsDarkWhereTheCellsMeet) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path stream = kStreams / GetParam(), pdf = dir.path() / "charts.pdf";
+  std::string bytes = readText(stream);
+  ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
+  auto printed = bytes.starts_with("/DOSfont") ? postScriptStreamPages(bytes) : textStreamPages(bytes);
+  ASSERT_GE(printed.size(), 2u);
+  const PrintedPage& page = printed[1];  // the first chart page
+  GrayPage gray = renderPage(pdf, 2, kScreenDpi);
+  ASSERT_GT(gray.width, 0);
+  struct Kind {
+    const Arms& arms;
+    std::string across, down;
+  };
+  for (const Kind& kind : {Kind{kSingle, cp437("─"), cp437("│")}, Kind{kDouble, cp437("═"), cp437("║")}})
+    for (bool across : {true, false}) {
+      BoxLine run = across ? longestAcross(page, kind.arms) : longestDown(page, kind.arms);
+      auto ink = inkAlong(gray, page, run, across, across ? kind.across : kind.down);
+      ASSERT_GE(ink.size(), 10u) << toUtf8(kind.across) << (across ? " across" : " down");
+      auto [lightest, darkest] = std::minmax_element(ink.begin(), ink.end());
+      EXPECT_LE(*darkest - *lightest, *darkest / 10)
+          << toUtf8(kind.across) << (across ? " across" : " down") << ": ink from " << *lightest << " to "
+          << *darkest;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, EvenBoxLines, ::testing::Values("charts.prn", "charts_ps.prn"),
+                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+
 }  // namespace
 }  // namespace grv::test
