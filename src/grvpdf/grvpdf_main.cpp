@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     std::cout << grv::kGrvpdfUsage;
     return 0;
   }
+  if (parsed.options->version) {
+    std::cout << "grvpdf " GRV_VERSION "\n";
+    return 0;
+  }
   auto font = grv::findDosFont(programDir(argv[0]));
   if (!font) {
     std::cerr << "grvpdf: the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)\n";

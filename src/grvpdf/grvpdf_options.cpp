@@ -39,6 +39,9 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       return {options, {}};
+    } else if (arg == "--version") {
+      options.version = true;
+      return {options, {}};
     } else if (arg == "--paper") {
       auto paper = paperNamed(args[++i]);
       if (!paper) return {std::nullopt, "the paper is letter or a4, not " + args[i]};

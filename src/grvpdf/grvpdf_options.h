@@ -17,6 +17,7 @@ struct GrvpdfOptions {
   std::optional<std::string> settingsFile;  // prtopt.grv of the current folder when not given
   int formLines = kDefaultFormLines;
   bool help = false;
+  bool version = false;
 };
 
 inline constexpr const char* kGrvpdfUsage =
