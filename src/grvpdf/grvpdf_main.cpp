@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options->version) {
-    std::cout << "grvpdf " << GRV_VERSION << '\n';
+    std::cout << "grvpdf " GRV_VERSION "\n";
     return 0;
   }
   auto font = grv::findDosFont(programDir(argv[0]));

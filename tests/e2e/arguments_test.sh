@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# What grv and grvprep answer to --help, --version and an argument grvprep
-# does not take: each says what it names and exits 0; a wrong argument to
-# grvprep gets the usage on stderr and exit status 2. ged2paf and grvpdf,
-# when given, answer --help and --version the same way.
+# What the programs answer to --help and --version: each says what it names
+# and exits 0; a wrong argument to grvprep gets the usage on stderr and exit
+# status 2.
 #
 #   arguments_test.sh GRV GRVPREP VERSION [GED2PAF GRVPDF]
 set -uo pipefail
 grv=$1
 grvprep=$2
 version=$3
+ged2paf=${4:-}
+grvpdf=${5:-}
 failed=0
 check() {  # description, expected status, actual status, expected stdout, actual stdout
   if [[ $2 != "$3" || $4 != "$5" ]]; then
@@ -19,6 +20,13 @@ check() {  # description, expected status, actual status, expected stdout, actua
 }
 out=$("$grv" --version </dev/null); check "grv --version" 0 $? "grv $version" "$out"
 out=$("$grvprep" --version </dev/null); check "grvprep --version" 0 $? "grvprep $version" "$out"
+for program in "$ged2paf" "$grvpdf"; do
+  [[ -n $program ]] || continue
+  name=$(basename "$program")
+  out=$("$program" --version </dev/null); check "$name --version" 0 $? "$name $version" "$out"
+  out=$("$program" --help </dev/null); status=$?
+  check "$name --help" 0 $status "usage: $name" "$(head -1 <<<"$out" | cut -d' ' -f1-2)"
+done
 out=$("$grv" --help </dev/null); status=$?
 check "grv --help" 0 $status "usage: grv [/M] [/C] [/S] [/NOS]" "$(head -1 <<<"$out")"
 out=$("$grvprep" --help </dev/null); status=$?
@@ -32,12 +40,4 @@ for arg in /tmp -x --helpme; do
   check "grvprep $arg (stderr)" 2 $status "grvprep: unknown argument $arg" "$(head -1 <<<"$err")"
   [[ $err == *"usage: grvprep"* ]] || { echo "FAIL: no usage for grvprep $arg" >&2; failed=1; }
 done
-if (($# >= 5)); then
-  for program in "$4" "$5"; do
-    name=$(basename "$program")
-    out=$("$program" --version </dev/null); check "$name --version" 0 $? "$name $version" "$out"
-    out=$("$program" --help </dev/null); status=$?
-    check "$name --help" 0 $status "usage: $name" "$(head -1 <<<"$out" | cut -d' ' -f1-2)"
-  done
-fi
 exit $failed
