@@ -121,7 +121,7 @@ void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn
     writeBar(rightAligned3(p), progressColumn);
     c_.chart.drawChartPage(p);
     if (wanted(p, pass)) {
-      if (printedOne) c_.output.promptNextSheet();
+      if (printedOne && c_.output.printCancelled == 0) c_.output.promptNextSheet();
       printChartPage(c_.chart, c_.screen, c_.output, c_.colors, margin);
       printedOne = true;
     }

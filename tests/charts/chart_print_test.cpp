@@ -245,6 +245,19 @@ TEST(ChartPrint, EscDuringARunStopsItWithoutASecondPassOrInitialize) {
   EXPECT_EQ(f.session.output.printCancelled, 0);
 }
 
+TEST(ChartPrint, EscDuringTheTitlePageAsksForNoSheet) {
+  PrintSession f;  // single sheets
+  bool asked = false;
+  f.h.keys.beforeEachKey = [&](std::size_t) {
+    if (f.h.text(11, 21, 8) == "Position") asked = true;
+  };
+  f.h.keys.pressDuringPolls(5, kEsc);  // while the title page prints
+  f.startWith(smithFamily(), {"P", "C", "P", kEsc, "T", "C"});
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(count(f.bytes(), "\f"), 0u);
+  EXPECT_TRUE(f.optionsShown());
+}
+
 TEST(ChartPrint, EscAtTheTurningWindowEndsTheRunAfterTheFirstPass) {
   PrintSession f;
   f.startWith(fourPageFamily(), {"P", "T", "D", "C", kEsc, kEsc});
