@@ -8,9 +8,6 @@
 namespace grv {
 namespace {
 
-// The children box holds 57 columns inside its frame.
-constexpr int kLongestChildEntry = 57;
-
 // The last four characters of a date text: the year or four blanks.
 std::string yearOf(const PackedDate& d) { return dateText(d).substr(7, 4); }
 

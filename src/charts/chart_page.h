@@ -18,6 +18,10 @@
 
 namespace grv {
 
+// The children box holds 57 columns inside its frame from the entries'
+// first column: an entry of a wide child number or page reference fills it.
+inline constexpr int kLongestChildEntry = 57;
+
 class ChartPages {
  public:
   ChartPages(Screen& screen, PersonStore& persons, const NameFile& names, const ColorSettings& colors);

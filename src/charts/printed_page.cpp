@@ -28,8 +28,12 @@ void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, co
     output.printText(side + bar + blanks(23) + "No children" + blanks(24) + bar, 1);
     lines = 1;
   } else {
-    for (int k = 1; k <= lines; ++k)
-      output.printText(side + bar + " " + chart.childText[static_cast<std::size_t>(k)] + " " + bar, 1);
+    for (int k = 1; k <= lines; ++k) {
+      const std::string& entry = chart.childText[static_cast<std::size_t>(k)];
+      // An entry that reaches the frame on the screen reaches it on paper.
+      const char* gap = static_cast<int>(entry.size()) < kLongestChildEntry ? " " : "";
+      output.printText(side + bar + " " + entry + gap + bar, 1);
+    }
   }
   output.printText(side + cp437("└") + repeated(cp437("─"), 58) + cp437("┘"), 1);
   for (int k = 0; k < 21 - lines; ++k) output.printText("", 1);

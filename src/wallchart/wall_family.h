@@ -3,6 +3,7 @@
 // the family without going back to the person file for each step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,38 @@ struct WallLinks {
   int nextRecord = 0;
   std::uint8_t sex = 0;
   bool stopped = false;  // the Tree menu's stop mark
+};
+
+// The records a walk along one chain has passed. A damaged file may link a
+// chain in a ring; the walk ends where it comes back to a record it passed.
+// Chains of a sound file are short, so the first few are kept in a list and
+// a mark per record is made only for a long chain.
+class ChainPassage {
+ public:
+  explicit ChainPassage(int personCount) : count_(personCount) {}
+  bool firstTime(int n) {
+    if (n < 1 || n > count_) return true;  // the blank record: the chain ends after it
+    if (marks_.empty()) {
+      for (int k = 0; k < few_; ++k)
+        if (recent_[static_cast<std::size_t>(k)] == n) return false;
+      if (few_ < kFew) {
+        recent_[static_cast<std::size_t>(few_++)] = n;
+        return true;
+      }
+      marks_.assign(static_cast<std::size_t>(count_) + 1, false);
+      for (int r : recent_) marks_[static_cast<std::size_t>(r)] = true;
+    }
+    if (marks_[static_cast<std::size_t>(n)]) return false;
+    marks_[static_cast<std::size_t>(n)] = true;
+    return true;
+  }
+
+ private:
+  static constexpr int kFew = 16;
+  int count_;
+  std::array<int, kFew> recent_{};
+  int few_ = 0;
+  std::vector<bool> marks_;
 };
 
 class WallFamily {
@@ -38,7 +71,8 @@ class WallFamily {
   int chainLimit() const { return count_; }
 
   // The chains the placement follows: calls visit(record) for each record
-  // of the chain, first then the links from it, until visit returns false.
+  // of the chain, first then the links from it, until visit returns false
+  // or the chain comes back to a record it has passed.
   template <typename Visit>
   void forChildren(int first, Visit&& visit) const {
     walk(first, &WallLinks::nextSibling, visit);
@@ -51,8 +85,8 @@ class WallFamily {
  private:
   template <typename Visit>
   void walk(int first, int WallLinks::*next, Visit& visit) const {
-    int steps = 0;
-    for (int n = first; n != 0 && steps <= count_; n = (*this)[n].*next, ++steps)
+    ChainPassage passed(count_);
+    for (int n = first; n != 0 && passed.firstTime(n); n = (*this)[n].*next)
       if (!visit(n)) return;
   }
 

@@ -39,6 +39,17 @@ void drawDescendantLines(const WallFamily& family, const WallCells& cells, WallL
   auto R = [&](int x) { return cells.row(x); };
   auto C = [&](int x) { return cells.col(x); };
   std::vector<int> children;
+  // In a sound file every record is the child of one couple at most. A
+  // damaged one may list the same records under many couples (a chain in a
+  // ring through the whole file): each is joined to the first couple that
+  // lists it, and a later chain that reaches it ends there.
+  std::vector<bool> listed(static_cast<std::size_t>(family.personCount()) + 1, false);
+  auto listedBefore = [&](int e) {
+    if (!family.inFile(e)) return false;
+    const bool before = listed[static_cast<std::size_t>(e)];
+    listed[static_cast<std::size_t>(e)] = true;
+    return before;
+  };
   for (int a = 1; a <= family.personCount(); ++a) {
     const int s = family[a].spouse;
     if (R(a) == 0 || s == 0 || !(C(a) < C(s))) continue;
@@ -47,9 +58,12 @@ void drawDescendantLines(const WallFamily& family, const WallCells& cells, WallL
     // The children on the chart, each followed by its further marriages.
     children.clear();
     family.forChildren(first, [&](int y) {
+      if (listedBefore(y)) return false;
       if (C(y) != 0) children.push_back(y);
       family.forRecordsOfIndividual(family[y].headRecord, [&](int z) {
-        if (z != y && C(z) != 0) children.push_back(z);
+        if (z == y) return true;
+        if (listedBefore(z)) return false;
+        if (C(z) != 0) children.push_back(z);
         return true;
       });
       return true;

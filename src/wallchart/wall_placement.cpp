@@ -170,6 +170,13 @@ void WallPlacement::placeDescendants(int x) {
 int WallPlacement::placeNextOfChain(DescendFrame& f, int WallLinks::*next) {
   while (f.cursor != 0 && f.steps++ <= family_.chainLimit()) {
     const int z = f.cursor;
+    // Back at a record passed: the chain of a damaged file runs in a ring,
+    // and what follows has been passed already.
+    if (z == f.mark) {
+      f.cursor = 0;
+      break;
+    }
+    if ((f.steps & (f.steps - 1)) == 0) f.mark = z;
     f.cursor = family_[z].*next;
     if (z != f.x && !family_[z].stopped && !onChart(z)) {
       const int r = rowForRecord(f.x);
@@ -207,7 +214,7 @@ int WallPlacement::continueDescendants(DescendFrame& f) {
       case kMarriages:
         f.step = (allPeople || x != family_.treeStart()) ? kMarriagesNext : kParents;
         f.cursor = rec.headRecord;
-        f.steps = 0;
+        f.steps = f.mark = 0;
         break;
       case kMarriagesNext:
         if (const int z = placeNextOfChain(f, &WallLinks::nextRecord)) return z;
@@ -219,7 +226,7 @@ int WallPlacement::continueDescendants(DescendFrame& f) {
         if (p == 0 || !(allPeople || x != family_.treeStart())) break;
         const int m = otherParent(p);
         f.cursor = family_[m != 0 ? m : p].firstChild;
-        f.steps = 0;
+        f.steps = f.mark = 0;
         f.step = kSiblingsNext;
         break;
       }

@@ -56,6 +56,7 @@ class WallPlacement {
     int step = 0;
     int cursor = 0;  // the next record of the chain being walked
     int steps = 0;   // records of that chain walked so far
+    int mark = 0;    // a record passed, remembered at the 1st, 2nd, 4th, 8th ... step
   };
   // Carries a frame on until it has placed a record whose own family comes
   // next (that record is returned), or until it is done (0).

@@ -107,6 +107,24 @@ TEST(PrintedPage, AtMostTwentyChildrenOnPaper) {
   }
 }
 
+TEST(PrintedPage, ChildEntriesWithFourAndFiveDigitPagesEndAtTheFrame) {
+  // Children on pages 1005 and 10005: entries that fill the box to its
+  // frame on the screen; one on a three-digit page as usual.
+  FamilyFile fam = couples(10010);
+  fam.marry(1, 2, {2009, 20009, 1001});
+  PrintFixture f;
+  f.load(fam);
+  const std::vector<std::string> lines = f.print(1, 6);
+  const std::string box = cp437("┐");
+  const std::size_t frame = lines[2 + 15].rfind(box);
+  ASSERT_NE(frame, std::string::npos);
+  ASSERT_EQ(lines[2 + 16 + 3], "             " + cp437("└") + repeated(cp437("─"), 58) + cp437("┘"));
+  EXPECT_EQ(lines[2 + 16], "             " + cp437("│  1 Man1005 LANG                      b      d      {1005}│"));
+  EXPECT_EQ(lines[2 + 16 + 1], "             " + cp437("│  2 Man10005 LANG                    b      d      {10005}│"));
+  EXPECT_EQ(lines[2 + 16 + 2], "             " + cp437("│  3 Man501 LANG                       b      d      {501} │"));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(lines[static_cast<std::size_t>(2 + 16 + k)].size(), frame + 1);
+}
+
 TEST(PrintedPage, BoxCharactersGoThroughTheTranslation) {
   PrintFixture f;
   f.settings.translation[0] = '+';  // ┌

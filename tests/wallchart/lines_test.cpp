@@ -113,6 +113,28 @@ TEST(WallLines, AChildMarriedTwiceHangsFromTheBarTwice) {
             (std::vector<std::string>{"├─┐ ", "  │ ", "    "}));
 }
 
+TEST(WallLines, ChildrenChainsOfADamagedFileThatRunInARingAreJoinedOnce) {
+  // An only child whose chain leads back to itself hangs alone.
+  HandFamily one;
+  int h = one.add('M'), w = one.add('F'), c = one.add('M');
+  one.marry(h, w, {c});
+  one.links[c].nextSibling = c;
+  EXPECT_EQ(bands(one, {{h, 1, 1}, {w, 1, 2}, {c, 2, 1}}, 2, 2), (std::vector<std::string>{"│ ", "  "}));
+
+  // A second couple whose chain runs into the first couple's children: they
+  // hang from the first couple only.
+  HandFamily two;
+  int h1 = two.add('M'), w1 = two.add('F'), a = two.add('M'), b = two.add('F');
+  int h2 = two.add('M'), w2 = two.add('F');
+  two.marry(h1, w1, {a, b});
+  two.marry(h2, w2, {});
+  two.links[h2].firstChild = two.links[w2].firstChild = a;
+  two.links[b].nextSibling = h1;  // and on round the whole family
+  two.links[w2].nextSibling = a;
+  EXPECT_EQ(bands(two, {{h1, 1, 1}, {w1, 1, 2}, {a, 2, 1}, {b, 2, 2}, {h2, 1, 4}, {w2, 1, 5}}, 2, 5),
+            (std::vector<std::string>{"├┐   ", "     "}));
+}
+
 TEST(WallLines, AncestorsAreJoinedUnderTheirCellsAndTheChildRisesFromTheBracket) {
   HandFamily f;
   int h = f.add('M'), w = f.add('F'), c = f.add('M');

@@ -224,6 +224,24 @@ TEST_F(Placement, LoopsInDamagedChainsEnd) {
   for (int type : {kAll, kDesc, kAnc}) ASSERT_TRUE(generate(type));
 }
 
+TEST_F(Placement, ChildrenChainsInARingGiveTheChartOfTheSoundFamily) {
+  // Every only son's chain leads back to himself: the chart, its lines and
+  // its screen are those of the sound family.
+  constexpr int kRecords = 3000;
+  load(lineOfDescent(kRecords));
+  ASSERT_TRUE(generate(kAll));
+  const Cells sound = cells();
+  const std::vector<std::string> soundLines = lineRows();
+  const std::vector<std::string> soundScreen = h.snapshot();
+  FamilyFile ring = lineOfDescent(kRecords);
+  for (int n = 3; n <= kRecords; n += 2) ring.at(n).nextSibling = static_cast<std::int16_t>(n);
+  load(ring);
+  ASSERT_TRUE(generate(kAll));
+  EXPECT_EQ(cells(), sound);
+  EXPECT_TRUE(lineRows() == soundLines);
+  EXPECT_TRUE(h.snapshot() == soundScreen);
+}
+
 TEST_F(Placement, AParentWithoutSpouseIsSkipped) {
   FamilyFile f;
   f.person(1, "Far", "", "Vik", 'M');
