@@ -1,10 +1,13 @@
 #include "person/names.h"
 
 #include <array>
+#include <fstream>
 #include <string_view>
 
 namespace grv {
 namespace {
+
+constexpr int kHighestTextNumber = 32767;
 
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -19,23 +22,26 @@ std::string trimmed(const std::string& s) {
 }  // namespace
 
 bool NameFile::open(const std::filesystem::path& nameFile) {
-  file_.close();
-  file_.clear();
-  file_.open(nameFile, std::ios::binary);
-  return file_.is_open();
+  entries_.clear();
+  std::ifstream file(nameFile, std::ios::binary);
+  isOpen_ = file.is_open();
+  if (!isOpen_) return false;
+  // Text numbers are 16-bit: nothing past entry 32767 can be named.
+  constexpr std::size_t kReachable = (static_cast<std::size_t>(kHighestTextNumber) + 1) * kNameEntrySize;
+  entries_.resize(kReachable);
+  file.read(entries_.data(), static_cast<std::streamsize>(kReachable));
+  entries_.resize(static_cast<std::size_t>(file.gcount()));
+  return true;
 }
 
 std::string NameFile::nameText(int n) const {
-  if (n <= 0 || !file_.is_open()) return {};
-  std::array<char, kNameTextLength> raw{};
-  file_.clear();
-  file_.seekg(static_cast<std::streamoff>(n) * kNameEntrySize + kNameTextOffset);
-  file_.read(raw.data(), kNameTextLength);
-  auto got = static_cast<std::size_t>(file_.gcount());
-  file_.clear();
+  if (n <= 0 || !isOpen_) return {};
+  const std::size_t start = static_cast<std::size_t>(n) * kNameEntrySize + kNameTextOffset;
+  if (start >= entries_.size()) return {};
+  const std::string_view raw = std::string_view(entries_).substr(start, kNameTextLength);
 
   std::string text;
-  for (std::size_t i = 0; i < got && raw[i] != '\0'; ++i)
+  for (std::size_t i = 0; i < raw.size() && raw[i] != '\0'; ++i)
     text.push_back(static_cast<char>(static_cast<unsigned char>(raw[i]) & 0x7F));
   return trimmed(text);
 }

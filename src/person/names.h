@@ -21,9 +21,11 @@ inline constexpr std::size_t kDateTextLength = 11;
 
 class NameFile {
  public:
-  // Keeps the name file open for the run. False when it cannot be read.
+  // Reads the name file for the run: every entry a text number can reach
+  // (the file is PAF's and does not change while grv runs). False when it
+  // cannot be read.
   bool open(const std::filesystem::path& nameFile);
-  bool isOpen() const { return file_.is_open(); }
+  bool isOpen() const { return isOpen_; }
 
   // The entry's text without surrounding blanks; empty for n <= 0, for an
   // entry past the end of the file and when no file is open.
@@ -32,7 +34,8 @@ class NameFile {
   std::string placeText(const PlaceRef& place) const;
 
  private:
-  mutable std::ifstream file_;
+  std::string entries_;
+  bool isOpen_ = false;
 };
 
 // The 11-character date: day in two columns and a blank, the month's

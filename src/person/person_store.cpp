@@ -32,7 +32,7 @@ void PersonStore::loadPersons() {
   personCount_ = static_cast<int>(
       std::min<std::int64_t>(roundedRecordCount(length, kPersonRecordSize), kMaxPersonRecords));
 
-  personCache_.assign(std::min(personCount_, kPersonCacheSize) + 1, Person{});
+  personCache_.assign(personCount_ + 1, Person{});
   pageOfPerson_.assign(personCount_ + 1, 0);
   wallRow_.assign(personCount_ + 1, 0);
   wallCol_.assign(personCount_ + 1, 0);
@@ -44,19 +44,13 @@ void PersonStore::loadPersons() {
   for (int n = 1; n <= personCount_; ++n) {
     stopMarks.push_back('\0');
     readRecord(n, person);
-    if (n <= cachedCount()) personCache_[n] = person;
+    personCache_[n] = person;
     numberChartPages(n, person);
   }
 }
 
 void PersonStore::fetchPerson(int n, Person& person) {
-  if (!inFile(n)) {
-    person = Person{};
-  } else if (n <= cachedCount()) {
-    person = personCache_[n];
-  } else {
-    readRecord(n, person);
-  }
+  person = inFile(n) ? personCache_[n] : Person{};
 }
 
 void PersonStore::fetchCouple(int n, Person& first, Person& second) {

@@ -12,8 +12,6 @@
 
 namespace grv {
 
-// Records above this many are read from the file at every fetch.
-inline constexpr int kPersonCacheSize = 620;
 // Record numbers are 16-bit: a longer file has no reachable records beyond.
 inline constexpr int kMaxPersonRecords = 32767;
 
@@ -24,7 +22,10 @@ class PersonStore {
   bool isOpen() const { return file_.is_open(); }
 
   // The load pass: counts the records, reads each once in file order, keeps
-  // the first ones in memory and numbers the chart pages.
+  // every one in memory and numbers the chart pages. A person file holds at
+  // most 32767 records of 105 bytes, so all of it fits; a damaged file whose
+  // children chain runs through every record then draws a page in
+  // milliseconds rather than reading the disk for every child.
   void loadPersons();
 
   int personCount() const { return personCount_; }

@@ -99,13 +99,15 @@ TEST_F(NameFileTest, AnEntryCutShortByTheEndOfTheFileGivesWhatIsThere) {
   EXPECT_EQ(names.nameText(n), "Fair");
 }
 
-TEST_F(NameFileTest, ReadsTheFileAfreshAtEveryCall) {
+TEST_F(NameFileTest, TheTextsAreThoseOfTheFileAsItWasOpened) {
   int n = paf.addRawName("Before");
   openNames();
   EXPECT_EQ(names.nameText(n), "Before");
   fixtures::pokeWord(dir / "NAME2.DAT", n * kNameEntrySize + 2, 'A' | ('f' << 8));
   fixtures::pokeWord(dir / "NAME2.DAT", n * kNameEntrySize + 4, 't' | ('e' << 8));
   fixtures::pokeWord(dir / "NAME2.DAT", n * kNameEntrySize + 6, 'r' | (0 << 8));
+  EXPECT_EQ(names.nameText(n), "Before");
+  ASSERT_TRUE(names.open(dir / "NAME2.DAT"));  // opened again, it reads the file as it is now
   EXPECT_EQ(names.nameText(n), "After");
 }
 

@@ -186,24 +186,21 @@ TEST_F(PersonStoreTest, FetchGivesTheWholeRecordAndBlankOutsideTheFile) {
   EXPECT_EQ(second, Person{});
 }
 
-TEST_F(PersonStoreTest, RecordsAboveTheCacheAreReadFromDiskAtEveryFetch) {
+TEST_F(PersonStoreTest, EveryRecordIsHeldFromTheLoadOn) {
   auto records = numberedRecords(700);
   load(records);
   ASSERT_EQ(store.personCount(), 700);
-  EXPECT_EQ(store.cachedCount(), kPersonCacheSize);
+  EXPECT_EQ(store.cachedCount(), 700);
 
-  // Change records 620 and 621 on disk behind the store's back.
+  // A file changed behind the store's back changes nothing shown: the run
+  // keeps one consistent picture of the family.
   auto changed = records;
   changed[620].surname = 6200;
   changed[621].surname = 6210;
   fixtures::writePersonFile(file(), changed);
-  EXPECT_EQ(fetched(620).surname, 620);  // from memory
-  EXPECT_EQ(fetched(621).surname, 6210);
-  changed[621].surname = 6211;
-  fixtures::writePersonFile(file(), changed);
-  EXPECT_EQ(fetched(621).surname, 6211);
-  EXPECT_EQ(fetched(621).surname, 6211);
-  EXPECT_EQ(personDifferences(changed[700], fetched(700)), "");
+  EXPECT_EQ(fetched(620).surname, 620);
+  EXPECT_EQ(fetched(621).surname, 621);
+  EXPECT_EQ(personDifferences(records[700], fetched(700)), "");
 }
 
 TEST_F(PersonStoreTest, ASmallFileIsServedFromMemory) {
