@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/whole_file.h"
+
 namespace grv::prep {
 namespace {
 
@@ -69,18 +71,6 @@ void removeLeftovers(const std::filesystem::path& target) {
     std::error_code ignored;
     if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
   }
-}
-
-// A person file that is a symbolic link is replaced where the link leads.
-std::filesystem::path linkTarget(std::filesystem::path file) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(file, ec)) return file;
-    std::filesystem::path next = std::filesystem::read_symlink(file, ec);
-    if (ec) return file;
-    file = next.is_absolute() ? next : file.parent_path() / next;
-  }
-  return file;
 }
 
 }  // namespace

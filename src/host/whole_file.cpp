@@ -5,8 +5,20 @@
 
 namespace grv {
 
-bool replaceFileWhole(const std::filesystem::path& target, std::string_view bytes) {
+std::filesystem::path linkTarget(std::filesystem::path file) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec)) return file;
+    std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+    if (ec) return file;
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  return file;
+}
+
+bool replaceFileWhole(const std::filesystem::path& link, std::string_view bytes) {
   namespace fs = std::filesystem;
+  const fs::path target = linkTarget(link);
   fs::path fresh = target;
   fresh += ".new";
   {

@@ -258,6 +258,22 @@ TEST(LoadSettings, ASettingsFileThatIsNoPlainFileIsNeitherReadNorReplaced) {
   }
 }
 
+TEST(SaveSettings, ASettingsFileThatIsALinkIsSavedWhereItLeads) {
+  namespace fs = std::filesystem;
+  ScratchDir dir;
+  fs::create_directory(dir.path() / "shared");
+  const fs::path target = dir.path() / "shared" / "printer.grv";
+  ASSERT_TRUE(saveSettings(PrinterSettings{}, filesIn(dir.path() / "shared")));
+  fs::rename(dir.path() / "shared" / "prtopt.grv", target);
+  fs::create_symlink("shared/printer.grv", dir.path() / "prtopt.grv");
+
+  PrinterSettings changed;
+  changed.indexLeftMargin = 7;
+  ASSERT_TRUE(saveSettings(changed, filesIn(dir.path())));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "prtopt.grv"));
+  EXPECT_EQ(readFile(target), settingsFileText(changed));
+}
+
 TEST(LoadSettings, QuotedStringsKeepEveryByteButTheQuote) {
   PrinterSettings s;
   s.initCommand = commandOf({0, 1, 13, 10, 44, 127, 128, 255});
