@@ -49,7 +49,7 @@ struct Imported {
 
   const Person& record(int n) const { return records.at(static_cast<std::size_t>(n)); }
   std::string text(int n) const { return names.nameText(n); }
-  // "Given1 Given2 /SURNAME/" of record n, as the charts put the parts together.
+  // "Given1 Given2 /SURNAME/" of record n: the given names, then the surname between slashes.
   std::string name(int n) const {
     const Person& p = record(n);
     std::string s = text(p.givenName1);

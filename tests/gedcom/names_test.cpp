@@ -32,7 +32,7 @@ const NameCase kNames[] = {
     {"SPFX of two articles", "1 NAME Juan /de la Cruz/\n2 SPFX de, la\n2 SURN Cruz", "de la Cruz", "Juan", "", "", ""},
     {"SPFX already in SURN", "1 NAME Vincent /van Gogh/\n2 SPFX van\n2 SURN van Gogh", "van Gogh", "Vincent", "", "",
      ""},
-    {"blanks around the parts", "1 NAME   John    Henry   /  Smith /  ", "Smith", "John", "Henry", "", ""},
+    {"blanks around each name", "1 NAME   John    Henry   /  Smith /  ", "Smith", "John", "Henry", "", ""},
     {"an unclosed surname", "1 NAME John /Smith", "Smith", "John", "", "", ""},
     {"a long name is cut at 16", "1 NAME Bartholomew-Alexander /Featherstonehaugh-Smith/", "Featherstonehaug",
      "Bartholomew-Alex", "", "", ""},
