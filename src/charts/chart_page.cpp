@@ -2,6 +2,7 @@
 #include "charts/chart_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/cp437.h"
 
@@ -46,16 +47,27 @@ void ChartPages::assemblePage(int page) {
   }
   noteChange(wife.spouse != 0 ? husband : wife);
 
-  if (husband.parent != 0) {
-    persons_.fetchPerson(husband.parent, husbandParent);
-    if (husbandParent.spouse != 0) persons_.fetchPerson(husbandParent.spouse, husbandOtherParent);
-    noteChange(husbandParent);
+  husbandParents_ = fetchParents(husband.parent, husbandParent, husbandOtherParent);
+  wifeParents_ = fetchParents(wife.parent, wifeParent, wifeOtherParent);
+}
+
+// The record a child's parent names may be the mother's (her marriage an
+// added record of higher number): the father still goes in the left box,
+// as the couple's husband does.
+ChartPages::ParentBoxes ChartPages::fetchParents(int parentRecord, Person& left, Person& right) {
+  ParentBoxes boxes;
+  if (parentRecord == 0) return boxes;
+  persons_.fetchPerson(parentRecord, left);
+  noteChange(left);
+  boxes.left = parentRecord;
+  if (left.spouse == 0) return boxes;
+  boxes.right = left.spouse;
+  persons_.fetchPerson(boxes.right, right);
+  if (left.sex == 'F') {
+    std::swap(left, right);
+    std::swap(boxes.left, boxes.right);
   }
-  if (wife.parent != 0) {
-    persons_.fetchPerson(wife.parent, wifeParent);
-    if (wifeParent.spouse != 0) persons_.fetchPerson(wifeParent.spouse, wifeOtherParent);
-    noteChange(wifeParent);
-  }
+  return boxes;
 }
 
 void ChartPages::drawParent(int record, const Person& p, int column) {
@@ -104,23 +116,30 @@ void ChartPages::drawChartPage(int page) {
   // The references and the page line are as wide as the highest page
   // number needs, so a page after one with a longer number keeps no trace of it.
   const int bright = attribute(colors_.brightColor, colors_.brightBack);
+  // The wife's parents' reference ends at the last column a printed page
+  // carries, however many digits it has.
   const std::string referenceBlanks(pageReference(persons_.lastPage()).size(), ' ');
+  const auto endingAtPrintedEdge = [](const std::string& text) {
+    return kLastPrintedColumn + 1 - static_cast<int>(text.size());
+  };
   screen_.writeDirect(referenceBlanks, 7, 4, bright);
-  screen_.writeDirect(referenceBlanks, 7, 73, bright);
+  screen_.writeDirect(referenceBlanks, 7, endingAtPrintedEdge(referenceBlanks), bright);
   if (husband.parent != 0)
     screen_.writeDirect(pageReference(persons_.pageOfPerson(husband.parent)), 7, 4, bright);
-  if (wife.parent != 0)
-    screen_.writeDirect(pageReference(persons_.pageOfPerson(wife.parent)), 7, 73, bright);
+  if (wife.parent != 0) {
+    const std::string reference = pageReference(persons_.pageOfPerson(wife.parent));
+    screen_.writeDirect(reference, 7, endingAtPrintedEdge(reference), bright);
+  }
   screen_.writeDirect(referenceBlanks, 15, 11, bright);
   screen_.writeDirect(referenceBlanks, 15, 66, bright);
   const int text = attribute(colors_.textColor, colors_.textBack);
   screen_.writeDirect(std::string(5 + rightAligned3(persons_.lastPage()).size(), ' '), 23, 36, text);
   screen_.writeDirect("Page " + rightAligned3(page), 23, 36, text);
 
-  drawParent(husband.parent, husbandParent, 5);
-  drawParent(husbandParent.spouse, husbandOtherParent, 23);
-  drawParent(wife.parent, wifeParent, 44);
-  drawParent(wifeParent.spouse, wifeOtherParent, 62);
+  drawParent(husbandParents_.left, husbandParent, 5);
+  drawParent(husbandParents_.right, husbandOtherParent, 23);
+  drawParent(wifeParents_.left, wifeParent, 44);
+  drawParent(wifeParents_.right, wifeOtherParent, 62);
   drawSpouse(husbandRecord(), husband, 14, 13);
   drawSpouse(wifeRecord(), wife, 53, 52);
 

@@ -21,6 +21,9 @@ namespace grv {
 // The children box holds 57 columns inside its frame from the entries'
 // first column: an entry of a wide child number or page reference fills it.
 inline constexpr int kLongestChildEntry = 57;
+// A printed chart page carries screen columns 4 to 77.
+inline constexpr int kFirstPrintedColumn = 4;
+inline constexpr int kLastPrintedColumn = 77;
 
 class ChartPages {
  public:
@@ -34,7 +37,10 @@ class ChartPages {
 
   std::string fullNameField(int givenName1, int givenName2, int surname, int width) const;
 
-  // The page slots of the page drawn last.
+  // The page slots of the page drawn last. Each side's parent slot is the
+  // left box and holds the record the child's parent names, the other parent
+  // slot its spouse; when that record is a woman's with a spouse, the two
+  // change places, so the father stands on the left.
   Person husband, wife;
   Person husbandParent, husbandOtherParent, wifeParent, wifeOtherParent;
   Person child, childSpouse;
@@ -56,7 +62,12 @@ class ChartPages {
   int wifeRecord() const { return husband.spouse; }
 
  private:
+  // The record shown in each parent box of one side; 0 for an empty box.
+  struct ParentBoxes {
+    int left = 0, right = 0;
+  };
   void assemblePage(int page);
+  ParentBoxes fetchParents(int parentRecord, Person& left, Person& right);
   void noteChange(const Person& p);
   int personColor(int record) const;
   void drawParent(int record, const Person& p, int column);
@@ -69,12 +80,15 @@ class ChartPages {
   PersonStore& persons_;
   const NameFile& names_;
   const ColorSettings& colors_;
+  ParentBoxes husbandParents_, wifeParents_;
 };
 
 // The text centred in 15 columns (an odd blank to the right); 15 characters
 // or more unchanged.
 std::string centerName(std::string_view text);
-// A number right-aligned in three columns; larger numbers keep all digits.
+// A number right-aligned in width columns, or three; larger numbers keep
+// all digits.
+std::string rightAligned(int n, int width);
 std::string rightAligned3(int n);
 // A page reference: "{", the page in three columns, "}".
 std::string pageReference(int page);

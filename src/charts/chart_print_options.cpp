@@ -148,15 +148,17 @@ bool ChartPrintOptions::askRange(int& first, int& last) {
   const ColorSettings& col = c_.colors;
   const int bar = attribute(col.barColor, col.barBack);
   s.color(col.barColor, col.barBack);
+  // Each field takes as many digits as the last page has, as Jump does.
+  const int digits = numberFieldDigits(c_.persons.lastPage());
   for (;;) {
     s.writeDirect(std::string(79, ' '), 25, 1, bar);
     s.writeDirect("Print range       to", 25, 5, bar);
     s.locate(25, 18);
-    first = s.readNumber(first);
-    s.writeDirect(rightAligned3(first), 25, 18, bar);
+    first = s.readNumber(first, digits);
+    s.writeDirect(rightAligned(first, digits), 25, 18, bar);
     s.locate(25, 27);
-    last = s.readNumber(last);
-    s.writeDirect(rightAligned3(last), 25, 27, bar);
+    last = s.readNumber(last, digits);
+    s.writeDirect(rightAligned(last, digits), 25, 27, bar);
     s.locate(25, 35);
     s.print("Range O.K. to print ?");
     s.color(col.keyColor, col.barBack);

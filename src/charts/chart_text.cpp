@@ -14,11 +14,14 @@ std::string centerName(std::string_view text) {
   return out;
 }
 
-std::string rightAligned3(int n) {
+std::string rightAligned(int n, int width) {
   std::string digits = std::to_string(n);
-  if (digits.size() >= 3) return digits;
-  return std::string(3 - digits.size(), ' ') + digits;
+  const auto columns = static_cast<std::size_t>(width);
+  if (digits.size() >= columns) return digits;
+  return std::string(columns - digits.size(), ' ') + digits;
 }
+
+std::string rightAligned3(int n) { return rightAligned(n, 3); }
 
 std::string pageReference(int page) { return "{" + rightAligned3(page) + "}"; }
 

@@ -9,10 +9,17 @@ namespace {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
+// The screen shows person text with the PC's glyphs; paper gets it as
+// person text, so no name byte becomes a printer command.
+void printScreenRow(const Screen& screen, PrinterOutput& output, int row, int margin) {
+  constexpr int kWidth = kLastPrintedColumn - kFirstPrintedColumn + 1;
+  output.printPersonText(blanks(margin) + screen.video().rowText(row).substr(kFirstPrintedColumn - 1, kWidth), 1);
+}
+
 }  // namespace
 
 void printScreenRows(const Screen& screen, PrinterOutput& output, int rows, int margin) {
-  for (int r = 1; r <= rows; ++r) output.printText(blanks(margin) + screen.video().rowText(r).substr(3, 74), 1);
+  for (int r = 1; r <= rows; ++r) printScreenRow(screen, output, r, margin);
 }
 
 void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, const ColorSettings& colors,
@@ -32,7 +39,7 @@ void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, co
       const std::string& entry = chart.childText[static_cast<std::size_t>(k)];
       // An entry that reaches the frame on the screen reaches it on paper.
       const char* gap = static_cast<int>(entry.size()) < kLongestChildEntry ? " " : "";
-      output.printText(side + bar + " " + entry + gap + bar, 1);
+      output.printPersonText(side + bar + " " + entry + gap + bar, 1);
     }
   }
   output.printText(side + cp437("└") + repeated(cp437("─"), 58) + cp437("┘"), 1);
@@ -45,7 +52,7 @@ void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, co
   screen.closeWindow();
 
   output.printText(" ", 1);
-  output.printText(blanks(margin) + screen.video().rowText(23).substr(3, 74), 1);
+  printScreenRow(screen, output, 23, margin);
   output.printText(PrinterOutput::formFeed, 0);
 }
 

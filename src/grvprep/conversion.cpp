@@ -42,6 +42,7 @@ class Converter {
     couplesPass();
     singlesPass();
     parentPass();
+    furtherMarriageParents();
     reversalPass();
     return std::move(out_);
   }
@@ -109,6 +110,22 @@ class Converter {
         child.parent = static_cast<std::int16_t>(r);
         out_.write(c, child);
         return static_cast<int>(child.nextSibling);
+      });
+    }
+  }
+
+  // The parent pass corrects only first records, the ones in children
+  // chains; every further-marriage record then takes its first record's
+  // parent, so each marriage of a person shows the same parents.
+  void furtherMarriageParents() {
+    for (int h = 1; h <= paf_.individualCount(); ++h) {
+      const Person first = out_.read(h);
+      if (first.nextRecord == 0) continue;
+      chains_.walk(first.nextRecord, [&](int r) {
+        Person further = out_.read(r);
+        further.parent = first.parent;
+        out_.write(r, further);
+        return static_cast<int>(further.nextRecord);
       });
     }
   }

@@ -1,7 +1,9 @@
 #include "host/printer_port.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <filesystem>
 
 namespace grv {
 
@@ -11,17 +13,21 @@ namespace {
 constexpr std::size_t kHeldBytes = 64 * 1024;
 }  // namespace
 
-FilePrinterPort::~FilePrinterPort() {
-  deliver();
-  if (file_ != nullptr) std::fclose(file_);
-}
+FilePrinterPort::~FilePrinterPort() { close(); }
 
+// Opened without waiting: a FIFO that nobody reads (or a device that is not
+// ready to be opened) is refused at once instead of holding the program in
+// the open, where Esc cannot reach it. The writes themselves wait as usual.
 bool FilePrinterPort::open() {
   if (file_ != nullptr) return true;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path_, ec)) return false;
-  file_ = std::fopen(path_.c_str(), "ab");
-  return file_ != nullptr;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 || (file_ = ::fdopen(fd, "ab")) == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  return true;
 }
 
 // A destination that cannot be opened is reported at the first write; a
@@ -33,6 +39,15 @@ bool FilePrinterPort::write(std::string_view bytes) {
 }
 
 bool FilePrinterPort::flush() { return deliver(); }
+
+bool FilePrinterPort::close() {
+  const bool delivered = deliver();
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  return delivered;
+}
 
 bool FilePrinterPort::deliver() {
   if (held_.empty()) return true;

@@ -14,15 +14,19 @@ class PrinterPort {
   virtual bool write(std::string_view bytes) = 0;
   // Delivers whatever a port holds back; false when it could not.
   virtual bool flush() { return true; }
+  // Delivers and lets the destination go; the next write takes it afresh.
+  virtual bool close() { return flush(); }
   // Where the bytes go, for messages to the user.
   virtual std::string destination() const = 0;
 };
 
 // The file or device named by GRV_PRINTER (default lpt1.prn in the current
-// directory), opened for appending on the first write. Bytes are held until
-// 64 KiB have gathered or flush() is called (the program does so before it
-// waits for a key), so a print of millions of lines is not millions of
-// system calls, and what a run printed is all on its way once it ends.
+// directory), opened for appending on the first write and let go by
+// close(), so each print run finds the file as it is then (made again when
+// it was removed in between). Bytes are held until 64 KiB have gathered or
+// flush() or close() is called, so a print of millions of lines is not
+// millions of system calls, and what a run printed is all on its way once
+// it ends.
 class FilePrinterPort : public PrinterPort {
  public:
   explicit FilePrinterPort(std::string path);
@@ -32,6 +36,7 @@ class FilePrinterPort : public PrinterPort {
 
   bool write(std::string_view bytes) override;
   bool flush() override;
+  bool close() override;
   std::string destination() const override { return path_; }
 
  private:

@@ -146,7 +146,7 @@ void IndexRun::boldHeading(const std::string& surname, std::string_view mark) {
   if (printing_) {
     output_.printText(blankRun(offset_), 0);
     output_.printText(settings_.boldOnCommand, 0);
-    output_.printText(surname, 0);
+    output_.printPersonText(surname, 0);
     output_.printText(settings_.boldOffCommand, 0);
     std::string rest(mark);
     rest += dashRun(width_ - static_cast<int>(surname.size() + mark.size()));
@@ -157,7 +157,7 @@ void IndexRun::boldHeading(const std::string& surname, std::string_view mark) {
 }
 
 void IndexRun::printEntry(const std::string& name, std::string_view entry) {
-  if (printing_) output_.printText(blankRun(offset_ + 1) + name + std::string(entryFigures(entry)), -1);
+  if (printing_) output_.printPersonText(blankRun(offset_ + 1) + name + std::string(entryFigures(entry)), -1);
   ++line_;
   pageHasBody_ = true;
 }

@@ -9,12 +9,6 @@
 namespace grv {
 namespace {
 
-// A number field for 1..highest takes as many digits as highest has, and
-// never fewer than the usual three.
-int fieldDigits(int highest) {
-  return std::max(3, static_cast<int>(std::to_string(highest).size()));
-}
-
 // Keys are compared upper-cased; an extended key keeps its scan code.
 std::string upperKey(std::string k) {
   if (k.size() == 1) k[0] = upperCase(k[0]);
@@ -149,7 +143,7 @@ void MainScreen::jump() {
   const int start = currentPage;
   for (;;) {
     writeNumberPrompt(" JUMP:   Enter new page number: ", 1, persons_.lastPage());
-    int n = screen_.readNumber(start, fieldDigits(persons_.lastPage()));
+    int n = screen_.readNumber(start, numberFieldDigits(persons_.lastPage()));
     if (n == start) break;
     if (n < 1 || n > persons_.lastPage()) {
       screen_.errorBeep();
@@ -185,7 +179,7 @@ int MainScreen::chooseChild(const std::string& prompt, int promptColumn) {
   if (chart_.childCount == 1) return 1;
   for (;;) {
     writeNumberPrompt(prompt, promptColumn, chart_.childCount);
-    int k = screen_.readNumber(0, fieldDigits(chart_.childCount));
+    int k = screen_.readNumber(0, numberFieldDigits(chart_.childCount));
     if (k >= 0 && k <= chart_.childCount) return k;
     screen_.errorBeep();
   }

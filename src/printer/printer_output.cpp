@@ -16,6 +16,7 @@ constexpr std::string_view kLandscapeSetup = "-90.0 rotate -792 0 translate";
 constexpr int kLowestBaseline = 18;
 
 bool isHigh(char c) { return static_cast<unsigned char>(c) > 127; }
+bool isControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
 
 }  // namespace
 
@@ -36,10 +37,13 @@ constexpr std::array<int, 256> kBoxCharPosition = [] {
   return position;
 }();
 
-void PrinterOutput::translateInto(std::string_view text, std::string& out) const {
+void PrinterOutput::translateInto(std::string_view text, std::string& out, TextKind kind) const {
   out.assign(text);
+  const bool personText = kind == TextKind::personText;
   for (char& c : out) {
-    if (isHigh(c)) {
+    if (personText && isControl(c)) {
+      c = ' ';
+    } else if (isHigh(c)) {
       // On paper a character above 127 is a translated box character or a blank.
       const int pos = kBoxCharPosition[static_cast<unsigned char>(c)];
       c = pos >= 0 && static_cast<std::size_t>(pos) < settings_.translation.size()
@@ -56,18 +60,24 @@ void PrinterOutput::translateInto(std::string_view text, std::string& out) const
   out = std::move(escaped);
 }
 
-void PrinterOutput::printText(std::string_view text, int lineEnd) {
+void PrinterOutput::printText(std::string_view text, int lineEnd) { print(text, lineEnd, TextKind::commandsAndText); }
+
+void PrinterOutput::printPersonText(std::string_view text, int lineEnd) {
+  print(text, lineEnd, TextKind::personText);
+}
+
+void PrinterOutput::print(std::string_view text, int lineEnd, TextKind kind) {
   if (printCancelled == -1) return;
   // One buffer for every line: a wall chart of a large family is millions.
   std::string& output = translatedText_;
-  translateInto(text, output);
+  translateInto(text, output, kind);
   if (!postScriptMode() && lineEnd != 0) {
     // A line and its end in one write: a wall chart is millions of lines.
     send(output.append(kLineEnd));
   } else {
     if (!output.empty()) {
       if (postScriptMode())
-        sendPostScriptText(text, output);
+        sendPostScriptText(text, output, kind);
       else
         send(output);
     }
@@ -77,15 +87,16 @@ void PrinterOutput::printText(std::string_view text, int lineEnd) {
 }
 
 // The page end and the bold commands are recognised by the text passed in,
-// before translation; everything else is shown as text.
-void PrinterOutput::sendPostScriptText(std::string_view text, const std::string& output) {
-  if (text == formFeed) {
+// before translation; everything else, and all person text, is shown as text.
+void PrinterOutput::sendPostScriptText(std::string_view text, const std::string& output, TextKind kind) {
+  const bool command = kind == TextKind::commandsAndText;
+  if (command && text == formFeed) {
     send("showpage");
     send(kLineEnd);
     pageSetup();
-  } else if (text == settings_.boldOnCommand) {
+  } else if (command && text == settings_.boldOnCommand) {
     sendFontStatement("/Courier-Bold");
-  } else if (text == settings_.boldOffCommand) {
+  } else if (command && text == settings_.boldOffCommand) {
     sendFontStatement("/DOSfont");
   } else {
     send("(" + output + ") show");
@@ -144,7 +155,9 @@ void PrinterOutput::promptNextSheet() {
   screen_.writeDirect("Position the paper for the next page ...", 11, 21, keyAttr);
   screen_.writeDirect(" ... and then press any key to continue", 13, 21, keyAttr);
   screen_.errorBeep();
+  askingForSheet_ = true;
   screen_.waitKey();
+  askingForSheet_ = false;
   screen_.closeWindow();
 }
 
@@ -162,7 +175,7 @@ void PrinterOutput::flush() {
   // Once a failure has been reported the run is over; the message's own wait
   // for a key must not try the printer again.
   if (writeFailed_ && printCancelled == -1) return;
-  if (!port_.flush()) reportFailedWrite();
+  if (!(askingForSheet_ ? port_.flush() : port_.close())) reportFailedWrite();
 }
 
 void PrinterOutput::reportFailedWrite() {

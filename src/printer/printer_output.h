@@ -37,12 +37,21 @@ class PrinterOutput {
   // Sends one piece of text, translated for the printer; a non-zero lineEnd
   // ends the line. Polls the keyboard once, so Esc cancels the run.
   void printText(std::string_view text, int lineEnd);
+  // The same for text that comes from the person data (names and places,
+  // and the screen rows that show them): codes 0 to 31 and 127 reach the
+  // printer as blanks, and the text is never taken for a printer command.
+  // A name byte that PAF's files carry above 127 loses its top bit and
+  // would otherwise reach the paper as a line feed, a tab or a bell.
+  void printPersonText(std::string_view text, int lineEnd);
   // Starts a PostScript page; a text printer gets nothing.
   void pageSetup();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
-  // Delivers what the printer port holds back; a failure is reported as a
-  // failed write. The program calls it before every wait for a key.
+  // Delivers what the printer port holds back and lets the printer file go,
+  // so the next print run opens it afresh; a failure is reported as a
+  // failed write. The program calls it before every wait for a key: a run
+  // has ended by then, or waits between its passes. Only the wait for the
+  // next sheet keeps the file, which the same run goes on writing.
   void flush();
   // True after a write failed, until the next write is tried: a product
   // then leaves the printer alone rather than fail again.
@@ -50,8 +59,10 @@ class PrinterOutput {
 
  private:
   bool postScriptMode() const { return settings_.postScript == 1; }
-  void translateInto(std::string_view text, std::string& out) const;
-  void sendPostScriptText(std::string_view text, const std::string& output);
+  enum class TextKind { commandsAndText, personText };
+  void print(std::string_view text, int lineEnd, TextKind kind);
+  void translateInto(std::string_view text, std::string& out, TextKind kind) const;
+  void sendPostScriptText(std::string_view text, const std::string& output, TextKind kind);
   void sendLineEnd();
   void sendFontStatement(std::string_view fontName);
   void sendMoveTo();
@@ -67,6 +78,7 @@ class PrinterOutput {
   // Set by a failed write: the rest of the run sends nothing, and the user
   // hears about it once.
   bool writeFailed_ = false;
+  bool askingForSheet_ = false;
   std::string translatedText_;
 };
 

@@ -114,6 +114,10 @@ class Screen {
   std::array<Cell, 2002> moveScratch_{};
 };
 
+// The digits a number field for 1..highest takes: as many as highest has,
+// and never fewer than the usual three.
+int numberFieldDigits(int highest);
+
 // A printer command as its code list ("27,64") and back.
 std::string codesToText(std::string_view command);
 std::string textToCodes(std::string_view codeList);

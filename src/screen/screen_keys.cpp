@@ -56,6 +56,8 @@ void Screen::eraseLeft() {
   locate(video_.cursorRow(), video_.cursorCol() - 1);
 }
 
+int numberFieldDigits(int highest) { return std::max(3, static_cast<int>(std::to_string(highest).size())); }
+
 int Screen::readNumber(int oldValue, int maxDigits) {
   showCursor(true);
   std::string buffer;

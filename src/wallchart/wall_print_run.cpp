@@ -222,7 +222,8 @@ void WallPrintRun::printCut(std::string_view line) {
   if (static_cast<int>(line.size()) > width) line = line.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
   auto end = line.find_last_not_of(' ');
   line = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
-  c_.output.printText(line, kLineEnd);
+  // The cells' names and the footer are text, never printer commands.
+  c_.output.printPersonText(line, kLineEnd);
 }
 
 void WallPrintRun::wallLineDone() {

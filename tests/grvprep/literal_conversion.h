@@ -57,6 +57,16 @@ inline std::vector<std::uint8_t> literalConversion(const PafData& paf) {
       out.write(c, child);
       return child.nextSibling;
     });
+  // Every further-marriage record takes the parent its first record has now.
+  for (int h = 1; h <= paf.individualCount(); ++h) {
+    const int parent = out.read(h).parent;
+    walk(h, [&](int r) {
+      Person p = out.read(r);
+      if (r != h) p.parent = static_cast<std::int16_t>(parent);
+      out.write(r, p);
+      return p.nextRecord;
+    });
+  }
   for (int r = 1; r <= last; ++r) {
     Person wife = out.read(r);
     if (wife.spouse == 0 || wife.firstChild == 0 || wife.sex != 'F') continue;
