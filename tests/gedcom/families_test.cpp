@@ -226,5 +226,27 @@ TEST(Families, LinksThatContradictEachOtherAreReported) {
   EXPECT_EQ(f.record(3).spouse, 0);
 }
 
+// Dad marries Ann, then Bea; their daughter Kid marries twice. Each of
+// Kid's records names the parents she was born to, Dad and Bea.
+TEST(Families, EveryMarriageOfAChildShowsTheSameParents) {
+  Imported f(gedcomFile(individual(1, "Dad", 'M', "1 FAMS @F1@\n1 FAMS @F2@\n") +
+                        individual(2, "Ann", 'F', "1 FAMS @F1@\n") + individual(3, "Bea", 'F', "1 FAMS @F2@\n") +
+                        individual(4, "Kid", 'F', "1 FAMC @F2@\n1 FAMS @F3@\n1 FAMS @F4@\n") +
+                        individual(5, "Xan", 'M', "1 FAMS @F3@\n") + individual(6, "Yul", 'M', "1 FAMS @F4@\n") +
+                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+                        "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 CHIL @I4@\n"
+                        "0 @F3@ FAM\n1 HUSB @I5@\n1 WIFE @I4@\n"
+                        "0 @F4@ FAM\n1 HUSB @I6@\n1 WIFE @I4@\n"));
+  ASSERT_EQ(f.result.failure, "");
+  const std::vector<int> kid = f.recordsOf("Kid");
+  ASSERT_EQ(kid.size(), 2u);
+  for (int r : kid) {
+    const int parent = f.record(r).parent;
+    ASSERT_NE(parent, 0) << r;
+    EXPECT_EQ(f.given(parent), "Dad") << r;
+    EXPECT_EQ(f.given(f.record(parent).spouse), "Bea") << r;
+  }
+}
+
 }  // namespace
 }  // namespace grv::gedcom::test

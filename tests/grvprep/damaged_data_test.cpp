@@ -171,5 +171,28 @@ TEST_F(ConversionTest, ManyMarriagesConvertAsTheRecordByRecordStepsDo) {
   }
 }
 
+// The same with children in the marriages, so that further marriages of
+// children married again and again take their parents from their first
+// records.
+TEST_F(ConversionTest, MarriedChildrenConvertAsTheRecordByRecordStepsDo) {
+  std::mt19937 random(1717);
+  for (int round = 0; round < 200; ++round) {
+    fixtures::PafBuilder family;
+    const int people = 2 + static_cast<int>(random() % 10);
+    for (int k = 0; k < people; ++k) family.add({.given1 = "P" + std::to_string(k), .sex = k % 2 ? 'F' : 'M'});
+    auto anyone = [&] { return static_cast<int>(random() % static_cast<unsigned>(people + 1)); };
+    const int marriages = static_cast<int>(random() % 20);
+    for (int k = 0; k < marriages; ++k) {
+      std::vector<int> children;
+      for (int c = static_cast<int>(random() % 3); c > 0; --c) children.push_back(1 + anyone() % people);
+      family.marry({.husband = anyone(), .wife = anyone(), .children = children, .deleted = random() % 10 == 0});
+    }
+    PafData data(family.individualFile(), family.marriageFile());
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    ASSERT_TRUE(countRecords(data).fits());
+    EXPECT_EQ(convertPaf(data).bytes(), literalConversion(data));
+  }
+}
+
 }  // namespace
 }  // namespace grv::prep
