@@ -17,6 +17,10 @@ namespace grv::test {
 struct ChartFixture {
   void load(const FamilyFile& family) {
     family.write(dir.path());
+    loadWritten();
+  }
+  // The person file and name file already in the folder.
+  void loadWritten() {
     ASSERT_TRUE(persons.open(dir.path() / "INDIV2.GRV"));
     persons.loadPersons();
     ASSERT_TRUE(names.open(dir.path() / "NAME2.DAT"));
