@@ -69,6 +69,33 @@ TEST(PrintedPage, SixtyLinesAndAFormFeedWithTheChildrenAndDetails) {
   EXPECT_EQ(f.h.screen.depth(), 0);
 }
 
+// John's first name, his son's and Mary's birth place carry the bytes 0x8A
+// and 0x87 of a PAF file from another program; the name file gives them as
+// 10 and 7, a line feed and a bell. With odd as two blanks, the same family
+// without them.
+FamilyFile oddNameBytes(const std::string& odd) {
+  FamilyFile f = smithFamily();
+  f.at(1).givenName1 = f.name("Jo" + odd + "hn");
+  f.at(5).givenName1 = f.name("Tho" + odd + "mas");
+  f.at(2).birth.place.levels[0] = f.name("Ro" + odd + "me");
+  return f;
+}
+
+TEST(PrintedPage, NameBytesThatWouldBePrinterCommandsPrintAsBlanks) {
+  PrintFixture odd, plain;
+  odd.load(oddNameBytes("\x8A\x87"));
+  plain.load(oddNameBytes("  "));
+  auto lines = odd.print(1, 6);
+  // The screen keeps the PC's glyphs.
+  EXPECT_EQ(odd.h.video.rowText(9).substr(13, 15), "    Jo\x0A\x07hn     ");
+  EXPECT_EQ(odd.h.video.rowText(17).substr(15, 9), "Tho\x0A\x07mas ");
+  ASSERT_EQ(lines.size(), 61u);
+  EXPECT_EQ(lines, plain.print(1, 6));
+  EXPECT_EQ(lines[10].substr(6, 30), cp437("       ║      Jo  hn       ║  "));
+  EXPECT_EQ(lines[53].substr(6, 34), cp437("║ Born:        5 Mar 1902   Ro  me"));  // the details chart
+  EXPECT_NE(lines[18].find("Tho  mas SMITH"), std::string::npos);
+}
+
 TEST(PrintedPage, NoChildrenLineAndTwentyEmptyLines) {
   PrintFixture f;
   f.load(smithFamily());

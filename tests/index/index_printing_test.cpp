@@ -112,6 +112,34 @@ TEST(ChartIndex, PostScriptHeadingsUseTheBoldFontAndLinesMoveDown) {
   EXPECT_EQ(ps.substr(ps.size() - end.size()), end);
 }
 
+// A surname and a first name with the bytes 0x8A and 0x87 of a PAF file
+// from another program, which the name file gives as a line feed and a
+// bell; with odd as two blanks, the same family without them.
+FamilyFile oddNameBytes(const std::string& odd) {
+  FamilyFile f;
+  f.person(1, "Jo" + odd + "hn", "", "Be" + odd + "rg", 'M', 1900);
+  f.person(2, "Eva", "", "Be" + odd + "rg", 'F', 1902);
+  f.marry(1, 2);
+  return f;
+}
+
+TEST(ChartIndex, NameBytesThatWouldBePrinterCommandsPrintAsBlanks) {
+  for (int postScript : {0, 1}) {
+    SCOPED_TRACE(postScript ? "PostScript" : "text printer");
+    IndexFixture odd, plain;
+    odd.load(oddNameBytes("\x8A\x87"));
+    plain.load(oddNameBytes("  "));
+    odd.rig.settings.postScript = plain.rig.settings.postScript = postScript;
+    EXPECT_EQ(odd.print(), plain.print());
+    if (postScript) continue;
+    EXPECT_EQ(odd.lines().size(), 60u);
+    IndexLines x;
+    EXPECT_NE(odd.rig.printer.bytes.find(x.heading("BE  RG") + x.entry("Eva", " 1902     1      ") +
+                                         x.entry("Jo  hn", " 1900     1      ")),
+              std::string::npos);
+  }
+}
+
 TEST(PrintingIndex, EscWhilePrintingStopsAfterTheCurrentEntryAndStillSendsInit) {
   IndexFixture f;
   f.load(indexFamily());

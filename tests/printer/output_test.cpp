@@ -68,6 +68,44 @@ TEST(Translation, AppliesOnBothPrinterKinds) {
   }
 }
 
+// Names and places: the codes 0 to 31 and 127 are blanks on paper, the
+// others as any text; a printer command sent as such keeps its bytes.
+TEST(PersonText, ControlCodesPrintAsBlanksOnBothPrinterKinds) {
+  std::string controls;
+  for (int c = 0; c < 32; ++c) controls += static_cast<char>(c);
+  controls += '\x7f';
+  const std::string text = "Jo" + controls + "hn" + cp437("┌ü");
+  const std::string printed = "Jo" + std::string(33, ' ') + "hn+ ";
+  for (int postScript : {0, 1}) {
+    SCOPED_TRACE(postScript ? "PostScript" : "text printer");
+    PrinterRig rig;
+    rig.settings.postScript = postScript;
+    rig.settings.translation[0] = '+';
+    rig.output.printPersonText(text, 0);
+    EXPECT_EQ(rig.printer.bytes, postScript ? "(" + printed + ") show\r\n" : printed);
+    EXPECT_EQ(rig.keys.script.polls(), 1);
+  }
+  PrinterRig rig;
+  rig.output.printText(controls, -1);
+  EXPECT_EQ(rig.printer.bytes, controls + kCrLf);
+}
+
+// A name whose text is a form feed or a bold command is still a name.
+TEST(PersonText, IsNeverTakenForAPrinterCommand) {
+  PrinterRig rig;
+  rig.settings.postScript = 1;
+  rig.settings.boldOnCommand = "B";
+  rig.settings.boldOffCommand = "b";
+  rig.output.printPersonText(PrinterOutput::formFeed, 0);
+  rig.output.printPersonText("B", 0);
+  rig.output.printPersonText("b", 0);
+  rig.output.printPersonText("", 0);
+  EXPECT_EQ(rig.printer.bytes, "( ) show\r\n(B) show\r\n(b) show\r\n");
+  rig.printer.bytes.clear();
+  rig.output.printText("B", 0);
+  EXPECT_EQ(rig.printer.bytes, fontStatement("/Courier-Bold", 12));
+}
+
 TEST(PostScript, PageStartsWithTheFontAndTheFirstBaseline) {
   PrinterRig rig;
   rig.settings.postScript = 1;

@@ -89,6 +89,34 @@ TEST(WallPrintRun, ManOnPageTwelveWithHisWifeToHisRight) {
   EXPECT_EQ(lines[2], cp437("│15Mar91│  │    1    ││    2    │  │       │"));
 }
 
+// A first name and a surname with the bytes 0x8A and 0x87 of a PAF file
+// from another program, which the name file gives as a line feed and a
+// bell: on paper they are blanks, and the strip keeps its lines.
+TEST(WallPrintRun, NameBytesThatWouldBePrinterCommandsPrintAsBlanks) {
+  auto family = [](const std::string& odd) {
+    FamilyFile f;
+    f.person(1, "Jo" + odd + "hn", "", "Sm" + odd + "th", 'M', 1900, 1970);
+    return f;
+  };
+  for (int postScript : {0, 1}) {
+    SCOPED_TRACE(postScript ? "PostScript" : "text printer");
+    PrintRun odd, plain;
+    odd.load(family("\x8A\x87"));
+    plain.load(family("  "));
+    for (PrintRun* f : {&odd, &plain}) {
+      f->settings.postScript = postScript;
+      f->place(1, 1, 1);
+      f->setGrid(1, 1);
+    }
+    auto lines = odd.print();
+    EXPECT_EQ(lines, plain.print());
+    if (postScript) continue;
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[7], cp437("│       │  │ Jo  hn  │  │       │"));
+    EXPECT_EQ(lines[9], cp437("│       │  │ SM  TH  │  │       │"));
+  }
+}
+
 TEST(WallPrintRun, CellMarksFollowTheSettingsAndTheGrid) {
   // Thomas married twice (records 3 and 5), his parents on the chart above
   // him; Jane born in the year 1000.
