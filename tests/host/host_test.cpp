@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -104,6 +106,51 @@ TEST(PrinterPort, HoldsBytesUntilFlushedOrEnoughHaveGathered) {
     EXPECT_TRUE(port.write("tail"));
   }
   EXPECT_EQ(onDisk().substr(onDisk().size() - 4), "tail");  // the port's end delivers the rest
+  fs::remove_all(dir);
+}
+
+// Each print run takes the file as it is when it starts: one removed after
+// the last run is made again, and the bytes land in it.
+TEST(PrinterPort, ClosingLetsTheFileGoSoARemovedOneIsMadeAgain) {
+  fs::path dir = scratch("printer-closed");
+  fs::path out = dir / "lpt1.prn";
+  auto onDisk = [&] {
+    std::ifstream in(out, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  FilePrinterPort port(out.string());
+  EXPECT_TRUE(port.write("one"));
+  EXPECT_TRUE(port.close());
+  EXPECT_EQ(onDisk(), "one");
+  fs::remove(out);
+  EXPECT_TRUE(port.write("two"));
+  EXPECT_TRUE(port.close());
+  EXPECT_EQ(onDisk(), "two");
+  EXPECT_TRUE(port.write("three"));
+  EXPECT_TRUE(port.close());
+  EXPECT_EQ(onDisk(), "twothree");  // appended, as before
+  EXPECT_TRUE(port.close());        // nothing held: nothing to do
+  fs::remove_all(dir);
+}
+
+// A FIFO that nobody reads would hold open() for ever: it is refused at
+// once, and written like any device once a reader is there.
+TEST(PrinterPort, AFifoWithoutAReaderIsRefusedAtOnce) {
+  fs::path dir = scratch("printer-fifo");
+  fs::path fifo = dir / "lpt1";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FilePrinterPort port(fifo.string());
+  EXPECT_FALSE(port.write("lost"));
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(port.write("page\f"));
+  EXPECT_TRUE(port.close());
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  EXPECT_EQ(std::string(got, 5), "page\f");
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(fifo));
   fs::remove_all(dir);
 }
 

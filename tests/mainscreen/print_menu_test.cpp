@@ -57,6 +57,38 @@ TEST(PrintMenu, APrintIsAllInThePrinterFileWhenTheProgramWaitsAgain) {
   EXPECT_EQ(onDiskAtNextKey, captured.h.printer.bytes);
 }
 
+// The printer file is removed between two prints of the page on the
+// screen: the second print makes it again and is all in it.
+TEST(PrintMenu, APrintAfterThePrinterFileWasRemovedLandsInANewFile) {
+  SessionFixture captured;
+  captured.startWith(smithFamily(), {"P", "T", "T"});
+  ASSERT_GT(captured.h.printer.bytes.size(), 1000u);
+
+  ScratchDir dir;
+  Harness h(dir.path());
+  const auto printerFile = dir.path() / "lpt1.prn";
+  FilePrinterPort file(printerFile.string());
+  GrvSession session(h.screen, h.clock, h.files, file);
+  smithFamily().write(dir.path());
+  auto onDisk = [&] {
+    std::ifstream in(printerFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string afterFirst, afterSecond;
+  h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 4) {
+      afterFirst = onDisk();
+      std::filesystem::remove(printerFile);
+    }
+    if (taken == 5) afterSecond = onDisk();
+  };
+  h.keys.press({" ", "P", "T", "T", "T"});
+  EXPECT_THROW(session.run("", true), KeysExhausted);
+  EXPECT_EQ(afterFirst, captured.h.printer.bytes);
+  EXPECT_EQ(afterSecond, captured.h.printer.bytes);
+  EXPECT_EQ(h.speaker.beeps(), 0u);
+}
+
 TEST(PrintMenu, OtherKeysBeepAndTheMenuStays) {
   SessionFixture f;
   f.startWith(smithFamily(), {"P", "x", "1", keys::extended(72)});

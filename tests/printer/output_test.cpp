@@ -349,6 +349,39 @@ TEST(NextSheet, SingleSheetsAskForTheNextSheetAndRestoreTheScreen) {
   EXPECT_EQ(rig.printer.bytes, "");
 }
 
+// A port that counts how often the printer file is let go.
+struct ClosingPort : PrinterPort {
+  bool write(std::string_view bytes) override {
+    held.append(bytes);
+    return true;
+  }
+  bool close() override {
+    ++closes;
+    return true;
+  }
+  std::string destination() const override { return "lpt1.prn"; }
+  std::string held;
+  int closes = 0;
+};
+
+// The file is let go whenever the program waits for a key, except while it
+// asks for the next sheet of the same run.
+TEST(NextSheet, TheRunKeepsThePrinterFileWhileTheNextSheetIsPutIn) {
+  PrinterRig rig;
+  ClosingPort port;
+  PrinterOutput output(port, rig.screen, rig.settings, rig.colors);
+  rig.screen.beforeKeyWait = [&] { output.flush(); };
+  rig.settings.singleSheet = -1;
+  rig.keys.script.press({"x", "y"});
+  output.printText("page 1", -1);
+  output.promptNextSheet();
+  EXPECT_EQ(port.closes, 0);
+  output.printText("page 2", -1);
+  rig.screen.waitKey();  // the run has ended
+  EXPECT_EQ(port.closes, 1);
+  EXPECT_EQ(port.held, "page 1\r\npage 2\r\n");
+}
+
 TEST(NextSheet, ContinuousPaperShowsNothingAndWaitsForNothing) {
   PrinterRig rig;
   fillPattern(rig.video);
