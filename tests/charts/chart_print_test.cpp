@@ -214,6 +214,31 @@ TEST(ChartPrint, TheRangeIsAskedAgainWithTheNumbersJustTypedAndPagesBeyondTheLas
   EXPECT_EQ(g.bytes(), title.bytes());
 }
 
+// A family of 1,010 pages: each range field takes four digits, as Jump
+// does; a fifth is shown and erased at once.
+TEST(ChartPrint, ARangeNamesPagesAboveNineHundredNinetyNine) {
+  PrintSession f;
+  std::vector<std::string> question;
+  f.h.keys.beforeEachKey = [&](std::size_t) {
+    if (f.h.text(25, 35, 21) == "Range O.K. to print ?") question.push_back(f.h.row(25));
+  };
+  f.startWith(couples(1010), {"P", "T", "R", "1", "0", "0", "0", "7", kEnter, "1", "0", "0", "2", kEnter, "y", kEsc});
+  ASSERT_EQ(question.size(), 1u);
+  EXPECT_EQ(question[0], "    Print range  1000 to  1002    Range O.K. to print ?(Y/N/[ESC])              ");
+  ReferenceRun ref(couples(1010), PrinterSettings{});
+  ref.start().title().page(1000, 6).page(1001, 6).page(1002, 6).init();
+  EXPECT_EQ(f.bytes(), ref.bytes());
+  EXPECT_EQ(f.h.speaker.beeps(), 0u);
+
+  PrintSession g;  // the defaults shown in the wider fields: 1 and 1010
+  g.h.keys.beforeEachKey = [&](std::size_t) {
+    if (g.h.text(25, 35, 21) == "Range O.K. to print ?") question.push_back(g.h.row(25));
+  };
+  g.startWith(couples(1010), {"P", "T", "R", kEsc, kEsc, kEsc});
+  ASSERT_EQ(question.size(), 2u);
+  EXPECT_EQ(question[1].substr(0, 34), "    Print range     1 to  1010    ");
+}
+
 TEST(ChartPrint, EscAtTheRangeQuestionPrintsNothingAndShowsTheOptionsAgain) {
   PrintSession f;
   f.startWith(smithFamily(), {"P", "T", "R", kEnter, kEnter, kEsc});
