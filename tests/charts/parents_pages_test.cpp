@@ -11,6 +11,7 @@
 #include "harness/chart_fixture.h"
 #include "printer/printer_output.h"
 #include "support/paf_builder.h"
+#include "support/remarried_families.h"
 
 namespace grv::test {
 namespace {
@@ -38,19 +39,9 @@ struct ConvertedChart : ChartFixture {
   }
 };
 
-// Dad marries Ann, then Bea; Kid, Bea's daughter, marries Xan, then Yul.
 TEST(ParentsOnThePage, EveryMarriageOfAChildShowsTheSecondWifeAsMother) {
   PafBuilder paf;
-  int dad = paf.add({.given1 = "Dad", .sex = 'M'});
-  int ann = paf.add({.given1 = "Ann", .sex = 'F'});
-  int bea = paf.add({.given1 = "Bea", .sex = 'F'});
-  int kid = paf.add({.given1 = "Kid", .sex = 'F'});
-  int xan = paf.add({.given1 = "Xan", .sex = 'M'});
-  int yul = paf.add({.given1 = "Yul", .sex = 'M'});
-  paf.marry({.husband = dad, .wife = ann});
-  paf.marry({.husband = dad, .wife = bea, .children = {kid}});
-  paf.marry({.husband = xan, .wife = kid});
-  paf.marry({.husband = yul, .wife = kid});
+  fixtures::addSecondWifesDaughter(paf);
   ConvertedChart f;
   f.convertAndLoad(paf);
   // Pages by the lower record: Dad-Ann 1, Bea-Dad 2, Kid-Xan 3, Yul-Kid 4.
@@ -64,45 +55,32 @@ TEST(ParentsOnThePage, EveryMarriageOfAChildShowsTheSecondWifeAsMother) {
   }
 }
 
-// Sue's and Son's mothers married before, so the marriage each was born to
-// is an added record of the mother's, which the parent pass names.
-PafBuilder mothersNamedFamily() {
-  PafBuilder paf;
-  int dad = paf.add({.given1 = "Dad", .sex = 'M'});
-  int bea = paf.add({.given1 = "Bea", .sex = 'F'});
-  int zed = paf.add({.given1 = "Zed", .sex = 'M'});
-  int son = paf.add({.given1 = "Son", .sex = 'M'});
-  int sue = paf.add({.given1 = "Sue", .sex = 'F'});
-  int pat = paf.add({.given1 = "Pat", .sex = 'M'});
-  int gwen = paf.add({.given1 = "Gwen", .sex = 'F'});
-  int ulf = paf.add({.given1 = "Ulf", .sex = 'M'});
-  paf.marry({.husband = zed, .wife = bea});
-  paf.marry({.husband = ulf, .wife = gwen});
-  paf.marry({.husband = dad, .wife = bea, .children = {son}});   // Bea's record 9
-  paf.marry({.husband = pat, .wife = gwen, .children = {sue}});  // Gwen's record 10
-  paf.marry({.husband = son, .wife = sue});
-  return paf;
-}
-
+// Pages: Dad-Bea 1, Bea-Zed 2, Son-Sue 3, Pat-Gwen 4, Gwen-Ulf 5, Uma-Son 6.
 TEST(ParentsOnThePage, AParentRecordThatIsTheMothersShowsTheFatherLeft) {
-  PafBuilder paf = mothersNamedFamily();
+  PafBuilder paf;
+  const auto fam = fixtures::addMothersRecordsNamed(paf);
   ConvertedChart f;
   f.convertAndLoad(paf);
-  // Pages: Dad-Bea 1, Bea-Zed 2, Son-Sue 3, Pat-Gwen 4, Gwen-Ulf 5.
-  ASSERT_EQ(f.persons.lastPage(), 5);
+  ASSERT_EQ(f.persons.lastPage(), 6);
   f.chart.drawChartPage(3);
-  EXPECT_EQ(f.chart.husband.parent, 9);
-  EXPECT_EQ(f.chart.wife.parent, 10);
+  EXPECT_EQ(f.chart.husband.parent, fam.beasSecond);
+  EXPECT_EQ(f.chart.wife.parent, fam.gwensSecond);
   EXPECT_EQ(f.parentBoxes(), (std::vector<std::string>{"Dad", "Bea", "Pat", "Gwen"}));
-  EXPECT_EQ(f.h.text(4, 5, 15), std::string(15, ' '));  // no surnames in this family
-  EXPECT_EQ(f.h.text(7, 4, 5), "{  1}");                // the couple's page, as before
+  EXPECT_EQ(f.h.text(7, 4, 5), "{  1}");  // the couple's page, as before
   EXPECT_EQ(f.h.text(7, 73, 5), "{  4}");
   // The H and W keys still lead there: the slots keep the parent links.
   EXPECT_EQ(f.persons.pageOfPerson(f.chart.husband.parent), 1);
   EXPECT_EQ(f.persons.pageOfPerson(f.chart.wife.parent), 4);
+  // Son's second marriage shows the same parents.
+  f.chart.drawChartPage(6);
+  EXPECT_EQ(f.trimmed(f.h.text(9, 14, 15)), "Son");
+  EXPECT_EQ(f.parentBoxes(), (std::vector<std::string>{"Dad", "Bea", "", ""}));
+  EXPECT_EQ(f.h.text(7, 4, 5), "{  1}");
 }
 
 TEST(ParentsOnThePage, StopAndStartColoursFollowThePeopleIntoTheirBoxes) {
+  PafBuilder paf;
+  const auto fam = fixtures::addMothersRecordsNamed(paf);
   struct Case {
     const char* what;
     int start;
@@ -111,12 +89,11 @@ TEST(ParentsOnThePage, StopAndStartColoursFollowThePeopleIntoTheirBoxes) {
   };
   const int bright = 15, stop = 4, start = 2;
   const Case cases[] = {
-      {"father starts, mother stops", 1, {9}, start, stop, bright, bright},
-      {"mother starts, father stops", 9, {1}, stop, start, bright, bright},
-      {"the wife's side", 6, {10}, bright, bright, start, stop},
-      {"no marks", 4, {}, bright, bright, bright, bright},
+      {"father starts, mother stops", fam.dad, {fam.beasSecond}, start, stop, bright, bright},
+      {"mother starts, father stops", fam.beasSecond, {fam.dad}, stop, start, bright, bright},
+      {"the wife's side", fam.pat, {fam.gwensSecond}, bright, bright, start, stop},
+      {"no marks", fam.son, {}, bright, bright, bright, bright},
   };
-  PafBuilder paf = mothersNamedFamily();
   ConvertedChart f;
   f.convertAndLoad(paf);
   for (const Case& c : cases) {

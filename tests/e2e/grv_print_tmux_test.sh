@@ -35,13 +35,7 @@ mkdir -p "$family"
 printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
 start_grv "$grv" "$family"
 
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key P
-wait_for "Three generation charts   Wall chart   Config"
-key T
-wait_for "Three Generation Chart Printing Options"
+to_chart_options
 key C
 wait_for_run 0 "print of all charts"
 wait_for "Three Generation Chart Printing Options"

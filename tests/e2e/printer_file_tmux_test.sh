@@ -21,13 +21,7 @@ printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
 mkfifo "$printer" || fail "no FIFO could be made"
 start_grv "$grv" "$family"
 
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key P
-wait_for "Three generation charts   Wall chart   Config"
-key T
-wait_for "Three Generation Chart Printing Options"
+to_chart_options
 key T
 wait_for "cannot be written."
 has "The printer output" || fail "the message does not say what cannot be written"

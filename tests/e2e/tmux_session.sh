@@ -7,7 +7,8 @@
 #
 # Leaves the script with status 77 (skipped) when tmux is not installed.
 # Gives $work (a scratch folder removed at exit) and t, screen, row, has,
-# wait_for, wait_gone, key, fail, start_grv and wait_for_end.
+# wait_for, wait_gone, key, fail, start_grv, to_chart_options and
+# wait_for_end.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -69,6 +70,18 @@ GRV_PRINTER='$work/printer.out' '$1'
 echo \$? >'$work/status'
 RUN
   t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
+}
+
+# From the title screen to the chart printing options: past the title,
+# then "P" and "T".
+to_chart_options() {
+  wait_for " Press any key "
+  key Space
+  wait_for "Page   1"
+  key P
+  wait_for "Three generation charts   Wall chart   Config"
+  key T
+  wait_for "Three Generation Chart Printing Options"
 }
 
 # Waits up to 10 s for grv to end, and fails unless it ended with status 0.

@@ -1,6 +1,7 @@
 // The passes of the converter over small families: record numbers, links,
 // placeholders and reversed children chains, compared record by record.
 #include "conversion_fixture.h"
+#include "support/remarried_families.h"
 
 #include "person/person_store.h"
 
@@ -209,62 +210,41 @@ TEST_F(ConversionTest, AChildsFurtherRecordKeepsThePafSiblingAndParent) {
   expectRecords(want, convert());
 }
 
-// Dad marries Ann, then Bea; Kid, Bea's daughter, marries Xan, then Yul.
 // Kid was born to Dad's added record 7, and so is her second marriage's
 // record 8: made from PAF it named Dad's first record, whose wife is Ann.
 TEST_F(ConversionTest, AFurtherMarriageTakesTheParentItsFirstRecordEndsWith) {
-  int dad = paf.add({.given1 = "Dad", .sex = 'M'});
-  int ann = paf.add({.given1 = "Ann", .sex = 'F'});
-  int bea = paf.add({.given1 = "Bea", .sex = 'F'});
-  int kid = paf.add({.given1 = "Kid", .sex = 'F'});
-  int xan = paf.add({.given1 = "Xan", .sex = 'M'});
-  int yul = paf.add({.given1 = "Yul", .sex = 'M'});
-  int m1 = paf.marry({.husband = dad, .wife = ann});
-  int m2 = paf.marry({.husband = dad, .wife = bea, .children = {kid}});
-  int m3 = paf.marry({.husband = xan, .wife = kid});
-  int m4 = paf.marry({.husband = yul, .wife = kid});
-
+  const auto f = fixtures::addSecondWifesDaughter(paf);
   std::vector<Person> want(9);
-  want[dad] = inMarriage(individual(dad), m1);
-  want[dad].spouse = rec(ann), want[dad].nextRecord = 7;
-  want[ann] = inMarriage(individual(ann), m1);
-  want[ann].spouse = rec(dad);
-  want[bea] = inMarriage(individual(bea), m2);
-  want[bea].spouse = 7, want[bea].firstChild = rec(kid);
-  want[kid] = inMarriage(individual(kid), m3);
-  want[kid].spouse = rec(xan), want[kid].parent = 7, want[kid].nextRecord = 8;
-  want[xan] = inMarriage(individual(xan), m3);
-  want[xan].spouse = rec(kid);
-  want[yul] = inMarriage(individual(yul), m4);
-  want[yul].spouse = 8;
-  want[7] = inMarriage(individual(dad), m2);
-  want[7].spouse = rec(bea), want[7].firstChild = rec(kid);
-  want[8] = inMarriage(individual(kid), m4);
-  want[8].spouse = rec(yul), want[8].parent = 7;
+  want[f.dad] = inMarriage(individual(f.dad), f.m1);
+  want[f.dad].spouse = rec(f.ann), want[f.dad].nextRecord = 7;
+  want[f.ann] = inMarriage(individual(f.ann), f.m1);
+  want[f.ann].spouse = rec(f.dad);
+  want[f.bea] = inMarriage(individual(f.bea), f.m2);
+  want[f.bea].spouse = 7, want[f.bea].firstChild = rec(f.kid);
+  want[f.kid] = inMarriage(individual(f.kid), f.m3);
+  want[f.kid].spouse = rec(f.xan), want[f.kid].parent = 7, want[f.kid].nextRecord = 8;
+  want[f.xan] = inMarriage(individual(f.xan), f.m3);
+  want[f.xan].spouse = rec(f.kid);
+  want[f.yul] = inMarriage(individual(f.yul), f.m4);
+  want[f.yul].spouse = 8;
+  want[7] = inMarriage(individual(f.dad), f.m2);
+  want[7].spouse = rec(f.bea), want[7].firstChild = rec(f.kid);
+  want[8] = inMarriage(individual(f.kid), f.m4);
+  want[8].spouse = rec(f.yul), want[8].parent = 7;
   expectRecords(want, convert());
 }
 
-// Every record of one person names the same parent record, also when the
-// mother's record is the one the parent pass gave (her marriage an added
-// record) and the person marries three times.
+// Every record of one person names the same parent record, also when that
+// is the mother's record the parent pass gave (her marriage an added record).
 TEST_F(ConversionTest, EveryMarriageOfAPersonNamesTheSameParent) {
-  int zed = paf.add({.given1 = "Zed", .sex = 'M'});
-  int bea = paf.add({.given1 = "Bea", .sex = 'F'});
-  int dad = paf.add({.given1 = "Dad", .sex = 'M'});
-  int son = paf.add({.given1 = "Son", .sex = 'M'});
-  std::vector<int> wives;
-  for (const char* name : {"Uma", "Val", "Wen"}) wives.push_back(paf.add({.given1 = name, .sex = 'F'}));
-  paf.marry({.husband = zed, .wife = bea});
-  paf.marry({.husband = dad, .wife = bea, .children = {son}});
-  for (int w : wives) paf.marry({.husband = son, .wife = w});
-
+  const auto f = fixtures::addMothersRecordsNamed(paf);
   std::vector<Person> records = convert();
-  const int beasAdded = 8;  // individuals 1..7, then Bea's second record
-  EXPECT_EQ(records[beasAdded].headRecord, bea);
-  EXPECT_EQ(records[beasAdded].spouse, dad);
-  int seen = 0;
-  for (int r = son; r != 0; r = records[r].nextRecord, ++seen) EXPECT_EQ(records[r].parent, beasAdded) << r;
-  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(records[f.beasSecond].headRecord, f.bea);
+  EXPECT_EQ(records[f.beasSecond].spouse, f.dad);
+  EXPECT_EQ(records[f.son].nextRecord, f.sonsSecond);
+  EXPECT_EQ(records[f.son].parent, f.beasSecond);
+  EXPECT_EQ(records[f.sonsSecond].parent, f.beasSecond);
+  EXPECT_EQ(records[f.sue].parent, f.gwensSecond);
 }
 
 TEST_F(ConversionTest, AnUnmarriedIndividualIsWrittenInTheSinglesPass) {

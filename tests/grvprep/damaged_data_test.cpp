@@ -150,19 +150,29 @@ TEST_F(ConversionTest, RandomBytesNeverLeadOutsideThePersonFile) {
   }
 }
 
-// Random families whose few individuals marry each other, themselves and
-// nobody again and again: the program's conversion and the plain
-// record-by-record one give the same bytes.
-TEST_F(ConversionTest, ManyMarriagesConvertAsTheRecordByRecordStepsDo) {
-  std::mt19937 random(2024);
+// Random families of a few individuals who marry each other, themselves
+// and nobody again and again, with up to childrenUpTo - 1 children in a
+// marriage: the program's conversion and the plain record-by-record one
+// give the same bytes.
+struct RandomFamilies {
+  unsigned seed;
+  int fewestPeople, morePeople, marriagesBelow, childrenUpTo;
+};
+
+void expectTheRecordByRecordBytes(const RandomFamilies& kind) {
+  std::mt19937 random(kind.seed);
   for (int round = 0; round < 200; ++round) {
     fixtures::PafBuilder family;
-    const int people = 1 + static_cast<int>(random() % 8);
+    const int people = kind.fewestPeople + static_cast<int>(random() % static_cast<unsigned>(kind.morePeople));
     for (int k = 0; k < people; ++k) family.add({.given1 = "P" + std::to_string(k), .sex = k % 2 ? 'F' : 'M'});
-    const int marriages = static_cast<int>(random() % 40);
+    auto anyone = [&] { return static_cast<int>(random() % static_cast<unsigned>(people + 1)); };
+    const int marriages = static_cast<int>(random() % static_cast<unsigned>(kind.marriagesBelow));
     for (int k = 0; k < marriages; ++k) {
-      auto anyone = [&] { return static_cast<int>(random() % static_cast<unsigned>(people + 1)); };
-      family.marry({.husband = anyone(), .wife = anyone(), .deleted = random() % 10 == 0});
+      std::vector<int> children;
+      if (kind.childrenUpTo > 0)
+        for (int c = static_cast<int>(random() % static_cast<unsigned>(kind.childrenUpTo)); c > 0; --c)
+          children.push_back(1 + anyone() % people);
+      family.marry({.husband = anyone(), .wife = anyone(), .children = children, .deleted = random() % 10 == 0});
     }
     PafData data(family.individualFile(), family.marriageFile());
     SCOPED_TRACE(testing::Message() << "round " << round);
@@ -171,27 +181,14 @@ TEST_F(ConversionTest, ManyMarriagesConvertAsTheRecordByRecordStepsDo) {
   }
 }
 
-// The same with children in the marriages, so that further marriages of
-// children married again and again take their parents from their first
-// records.
+TEST_F(ConversionTest, ManyMarriagesConvertAsTheRecordByRecordStepsDo) {
+  expectTheRecordByRecordBytes({.seed = 2024, .fewestPeople = 1, .morePeople = 8, .marriagesBelow = 40, .childrenUpTo = 0});
+}
+
+// With children, so that further marriages of children married again and
+// again take their parents from their first records.
 TEST_F(ConversionTest, MarriedChildrenConvertAsTheRecordByRecordStepsDo) {
-  std::mt19937 random(1717);
-  for (int round = 0; round < 200; ++round) {
-    fixtures::PafBuilder family;
-    const int people = 2 + static_cast<int>(random() % 10);
-    for (int k = 0; k < people; ++k) family.add({.given1 = "P" + std::to_string(k), .sex = k % 2 ? 'F' : 'M'});
-    auto anyone = [&] { return static_cast<int>(random() % static_cast<unsigned>(people + 1)); };
-    const int marriages = static_cast<int>(random() % 20);
-    for (int k = 0; k < marriages; ++k) {
-      std::vector<int> children;
-      for (int c = static_cast<int>(random() % 3); c > 0; --c) children.push_back(1 + anyone() % people);
-      family.marry({.husband = anyone(), .wife = anyone(), .children = children, .deleted = random() % 10 == 0});
-    }
-    PafData data(family.individualFile(), family.marriageFile());
-    SCOPED_TRACE(testing::Message() << "round " << round);
-    ASSERT_TRUE(countRecords(data).fits());
-    EXPECT_EQ(convertPaf(data).bytes(), literalConversion(data));
-  }
+  expectTheRecordByRecordBytes({.seed = 1717, .fewestPeople = 2, .morePeople = 10, .marriagesBelow = 20, .childrenUpTo = 3});
 }
 
 }  // namespace

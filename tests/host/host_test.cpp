@@ -21,6 +21,11 @@ fs::path scratch(const std::string& name) {
   return p;
 }
 
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 TEST(Cp437, SourceLiteralsRoundTrip) {
   std::string box = cp437("┌─┐│└┘╔═╗║╚╝·é");
   ASSERT_EQ(box.size(), 14u);
@@ -76,9 +81,7 @@ TEST(PrinterPort, AppendsAndReportsAnUnwritableDestination) {
     FilePrinterPort port(out.string());
     EXPECT_TRUE(port.write("two"));
   }
-  std::ifstream in(out, std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(content, "one\r\ntwo");
+  EXPECT_EQ(fileText(out), "one\r\ntwo");
 
   FilePrinterPort toDirectory(dir.string());
   EXPECT_FALSE(toDirectory.write("lost?"));
@@ -90,10 +93,7 @@ TEST(PrinterPort, AppendsAndReportsAnUnwritableDestination) {
 TEST(PrinterPort, HoldsBytesUntilFlushedOrEnoughHaveGathered) {
   fs::path dir = scratch("printer-held");
   fs::path out = dir / "lpt1.prn";
-  auto onDisk = [&] {
-    std::ifstream in(out, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  };
+  auto onDisk = [&] { return fileText(out); };
   {
     FilePrinterPort port(out.string());
     EXPECT_TRUE(port.write("one\r\n"));
@@ -114,10 +114,7 @@ TEST(PrinterPort, HoldsBytesUntilFlushedOrEnoughHaveGathered) {
 TEST(PrinterPort, ClosingLetsTheFileGoSoARemovedOneIsMadeAgain) {
   fs::path dir = scratch("printer-closed");
   fs::path out = dir / "lpt1.prn";
-  auto onDisk = [&] {
-    std::ifstream in(out, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-  };
+  auto onDisk = [&] { return fileText(out); };
   FilePrinterPort port(out.string());
   EXPECT_TRUE(port.write("one"));
   EXPECT_TRUE(port.close());
