@@ -27,6 +27,7 @@ const char* noteLabel(Note kind) {
     case Note::DateApproximate: return "dates approximate (ABT, BEF, BET ...), the date kept";
     case Note::DualYear: return "dual years, the later year kept";
     case Note::JulianDate: return "Julian dates, kept as written";
+    case Note::DateConverted: return "French Republican and Hebrew dates, converted to Gregorian";
     case Note::DateDropped: return "dates dropped (other calendars, phrases, years out of range)";
     case Note::SecondParentsIgnored: return "second parents' families ignored";
     case Note::EmptyFamily: return "families without partners or children, left out";

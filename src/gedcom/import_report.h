@@ -34,6 +34,7 @@ enum class Note {
   DateApproximate,
   DualYear,
   JulianDate,
+  DateConverted,
   DateDropped,
   SecondParentsIgnored,
   EmptyFamily,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gedcom/gedcom_dates.h"
+#include "person/names.h"
 
 namespace grv::gedcom {
 namespace {
@@ -82,6 +82,14 @@ std::vector<std::string> fourLevels(std::vector<std::string> levels) {
   return out;
 }
 
+// The date as the charts show it, without the blanks of missing parts.
+std::string shownDate(const PackedDate& d) {
+  std::string out;
+  for (char c : dateText(d))
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  return trimmed(out);
+}
+
 }  // namespace
 
 std::int16_t PafFields::text(const std::string& utf8, int line, Note cutKind) {
@@ -133,11 +141,22 @@ PlaceRef PafFields::place(const std::string& place, int line) {
 }
 
 PackedDate PafFields::date(const std::string& value, int line) {
-  const PafDate d = pafDate(value);
+  const PafDate d = dates_.read(value);
   const std::string v = inQuotes(trimmed(value));
+  const std::string shown = shownDate(d.date);
   if (!d.dropped.empty()) report_.add(Note::DateDropped, line, v + " dropped: " + d.dropped);
-  if (d.approximate) report_.add(Note::DateApproximate, line, v + " kept as its first date");
-  if (d.dualYear) report_.add(Note::DualYear, line, v + " kept with its later year");
+  if (!d.convertedFrom.empty())
+    report_.add(Note::DateConverted, line, v + " converted from the " + d.convertedFrom + " calendar: " + shown);
+  if (d.dualYear) report_.add(Note::DualYear, line, v + " kept with its later year, " + shown);
+  if (d.approximate) {
+    std::vector<std::string> why;
+    if (d.qualified) why.push_back("kept as its first date");
+    if (!d.oddDualYear.empty())
+      why.push_back("kept with its first year (" + d.oddDualYear.substr(d.oddDualYear.find('/') + 1) +
+                    " is not the year after " + d.oddDualYear.substr(0, d.oddDualYear.find('/')) + ")");
+    if (d.spansYears) why.push_back("kept as " + shown + ", the Gregorian year it begins in");
+    report_.add(Note::DateApproximate, line, v + " " + joined(why, 0, "; "));
+  }
   if (d.julian) report_.add(Note::JulianDate, line, v + " kept as written");
   return d.date;
 }

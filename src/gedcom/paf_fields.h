@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_records.h"
 #include "gedcom/import_report.h"
 #include "gedcom/paf_files.h"
@@ -36,6 +37,7 @@ class PafFields {
   paf::NameFileWriter& names_;
   AsciiTransliterator& ascii_;
   ImportReport& report_;
+  DateReader dates_;
 };
 
 }  // namespace grv::gedcom
