@@ -36,6 +36,7 @@ class RecordReader {
       if (int p = t_.child(e, "PLAC"); p >= 0) {
         out.place = t_.lines[p].value;
         out.placeLine = t_.lines[p].lineNumber;
+        if (int f = t_.child(p, "FORM"); f >= 0) out.placeForm = t_.lines[f].value;
       }
       return out;
     }
@@ -121,12 +122,13 @@ class RecordReader {
     return out;
   }
 
-  std::string version() const {
+  // The value of HEAD's line `tag` below its line `parent`, "" when none.
+  std::string header(const char* parent, const char* tag) const {
     for (int r : t_.records) {
       if (t_.lines[r].tag != "HEAD") continue;
-      int gedc = t_.child(r, "GEDC");
-      int vers = gedc >= 0 ? t_.child(gedc, "VERS") : -1;
-      return vers >= 0 ? trimmed(t_.lines[vers].value) : "";
+      int above = t_.child(r, parent);
+      int line = above >= 0 ? t_.child(above, tag) : -1;
+      return line >= 0 ? trimmed(t_.lines[line].value) : "";
     }
     return "";
   }
@@ -140,7 +142,8 @@ class RecordReader {
 GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
   RecordReader reader(tree);
   GedcomFile file;
-  file.version = reader.version();
+  file.version = reader.header("GEDC", "VERS");
+  file.placeForm = reader.header("PLAC", "FORM");
   bool header = !tree.records.empty() && tree.lines[tree.records.front()].tag == "HEAD";
   if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
   for (int r : tree.records) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gedcom/place_levels.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -69,19 +70,6 @@ NameParts nameParts(const GedcomName& name) {
   return p;
 }
 
-// More than four levels: the first (the town) and the last three (county,
-// state, country, PAF's own scheme) are kept.
-std::vector<std::string> fourLevels(std::vector<std::string> levels) {
-  if (levels.size() <= kPlaceLevels) return levels;
-  std::vector<std::string> filled;
-  for (auto& l : levels)
-    if (!l.empty()) filled.push_back(std::move(l));
-  if (filled.size() <= kPlaceLevels) return filled;
-  std::vector<std::string> out{filled.front()};
-  out.insert(out.end(), filled.end() - 3, filled.end());
-  return out;
-}
-
 // The date as the charts show it, without the blanks of missing parts.
 std::string shownDate(const PackedDate& d) {
   std::string out;
@@ -122,18 +110,12 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& name) {
   return words;
 }
 
-PlaceRef PafFields::place(const std::string& place, int line) {
+PlaceRef PafFields::place(const std::string& place, int line, const std::string& ownForm) {
   PlaceRef ref;
   if (trimmed(place).empty()) return ref;
-  std::vector<std::string> levels;
-  std::size_t at = 0;
-  for (;;) {
-    std::size_t comma = place.find(',', at);
-    levels.push_back(trimmed(place.substr(at, comma == std::string::npos ? std::string::npos : comma - at)));
-    if (comma == std::string::npos) break;
-    at = comma + 1;
-  }
-  std::vector<std::string> kept = fourLevels(levels);
+  const std::vector<std::string> levels = placeLevels(place);
+  const std::string& form = trimmed(ownForm).empty() ? headerPlaceForm_ : ownForm;
+  std::vector<std::string> kept = fourLevels(levels, form.empty() ? "" : ascii_.ascii(form).text);
   if (kept.size() < levels.size())
     report_.add(Note::PlaceShortened, line, inQuotes(trimmed(place)) + " as " + inQuotes(joined(kept, 0, ", ")));
   for (std::size_t k = 0; k < kept.size(); ++k) ref.levels[k] = text(kept[k], line, Note::PlaceNameCut);
@@ -164,7 +146,7 @@ PackedDate PafFields::date(const std::string& value, int line) {
 Event PafFields::event(const GedcomEvent& e) {
   Event out;
   if (e.dateLine) out.date = date(e.date, e.dateLine);
-  if (e.placeLine) out.place = place(e.place, e.placeLine);
+  if (e.placeLine) out.place = place(e.place, e.placeLine, e.placeForm);
   return out;
 }
 

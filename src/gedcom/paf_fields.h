@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_records.h"
@@ -15,19 +16,19 @@
 
 namespace grv::gedcom {
 
-// PAF has four levels for a place.
-inline constexpr std::size_t kPlaceLevels = 4;
-
 class PafFields {
  public:
-  PafFields(paf::NameFileWriter& names, AsciiTransliterator& ascii, ImportReport& report)
-      : names_(names), ascii_(ascii), report_(report) {}
+  // The header's PLAC FORM names the levels of every place without a FORM
+  // of its own.
+  PafFields(paf::NameFileWriter& names, AsciiTransliterator& ascii, ImportReport& report,
+            std::string headerPlaceForm = "")
+      : names_(names), ascii_(ascii), report_(report), headerPlaceForm_(std::move(headerPlaceForm)) {}
 
   // Surname, first and second given name, the further given names, the
   // suffix: the five name words of an individual.
   std::array<std::int16_t, 5> nameWords(const GedcomName& name);
   Event event(const GedcomEvent& event);
-  PlaceRef place(const std::string& place, int line);
+  PlaceRef place(const std::string& place, int line, const std::string& ownForm = "");
   PackedDate date(const std::string& date, int line);
 
  private:
@@ -37,6 +38,7 @@ class PafFields {
   paf::NameFileWriter& names_;
   AsciiTransliterator& ascii_;
   ImportReport& report_;
+  std::string headerPlaceForm_;
   DateReader dates_;
 };
 

@@ -27,7 +27,7 @@ bool chainGetsReversed(std::uint8_t husbandSex, std::uint8_t wifeSex) {
 class Assembler {
  public:
   Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii)
-      : file_(file), report_(report), fields_(out_.records.names, ascii, report) {}
+      : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm) {}
 
   PafImport run() {
     if (file_.individuals.size() > static_cast<std::size_t>(kMaxRecordNumber)) {
@@ -87,9 +87,9 @@ class Assembler {
       prep::PafMarriage m;
       m.husband = static_cast<std::int16_t>(h + 1);
       m.wife = static_cast<std::int16_t>(w + 1);
-      m.place = fields_.place(file_.families[f].marriage.place, file_.families[f].marriage.placeLine);
-      if (file_.families[f].marriage.dateLine)
-        m.date = fields_.date(file_.families[f].marriage.date, file_.families[f].marriage.dateLine);
+      const Event marriage = fields_.event(file_.families[f].marriage);
+      m.place = marriage.place;
+      m.date = marriage.date;
       std::vector<int> chain = links_.children[f];
       if (chainGetsReversed(sexOfRecord(h, 'M'), sexOfRecord(w, 'F'))) std::reverse(chain.begin(), chain.end());
       for (std::size_t k = 0; k < chain.size(); ++k)
