@@ -23,6 +23,7 @@ const char* noteLabel(Note kind) {
     case Note::NameCut: return "names cut to 16 characters";
     case Note::PlaceNameCut: return "place names cut to 16 characters";
     case Note::FurtherGivenNames: return "names with more than two given names (the rest not shown)";
+    case Note::SuffixNotShown: return "suffixes with no room beside the second given name (not shown)";
     case Note::PlaceShortened: return "places of more than four levels shortened";
     case Note::DateApproximate: return "dates approximate (ABT, BEF, BET ...), the date kept";
     case Note::DualYear: return "dual years, the later year kept";

@@ -30,6 +30,7 @@ enum class Note {
   NameCut,
   PlaceNameCut,
   FurtherGivenNames,
+  SuffixNotShown,
   PlaceShortened,
   DateApproximate,
   DualYear,

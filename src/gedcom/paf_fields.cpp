@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gedcom/name_parts.h"
 #include "gedcom/place_levels.h"
 #include "person/names.h"
 
@@ -14,60 +15,6 @@ std::string trimmed(const std::string& s) {
   auto first = s.find_first_not_of(" \t\n");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
-}
-
-// Split at blanks and commas (GIVN may list names either way).
-std::vector<std::string> givenNames(const std::string& s) {
-  std::vector<std::string> out;
-  std::string w;
-  for (char c : s) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == ',') {
-      if (!w.empty()) out.push_back(std::move(w));
-      w.clear();
-    } else {
-      w += c;
-    }
-  }
-  if (!w.empty()) out.push_back(std::move(w));
-  return out;
-}
-
-std::string joined(const std::vector<std::string>& v, std::size_t from, const char* between) {
-  std::string out;
-  for (std::size_t k = from; k < v.size(); ++k) out += (k > from ? between : "") + v[k];
-  return out;
-}
-
-// SURN without its articles ("van", "de, la") where SPFX holds them, as
-// some programs write it; the articles belong in front of the surname.
-std::string withPrefix(const std::string& prefix, const std::string& surname) {
-  const std::string articles = joined(givenNames(prefix), 0, " ");
-  const std::string s = trimmed(surname);
-  if (articles.empty() || s.rfind(articles + " ", 0) == 0) return surname;
-  return articles + " " + s;
-}
-
-struct NameParts {
-  std::string given, surname, suffix;
-};
-
-// "Given names /Surname/ suffix"; GIVN, SURN and NSFX win where given.
-NameParts nameParts(const GedcomName& name) {
-  NameParts p;
-  const std::string& v = name.value;
-  auto open = v.find('/');
-  if (open == std::string::npos) {
-    p.given = v;
-  } else {
-    p.given = v.substr(0, open);
-    auto close = v.find('/', open + 1);
-    p.surname = v.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-    if (close != std::string::npos) p.suffix = v.substr(close + 1);
-  }
-  if (name.hasGiven) p.given = name.given;
-  if (name.hasSurname) p.surname = withPrefix(name.surnamePrefix, name.surname);
-  if (name.hasSuffix) p.suffix = name.suffix;
-  return p;
 }
 
 // The date as the charts show it, without the blanks of missing parts.
@@ -98,7 +45,7 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& name) {
   if (name.line == 0) return words;
   const NameParts p = nameParts(name);
   const int line = name.line;
-  const std::vector<std::string> given = givenNames(p.given);
+  const std::vector<std::string>& given = p.given;
   words[0] = text(p.surname, line, Note::NameCut);
   if (given.size() > 0) words[1] = text(given[0], line, Note::NameCut);
   if (given.size() > 1) words[2] = text(given[1], line, Note::NameCut);
@@ -107,7 +54,28 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& name) {
     words[3] = text(joined(given, 2, " "), line, Note::NameCut);
   }
   words[4] = text(p.suffix, line, Note::NameCut);
+  if (words[4] != 0) showSuffix(words, given, p.suffix, line);
   return words;
+}
+
+// The charts show two given names and the surname: a suffix is shown after
+// the last given name shown, in a given name word of its own while one is
+// free, else with the second given name when the 16 characters allow.
+void PafFields::showSuffix(std::array<std::int16_t, 5>& words, const std::vector<std::string>& given,
+                           const std::string& suffix, int line) {
+  if (given.size() < 2) {
+    words[given.size() + 1] = words[4];
+    return;
+  }
+  const std::string second = ascii_.ascii(given[1]).text;
+  const std::string both = second + " " + ascii_.ascii(suffix).text;
+  if (both.size() <= paf::kNameTextLength) {
+    words[2] = static_cast<std::int16_t>(names_.number(both));
+    return;
+  }
+  report_.add(Note::SuffixNotShown, line,
+              inQuotes(trimmed(suffix)) + " kept as a further name, not shown: " + inQuotes(both) +
+                  " is longer than 16 characters");
 }
 
 PlaceRef PafFields::place(const std::string& place, int line, const std::string& ownForm) {

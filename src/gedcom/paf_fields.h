@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_records.h"
@@ -32,6 +33,8 @@ class PafFields {
   PackedDate date(const std::string& date, int line);
 
  private:
+  void showSuffix(std::array<std::int16_t, 5>& words, const std::vector<std::string>& given,
+                  const std::string& suffix, int line);
   // The entry for a text, transliterated and cut to 16 characters.
   std::int16_t text(const std::string& utf8, int line, Note cutKind);
 
