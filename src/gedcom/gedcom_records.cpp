@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_records.h"
 
+#include <array>
 #include <cctype>
 
 namespace grv::gedcom {
@@ -17,6 +18,23 @@ std::string trimmed(const std::string& s) {
   auto first = s.find_first_not_of(" \t\n");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
+}
+
+// The tags by which genealogy programs name the person their tree starts
+// from: in the header or the submitter record pointing at the individual,
+// or in the individual's record as a flag.
+bool isHomePersonTag(const std::string& tag) {
+  static constexpr std::array<const char*, 10> kTags = {"_HOME",      "_HOMEPERSON",  "_HOME_PERSON", "_HME",
+                                                        "_ROOT",      "_ROOTPERSON",  "_ROOT_PERSON", "_STARTPERSON",
+                                                        "_START_PERSON", "_PROBAND"};
+  for (const char* t : kTags)
+    if (tag == t) return true;
+  return false;
+}
+
+bool isNo(const std::string& value) {
+  const std::string v = upper(trimmed(value));
+  return v == "N" || v == "NO" || v == "0" || v == "FALSE";
 }
 
 class RecordReader {
@@ -122,6 +140,27 @@ class RecordReader {
     return out;
   }
 
+  // The first home-person tag of the file: a pointer anywhere, or a flag
+  // directly in an individual's record.
+  void homePerson(GedcomFile& file) const {
+    for (std::size_t k = 0; k < t_.lines.size(); ++k) {
+      const GedcomLine& l = t_.lines[k];
+      if (l.level == 0 || !isHomePersonTag(l.tag)) continue;
+      const std::string value = trimmed(l.value);
+      if (isPointer(value) && !isVoid(value)) {
+        file.homePerson = {value, l.lineNumber, ""};
+      } else if (l.level == 1 && !isNo(value) && !isPointer(value)) {
+        const GedcomLine* record = recordOf(k);
+        if (record == nullptr || record->tag != "INDI" || record->xref.empty()) continue;
+        file.homePerson = {record->xref, l.lineNumber, ""};
+      } else {
+        continue;
+      }
+      file.homeTag = l.tag;
+      return;
+    }
+  }
+
   // The value of HEAD's line `tag` below its line `parent`, "" when none.
   std::string header(const char* parent, const char* tag) const {
     for (int r : t_.records) {
@@ -134,6 +173,12 @@ class RecordReader {
   }
 
  private:
+  // The level 0 line above line index k.
+  const GedcomLine* recordOf(std::size_t k) const {
+    while (k > 0 && t_.lines[k].level > 0) --k;
+    return t_.lines[k].level == 0 ? &t_.lines[k] : nullptr;
+  }
+
   const GedcomTree& t_;
 };
 
@@ -144,6 +189,7 @@ GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
   GedcomFile file;
   file.version = reader.header("GEDC", "VERS");
   file.placeForm = reader.header("PLAC", "FORM");
+  reader.homePerson(file);
   bool header = !tree.records.empty() && tree.lines[tree.records.front()].tag == "HEAD";
   if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
   for (int r : tree.records) {

@@ -52,6 +52,8 @@ struct GedcomFamily {
 struct GedcomFile {
   std::string version;  // HEAD.GEDC.VERS, "" when not given
   std::string placeForm;  // HEAD.PLAC.FORM: the names of the place levels, "" when not given
+  GedcomLink homePerson;  // the individual the file names as its home person (_HOME, _ROOT ...)
+  std::string homeTag;    // the tag that named it
   std::vector<GedcomIndividual> individuals;
   std::vector<GedcomFamily> families;
 };

@@ -54,7 +54,10 @@ TEST(Families, ChildrenComeInTheFamilysOrderWhateverThePartnersSex) {
     ASSERT_EQ(f.result.failure, "");
     EXPECT_EQ(f.result.childLinks, 4);
     // Every record of the couple lists them so.
-    const int someone = c.husband ? 1 : c.wife ? 2 : f.record(3).parent;
+    // Hans or Eva outside the family: the tree then starts from the family.
+    const int someone = c.husband ? f.recordsOf("Hans")[0]
+                        : c.wife  ? f.recordsOf("Eva")[0]
+                                  : f.record(f.recordsOf("Dora")[0]).parent;
     ASSERT_NE(someone, 0);
     EXPECT_EQ(f.children(someone), kFileOrder);
     EXPECT_EQ(f.children(f.record(someone).spouse), kFileOrder);
