@@ -145,7 +145,7 @@ class RecordReader {
   void homePerson(GedcomFile& file) const {
     for (std::size_t k = 0; k < t_.lines.size(); ++k) {
       const GedcomLine& l = t_.lines[k];
-      if (l.level == 0 || !isHomePersonTag(l.tag)) continue;
+      if (l.level == 0 || l.tag.empty() || l.tag[0] != '_' || !isHomePersonTag(l.tag)) continue;
       const std::string value = trimmed(l.value);
       if (isPointer(value) && !isVoid(value)) {
         file.homePerson = {value, l.lineNumber, ""};

@@ -92,6 +92,7 @@ PlaceRef PafFields::place(const std::string& place, int line, const std::string&
 
 PackedDate PafFields::date(const std::string& value, int line) {
   const PafDate d = dates_.read(value);
+  if (d.dropped.empty() && d.convertedFrom.empty() && !d.dualYear && !d.approximate && !d.julian) return d.date;
   const std::string v = inQuotes(trimmed(value));
   const std::string shown = shownDate(d.date);
   if (!d.dropped.empty()) report_.add(Note::DateDropped, line, v + " dropped: " + d.dropped);
