@@ -1,11 +1,12 @@
 #include "gedcom/other_calendars.h"
 
 #include <unicode/calendar.h>
-#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace grv::gedcom {
 namespace {
@@ -61,70 +62,48 @@ std::optional<GregorianSpan> frenchRepublicanToGregorian(int year, int month, in
 HebrewCalendar::HebrewCalendar() = default;
 HebrewCalendar::~HebrewCalendar() = default;
 
-std::optional<GregorianDay> HebrewCalendar::gregorianDayOf(double icuTime) {
-  UErrorCode status = U_ZERO_ERROR;
-  gregorian_->setTime(icuTime, status);
-  GregorianDay d;
-  d.year = gregorian_->get(UCAL_EXTENDED_YEAR, status);
-  d.month = gregorian_->get(UCAL_MONTH, status) + 1;
-  d.day = gregorian_->get(UCAL_DATE, status);
-  if (U_FAILURE(status)) return std::nullopt;
-  return d;
-}
-
 // ICU's months count from 0 (Tishri), with 5 for Adar I, which only a leap
-// year has, and 6 for Adar (Adar II in a leap year). A day the month does
-// not have is refused.
-std::optional<double> HebrewCalendar::time(int year, int icuMonth, int day) {
+// year has, and 6 for Adar (Adar II in a leap year). Each month is asked of
+// ICU once: its first day and its length.
+std::optional<HebrewCalendar::Month> HebrewCalendar::month(int year, int icuMonth) {
+  const long key = year * 16L + icuMonth;
+  if (auto found = months_.find(key); found != months_.end()) return found->second;
+  if (!hebrew_) {
+    UErrorCode status = U_ZERO_ERROR;
+    hebrew_.reset(
+        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=hebrew"), status));
+    if (U_FAILURE(status) || !hebrew_ || std::string(hebrew_->getType()) != "hebrew")
+      throw std::runtime_error("ICU has no Hebrew calendar");
+    hebrew_->setLenient(false);
+  }
   UErrorCode status = U_ZERO_ERROR;
   hebrew_->clear();
   hebrew_->set(UCAL_YEAR, year);
   hebrew_->set(UCAL_MONTH, icuMonth);
-  hebrew_->set(UCAL_DATE, day);
+  hebrew_->set(UCAL_DATE, 1);
   const UDate t = hebrew_->getTime(status);
-  if (U_FAILURE(status)) return std::nullopt;
-  return t;
-}
-
-void HebrewCalendar::makeCalendars() {
-  UErrorCode status = U_ZERO_ERROR;
-  hebrew_.reset(
-      icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=hebrew"), status));
-  auto gregorian = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), status);
-  // Gregorian throughout, also before 1582.
-  gregorian->setGregorianChange(-8.64e15, status);
-  gregorian_ = std::move(gregorian);
-  if (U_FAILURE(status) || !hebrew_ || std::string(hebrew_->getType()) != "hebrew")
-    throw std::runtime_error("ICU has no Hebrew calendar");
-  hebrew_->setLenient(false);
+  const int length = hebrew_->getActualMaximum(UCAL_DATE, status);
+  std::optional<Month> m;
+  if (U_SUCCESS(status)) m = Month{static_cast<long>(std::floor(t / kDayMs)), length};
+  months_.emplace(key, m);
+  return m;
 }
 
 std::optional<GregorianSpan> HebrewCalendar::toGregorian(int year, int month, int day) {
   if (year < 1 || year > 9999 || month < 0 || month > 13 || day < 0 || day > 30 || (day > 0 && month == 0))
     return std::nullopt;
-  if (!hebrew_) makeCalendars();
-  std::optional<double> first, last;
   if (month == 0) {
-    first = time(year, 0, 1);
-    if (auto next = time(year + 1, 0, 1)) last = *next - kDayMs;
-  } else {
-    // ADR is Adar I in a leap year and plain Adar otherwise; ADS is Adar
-    // II, which is plain Adar in a year without Adar I.
-    const bool leap = (7 * year + 1) % 19 < 7;
-    const int icuMonth = month == 6 && !leap ? 6 : month - 1;
-    first = time(year, icuMonth, day > 0 ? day : 1);
-    if (day > 0) {
-      last = first;
-    } else if (first) {
-      UErrorCode status = U_ZERO_ERROR;
-      const int length = hebrew_->getActualMaximum(UCAL_DATE, status);
-      if (U_SUCCESS(status)) last = time(year, icuMonth, length);
-    }
+    auto first = this->month(year, 0), next = this->month(year + 1, 0);
+    if (!first || !next) return std::nullopt;
+    return GregorianSpan{civilFromDays(first->firstDay), civilFromDays(next->firstDay - 1)};
   }
-  if (!first || !last) return std::nullopt;
-  auto from = gregorianDayOf(*first), to = gregorianDayOf(*last);
-  if (!from || !to) return std::nullopt;
-  return GregorianSpan{*from, *to};
+  // ADR is Adar I in a leap year and plain Adar otherwise; ADS is Adar II,
+  // which is plain Adar in a year without Adar I.
+  const bool leap = (7 * year + 1) % 19 < 7;
+  const auto m = this->month(year, month == 6 && !leap ? 6 : month - 1);
+  if (!m || day > m->length) return std::nullopt;
+  if (day > 0) return GregorianSpan{civilFromDays(m->firstDay + day - 1), civilFromDays(m->firstDay + day - 1)};
+  return GregorianSpan{civilFromDays(m->firstDay), civilFromDays(m->firstDay + m->length - 1)};
 }
 
 }  // namespace grv::gedcom

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include <unicode/uversion.h>
 
@@ -39,12 +40,15 @@ class HebrewCalendar {
   std::optional<GregorianSpan> toGregorian(int year, int month, int day);
 
  private:
-  void makeCalendars();
-  std::optional<double> time(int year, int icuMonth, int day);
-  std::optional<GregorianDay> gregorianDayOf(double icuTime);
+  struct Month {
+    long firstDay;  // days since 1 January 1970
+    int length;
+  };
+  std::optional<Month> month(int year, int icuMonth);
 
   // Made at the first Hebrew date: most files have none.
-  std::unique_ptr<icu::Calendar> hebrew_, gregorian_;
+  std::unique_ptr<icu::Calendar> hebrew_;
+  std::unordered_map<long, std::optional<Month>> months_;  // by year × 16 + month
 };
 
 }  // namespace grv::gedcom
