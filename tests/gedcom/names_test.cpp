@@ -1,12 +1,8 @@
 // The name forms of GEDCOM in PAF's name words: surname, two given names,
 // and the further given names and the suffix that grv does not show; the
 // suffix also after the last given name, where the charts show it.
-#include "charts/chart_page.h"
-#include "gedcom_fixture.h"
-#include "harness/harness.h"
+#include "chart_screen.h"
 #include "index/index_entries.h"
-#include "person/person_store.h"
-#include "screen/colors.h"
 
 namespace grv::gedcom::test {
 namespace {
@@ -93,14 +89,11 @@ TEST(Names, SuffixesTellPeopleApartOnTheChartPageAndInTheIndex) {
                         "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
                         "0 @F2@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I4@\n"));
   ASSERT_EQ(f.result.failure, "");
-  grv::test::Harness h{f.dir.path()};
-  PersonStore persons;
-  ASSERT_TRUE(persons.open(f.dir / "INDIV2.GRV"));
-  persons.loadPersons();
-  ColorSettings colors = ColorSettings::forMode(-1);
-  ChartPages chart{h.screen, persons, f.names, colors};
-  chart.drawChartFrame(true);
-  chart.drawChartPage(persons.pageOfPerson(2));
+  ChartScreen screen(f);
+  ASSERT_TRUE(screen.loaded);
+  PersonStore& persons = screen.persons;
+  const grv::test::Harness& h = screen.h;
+  screen.draw(persons.pageOfPerson(2));
   EXPECT_EQ(h.text(9, 11, 21), "║        II         ║");  // the husband
   EXPECT_EQ(h.text(11, 11, 21), "║     KAMANAWA      ║");
   // His father, in one of the boxes of the husband's parents.
