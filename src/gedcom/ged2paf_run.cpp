@@ -102,6 +102,7 @@ void printSummary(const GedcomImport& r, const std::string& file, const fs::path
     countLine(out, r.report.countOf(kind), noteLabel(kind));
   }
   if (first) out << "Nothing was simplified.\n";
+  if (!r.treeStart.empty()) out << "Reordered: " << printable(r.treeStart) << ".\n";
   out << "Written to " << printable(dir.string()) << ": INDIV2.DAT, MARR2.DAT, NAME2.DAT, INDIV2.GRV\n";
 }
 

@@ -13,6 +13,11 @@ constexpr int kEarliestShownYear = 1001;
 
 constexpr std::array<const char*, 12> kMonths = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
                                                  "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+// GEDCOM's codes; the French ones begin the months' full names.
+constexpr std::array<const char*, 13> kFrenchMonths = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                                       "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+constexpr std::array<const char*, 13> kHebrewMonths = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
+                                                       "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
 
 // Words that qualify a date. Beside GEDCOM's own, the spellings people type.
 bool isQualifier(const std::string& w) {
@@ -24,17 +29,40 @@ bool isQualifier(const std::string& w) {
   return false;
 }
 
-bool isCalendar(const std::string& w) {
-  return w == "GREGORIAN" || w == "JULIAN" || w == "HEBREW" || w == "FRENCH_R" || w == "ROMAN" ||
-         w == "UNKNOWN";
+// A calendar escape of 5.5 ("@#DJULIAN@", read as the word "@#DJULIAN"),
+// a calendar name of 7.0 ("JULIAN", "_MAYAN"), or "" for another word.
+std::string calendarOf(const std::string& w) {
+  if (w.rfind("@#D", 0) == 0) return w.substr(3);
+  if (w == "GREGORIAN" || w == "JULIAN" || w == "HEBREW" || w == "FRENCH_R" || w == "ROMAN" || w == "UNKNOWN")
+    return w;
+  if (w.size() > 1 && w[0] == '_') return w.substr(1);
+  return "";
+}
+
+std::string calendarName(const std::string& calendar) {
+  if (calendar == "UNKNOWN") return "an unknown calendar";
+  if (calendar == "ROMAN") return "the Roman calendar";
+  return "the " + calendar + " calendar";
 }
 
 // A month named by GEDCOM's three letters or by its English name.
-std::optional<int> monthOf(const std::string& w) {
-  if (w.size() < 3) return std::nullopt;
+int gregorianMonth(const std::string& w) {
+  if (w.size() < 3) return 0;
   for (std::size_t m = 0; m < kMonths.size(); ++m)
     if (std::string_view(kMonths[m]).substr(0, w.size()) == w) return static_cast<int>(m + 1);
-  return std::nullopt;
+  return 0;
+}
+
+int frenchMonth(const std::string& w) {
+  for (std::size_t m = 0; m < kFrenchMonths.size(); ++m)
+    if (w.size() >= 4 && w.compare(0, 4, kFrenchMonths[m]) == 0) return static_cast<int>(m + 1);
+  return 0;
+}
+
+int hebrewMonth(const std::string& w) {
+  for (std::size_t m = 0; m < kHebrewMonths.size(); ++m)
+    if (w == kHebrewMonths[m]) return static_cast<int>(m + 1);
+  return 0;
 }
 
 bool allDigits(const std::string& w) {
@@ -44,59 +72,117 @@ bool allDigits(const std::string& w) {
   return true;
 }
 
-// Upper-cased words; commas, full stops and question marks count as blanks.
+std::string upper(std::string_view s) {
+  std::string out;
+  for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Upper-cased words up to a phrase in parentheses (an INT date's); commas,
+// full stops and question marks count as blanks. A calendar escape is one
+// word, its blank read as "_" ("@#DFRENCH R@" gives "@#DFRENCH_R"), and so
+// is 7.0's FRENCH_R written as two words.
 std::vector<std::string> words(std::string_view s) {
   std::vector<std::string> out;
   std::string w;
-  for (char c : s) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == ',' || c == '.' || c == '?') {
-      if (!w.empty()) out.push_back(std::move(w));
-      w.clear();
+  auto end = [&] {
+    if (!w.empty()) out.push_back(std::move(w));
+    w.clear();
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (s.substr(i, 3) == "@#D") {
+      end();
+      std::size_t close = s.find('@', i + 3);
+      if (close == std::string_view::npos) close = s.size();
+      w = "@#D" + upper(s.substr(i + 3, close - i - 3));
+      for (char& ch : w)
+        if (ch == ' ') ch = '_';
+      end();
+      i = close;
+    } else if (c == '(') {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\n' || c == ',' || c == '.' || c == '?') {
+      end();
     } else {
       w += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
   }
-  if (!w.empty()) out.push_back(std::move(w));
+  end();
+  for (std::size_t k = 0; k + 1 < out.size(); ++k)
+    if (out[k] == "FRENCH" && out[k + 1] == "R") {
+      out[k] = "FRENCH_R";
+      out.erase(out.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
   return out;
 }
 
-// "1700/01" or "1699/700": the later year, written with the last digits.
-std::optional<int> dualYear(const std::string& w) {
-  auto slash = w.find('/');
-  std::string first = w.substr(0, slash), second = w.substr(slash + 1);
-  if (!allDigits(first) || !allDigits(second) || first.size() > 4 || second.size() > first.size())
-    return std::nullopt;
-  int year = std::stoi(first);
-  int scale = 1;
-  for (std::size_t i = 0; i < second.size(); ++i) scale *= 10;
-  int later = year - year % scale + std::stoi(second);
-  if (later < year) later += scale;
-  return later;
-}
-
-struct Removed {
-  std::string rest;
+// One date of the value, with the calendar it is written in ("" for the
+// Gregorian calendar by default).
+struct DatePhrase {
   std::string calendar;
+  std::vector<std::string> words;
 };
 
-// Takes out the 5.5 calendar escapes (@#DJULIAN@) and the phrase in
-// parentheses that an INT date carries.
-Removed withoutEscapesAndPhrase(std::string_view value) {
-  Removed out;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value.substr(i, 3) == "@#D") {
-      std::size_t close = value.find('@', i + 3);
-      if (close == std::string_view::npos) close = value.size();
-      for (char c : value.substr(i + 3, close - i - 3))
-        out.calendar += c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      i = close;
-    } else if (value[i] == '(') {
+struct Qualified {
+  bool qualified = false;
+  std::vector<DatePhrase> dates;  // a range or period has two
+};
+
+// Qualifiers and a calendar stand before the first date in either order;
+// TO and AND begin the second date, which names its own calendar.
+Qualified splitDates(const std::vector<std::string>& w) {
+  Qualified out;
+  std::size_t i = 0;
+  DatePhrase current;
+  for (; i < w.size(); ++i) {
+    if (isQualifier(w[i]))
+      out.qualified = true;
+    else if (std::string c = calendarOf(w[i]); !c.empty())
+      current.calendar = c;
+    else
       break;
+  }
+  for (; i < w.size(); ++i) {
+    if (w[i] == "TO" || w[i] == "AND") {
+      out.dates.push_back(std::move(current));
+      current = {};
+    } else if (std::string c = calendarOf(w[i]); !c.empty() && current.words.empty()) {
+      current.calendar = c;
     } else {
-      out.rest += value[i];
+      current.words.push_back(w[i]);
     }
   }
+  out.dates.push_back(std::move(current));
   return out;
+}
+
+struct DayMonthYear {
+  int day = 0, month = 0;
+  std::string year;
+};
+
+// [day] [month] year, or month day year ("MARCH 12 1901").
+std::optional<DayMonthYear> dayMonthYear(std::vector<std::string> parts, int (*monthOf)(const std::string&)) {
+  if (parts.empty() || parts.size() > 3) return std::nullopt;
+  DayMonthYear out;
+  out.year = parts.back();
+  parts.pop_back();
+  for (const std::string& p : parts) {
+    if (int m = monthOf(p); m != 0 && out.month == 0)
+      out.month = m;
+    else if (allDigits(p) && p.size() <= 2 && out.day == 0)
+      out.day = std::stoi(p);
+    else
+      return std::nullopt;
+  }
+  if (out.day > 0 && out.month == 0) return std::nullopt;
+  return out;
+}
+
+bool beforeCommonEra(const std::vector<std::string>& parts) {
+  const std::string& last = parts.back();
+  return last == "BC" || last == "BCE" || last == "B" || last == "C";
 }
 
 PafDate dropped(std::string why) {
@@ -105,64 +191,121 @@ PafDate dropped(std::string why) {
   return d;
 }
 
-}  // namespace
-
-PafDate pafDate(std::string_view value) {
-  std::size_t first = value.find_first_not_of(" \t\n");
-  if (first == std::string_view::npos) return {};
-  if (value[first] == '(') return dropped("a date phrase");
-  Removed r = withoutEscapesAndPhrase(value);
-  PafDate out;
-  std::vector<std::string> w = words(r.rest);
-  std::size_t i = 0;
-  // Qualifiers and calendar names stand before the date, in either order.
-  for (; i < w.size(); ++i) {
-    if (isQualifier(w[i])) {
-      out.approximate = true;
-    } else if (isCalendar(w[i]) || (w[i] == "FRENCH" && i + 1 < w.size() && w[i + 1] == "R")) {
-      r.calendar = w[i] == "FRENCH" ? "FRENCH_R" : w[i];
-      if (w[i] == "FRENCH") ++i;
-    } else {
-      break;
-    }
-  }
-  if (!r.calendar.empty() && r.calendar != "GREGORIAN" && r.calendar != "JULIAN")
-    return dropped("the " + r.calendar + " calendar");
-  out.julian = r.calendar == "JULIAN";
-  // The first date ends where its second (TO, AND) begins.
-  std::vector<std::string> parts;
-  for (; i < w.size() && w[i] != "TO" && w[i] != "AND"; ++i) parts.push_back(w[i]);
-  if (value.find('?') != std::string_view::npos) out.approximate = true;
-  if (parts.empty()) return dropped("no date in the value");
-  if (parts.back() == "BC" || parts.back() == "BCE" || parts.back() == "B" || parts.back() == "C")
-    return dropped("a date before the Common Era");
-  if (parts.size() > 3) return dropped("not a date");
-
-  int day = 0, month = 0;
-  std::string yearWord = parts.back();
-  parts.pop_back();
-  for (const std::string& p : parts) {  // day month, month day, or month alone
-    if (auto m = monthOf(p); m && month == 0)
-      month = *m;
-    else if (allDigits(p) && p.size() <= 2 && day == 0)
-      day = std::stoi(p);
-    else
-      return dropped("not a date");
-  }
+// The year that a dual year ("1716/17", "1699/0", "1699/1700") gives: the
+// alternative is taken only when its digits are those of the next year;
+// otherwise the first year stands and the alternative is odd.
+struct DualYear {
   int year = 0;
-  if (allDigits(yearWord) && yearWord.size() <= 6) {
-    year = std::stoi(yearWord);
-  } else if (auto dual = dualYear(yearWord)) {
-    year = *dual;
-    out.dualYear = true;
+  bool odd = false;
+};
+
+std::optional<DualYear> dualYear(const std::string& w) {
+  auto slash = w.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  std::string first = w.substr(0, slash), second = w.substr(slash + 1);
+  if (!allDigits(first) || !allDigits(second) || first.size() > 4 || second.size() > first.size())
+    return std::nullopt;
+  const int year = std::stoi(first);
+  int scale = 1;
+  for (std::size_t i = 0; i < second.size(); ++i) scale *= 10;
+  if ((year + 1) % scale == std::stoi(second)) return DualYear{year + 1, false};
+  return DualYear{year, true};
+}
+
+PafDate kept(int year, int month, int day) {
+  if (year > kLatestYear) return dropped("a year above 4095");
+  if (year < kEarliestShownYear) return dropped("a year before 1001, which charts cannot show");
+  PafDate d;
+  d.date = packDate(year, month, day);
+  return d;
+}
+
+PafDate gregorianOrJulian(const DatePhrase& phrase) {
+  auto dmy = dayMonthYear(phrase.words, gregorianMonth);
+  if (!dmy || dmy->day > 31) return dropped("not a date");
+  int year = 0;
+  DualYear dual;
+  bool isDual = false;
+  if (allDigits(dmy->year) && dmy->year.size() <= 6) {
+    year = std::stoi(dmy->year);
+  } else if (auto d = dualYear(dmy->year)) {
+    dual = *d;
+    isDual = true;
+    year = d->year;
   } else {
     return dropped("not a date");
   }
-  if (day > 31 || (day > 0 && month == 0)) return dropped("not a date");
-  if (year > kLatestYear) return dropped("a year above 4095");
-  if (year < kEarliestShownYear) return dropped("a year before 1001, which charts cannot show");
-  out.date = packDate(year, month, day);
+  PafDate out = kept(year, dmy->month, dmy->day);
+  if (!out.dropped.empty()) return out;
+  if (isDual && dual.odd) {
+    out.oddDualYear = dmy->year;
+    out.approximate = true;
+  } else {
+    out.dualYear = isDual;
+  }
+  out.julian = phrase.calendar == "JULIAN";
   return out;
 }
+
+// The Gregorian date of a converted one: the day when it names a day; for
+// a month or a year, the parts its first and last day share, or the year
+// it begins in, read as approximate.
+PafDate fromSpan(const GregorianSpan& s, const char* calendar) {
+  const GregorianDay& a = s.first;
+  const GregorianDay& b = s.last;
+  PafDate out;
+  if (a == b)
+    out = kept(a.year, a.month, a.day);
+  else if (a.year == b.year)
+    out = kept(a.year, a.month == b.month ? a.month : 0, 0);
+  else
+    out = kept(a.year, 0, 0);
+  if (!out.dropped.empty()) return out;
+  out.spansYears = a.year != b.year;
+  out.approximate = out.spansYears;
+  out.convertedFrom = calendar;
+  return out;
+}
+
+}  // namespace
+
+PafDate DateReader::read(std::string_view value) {
+  std::size_t first = value.find_first_not_of(" \t\n");
+  if (first == std::string_view::npos) return {};
+  if (value[first] == '(') return dropped("a date phrase");
+  const Qualified q = splitDates(words(value));
+  const DatePhrase* date = nullptr;
+  for (const DatePhrase& d : q.dates)
+    if (!d.words.empty()) {
+      date = &d;
+      break;
+    }
+  if (date == nullptr) return dropped("no date in the value");
+  if (beforeCommonEra(date->words)) return dropped("a date before the Common Era");
+
+  PafDate out;
+  const std::string& calendar = date->calendar;
+  if (calendar.empty() || calendar == "GREGORIAN" || calendar == "JULIAN") {
+    out = gregorianOrJulian(*date);
+  } else if (calendar == "FRENCH_R" || calendar == "HEBREW") {
+    const bool french = calendar == "FRENCH_R";
+    auto dmy = dayMonthYear(date->words, french ? frenchMonth : hebrewMonth);
+    if (!dmy || !allDigits(dmy->year) || dmy->year.size() > 4) return dropped("not a date");
+    const int year = std::stoi(dmy->year);
+    if (french && (year < 1 || year > 14)) return dropped("a French Republican year outside 1 to 14");
+    auto span = french ? frenchRepublicanToGregorian(year, dmy->month, dmy->day)
+                       : hebrew_.toGregorian(year, dmy->month, dmy->day);
+    if (!span) return dropped(french ? "not a day of the French Republican calendar" : "not a day of the Hebrew calendar");
+    out = fromSpan(*span, french ? "French Republican" : "Hebrew");
+  } else {
+    return dropped(calendarName(calendar));
+  }
+  if (!out.dropped.empty()) return out;
+  out.qualified = q.qualified || value.find('?') != std::string_view::npos;
+  out.approximate = out.approximate || out.qualified;
+  return out;
+}
+
+PafDate pafDate(std::string_view value) { return DateReader().read(value); }
 
 }  // namespace grv::gedcom

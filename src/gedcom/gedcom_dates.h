@@ -1,20 +1,38 @@
 // A GEDCOM date value in PAF's form: day, month and year of the first date
-// in the value, in the 12/5/5-bit packed date.
+// in the value, in the 12/5/5-bit packed date. French Republican and Hebrew
+// dates become Gregorian ones; Julian dates are kept as written.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "gedcom/other_calendars.h"
 #include "person/person.h"
 
 namespace grv::gedcom {
 
 struct PafDate {
   PackedDate date;  // empty when dropped
-  bool approximate = false;  // a qualifier (ABT, BEF, BET ... AND ...) was dropped
-  bool dualYear = false;     // 1700/01: the later year kept
-  bool julian = false;       // kept as written
-  std::string dropped;       // why no date could be kept; "" when kept
+  // A qualifier (ABT, BEF, BET ... AND ...) or "?" was dropped, a dual year
+  // was not the next year, or a converted month or year spans two
+  // Gregorian years: the date kept is where it begins.
+  bool approximate = false;
+  bool qualified = false;  // of these, a qualifier or "?"
+  bool dualYear = false;   // 1716/17: the later year kept
+  std::string oddDualYear;  // "1647/16", not the next year: the first year kept
+  bool spansYears = false;  // a converted month or year that runs into the next Gregorian year
+  bool julian = false;      // kept as written
+  std::string convertedFrom;  // "French Republican", "Hebrew"; "" when not converted
+  std::string dropped;        // why no date could be kept; "" when kept
+};
+
+// The calendars are made when the first date that needs them comes.
+class DateReader {
+ public:
+  PafDate read(std::string_view value);
+
+ private:
+  HebrewCalendar hebrew_;
 };
 
 PafDate pafDate(std::string_view value);

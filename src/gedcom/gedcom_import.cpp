@@ -48,6 +48,7 @@ GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes) {
     return out;
   }
   PafRecords& r = paf.records;
+  out.treeStart = paf.treeStart;
   out.individuals = static_cast<int>(r.individuals.size());
   out.families = static_cast<int>(r.marriages.size());
   out.childLinks = r.childLinks;

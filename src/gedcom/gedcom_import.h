@@ -19,6 +19,9 @@ struct GedcomImport {
   int families = 0;
   int childLinks = 0;
   int personRecords = 0;
+  // "the tree starts from Henry STUART (1545), ..." when the file's first
+  // individual, who has no relatives, is not individual 1; "" otherwise.
+  std::string treeStart;
   std::string failure;  // why nothing can be written; "" on success
   // INDIV2.DAT, MARR2.DAT, NAME2.DAT and INDIV2.GRV, on success.
   std::vector<std::uint8_t> individualFile, marriageFile, nameFile, personFile;

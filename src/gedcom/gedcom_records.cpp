@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_records.h"
 
+#include <array>
 #include <cctype>
 
 namespace grv::gedcom {
@@ -19,6 +20,23 @@ std::string trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
 }
 
+// The tags by which genealogy programs name the person their tree starts
+// from: in the header or the submitter record pointing at the individual,
+// or in the individual's record as a flag.
+bool isHomePersonTag(const std::string& tag) {
+  static constexpr std::array<const char*, 10> kTags = {"_HOME",      "_HOMEPERSON",  "_HOME_PERSON", "_HME",
+                                                        "_ROOT",      "_ROOTPERSON",  "_ROOT_PERSON", "_STARTPERSON",
+                                                        "_START_PERSON", "_PROBAND"};
+  for (const char* t : kTags)
+    if (tag == t) return true;
+  return false;
+}
+
+bool isNo(const std::string& value) {
+  const std::string v = upper(trimmed(value));
+  return v == "N" || v == "NO" || v == "0" || v == "FALSE";
+}
+
 class RecordReader {
  public:
   explicit RecordReader(const GedcomTree& tree) : t_(tree) {}
@@ -36,6 +54,7 @@ class RecordReader {
       if (int p = t_.child(e, "PLAC"); p >= 0) {
         out.place = t_.lines[p].value;
         out.placeLine = t_.lines[p].lineNumber;
+        if (int f = t_.child(p, "FORM"); f >= 0) out.placeForm = t_.lines[f].value;
       }
       return out;
     }
@@ -121,17 +140,45 @@ class RecordReader {
     return out;
   }
 
-  std::string version() const {
+  // The first home-person tag of the file: a pointer anywhere, or a flag
+  // directly in an individual's record.
+  void homePerson(GedcomFile& file) const {
+    for (std::size_t k = 0; k < t_.lines.size(); ++k) {
+      const GedcomLine& l = t_.lines[k];
+      if (l.level == 0 || l.tag.empty() || l.tag[0] != '_' || !isHomePersonTag(l.tag)) continue;
+      const std::string value = trimmed(l.value);
+      if (isPointer(value) && !isVoid(value)) {
+        file.homePerson = {value, l.lineNumber, ""};
+      } else if (l.level == 1 && !isNo(value) && !isPointer(value)) {
+        const GedcomLine* record = recordOf(k);
+        if (record == nullptr || record->tag != "INDI" || record->xref.empty()) continue;
+        file.homePerson = {record->xref, l.lineNumber, ""};
+      } else {
+        continue;
+      }
+      file.homeTag = l.tag;
+      return;
+    }
+  }
+
+  // The value of HEAD's line `tag` below its line `parent`, "" when none.
+  std::string header(const char* parent, const char* tag) const {
     for (int r : t_.records) {
       if (t_.lines[r].tag != "HEAD") continue;
-      int gedc = t_.child(r, "GEDC");
-      int vers = gedc >= 0 ? t_.child(gedc, "VERS") : -1;
-      return vers >= 0 ? trimmed(t_.lines[vers].value) : "";
+      int above = t_.child(r, parent);
+      int line = above >= 0 ? t_.child(above, tag) : -1;
+      return line >= 0 ? trimmed(t_.lines[line].value) : "";
     }
     return "";
   }
 
  private:
+  // The level 0 line above line index k.
+  const GedcomLine* recordOf(std::size_t k) const {
+    while (k > 0 && t_.lines[k].level > 0) --k;
+    return t_.lines[k].level == 0 ? &t_.lines[k] : nullptr;
+  }
+
   const GedcomTree& t_;
 };
 
@@ -140,7 +187,9 @@ class RecordReader {
 GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
   RecordReader reader(tree);
   GedcomFile file;
-  file.version = reader.version();
+  file.version = reader.header("GEDC", "VERS");
+  file.placeForm = reader.header("PLAC", "FORM");
+  reader.homePerson(file);
   bool header = !tree.records.empty() && tree.lines[tree.records.front()].tag == "HEAD";
   if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
   for (int r : tree.records) {

@@ -14,6 +14,7 @@ struct GedcomEvent {
   int dateLine = 0;  // 0 when there is no DATE
   std::string place;
   int placeLine = 0;
+  std::string placeForm;  // the PLAC's own FORM: the names of its levels, "" when not given
 };
 
 struct GedcomName {
@@ -50,6 +51,9 @@ struct GedcomFamily {
 
 struct GedcomFile {
   std::string version;  // HEAD.GEDC.VERS, "" when not given
+  std::string placeForm;  // HEAD.PLAC.FORM: the names of the place levels, "" when not given
+  GedcomLink homePerson;  // the individual the file names as its home person (_HOME, _ROOT ...)
+  std::string homeTag;    // the tag that named it
   std::vector<GedcomIndividual> individuals;
   std::vector<GedcomFamily> families;
 };

@@ -23,10 +23,12 @@ const char* noteLabel(Note kind) {
     case Note::NameCut: return "names cut to 16 characters";
     case Note::PlaceNameCut: return "place names cut to 16 characters";
     case Note::FurtherGivenNames: return "names with more than two given names (the rest not shown)";
+    case Note::SuffixNotShown: return "suffixes with no room beside the second given name (not shown)";
     case Note::PlaceShortened: return "places of more than four levels shortened";
     case Note::DateApproximate: return "dates approximate (ABT, BEF, BET ...), the date kept";
     case Note::DualYear: return "dual years, the later year kept";
     case Note::JulianDate: return "Julian dates, kept as written";
+    case Note::DateConverted: return "French Republican and Hebrew dates, converted to Gregorian";
     case Note::DateDropped: return "dates dropped (other calendars, phrases, years out of range)";
     case Note::SecondParentsIgnored: return "second parents' families ignored";
     case Note::EmptyFamily: return "families without partners or children, left out";

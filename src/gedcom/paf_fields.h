@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_records.h"
 #include "gedcom/import_report.h"
 #include "gedcom/paf_files.h"
@@ -14,28 +17,32 @@
 
 namespace grv::gedcom {
 
-// PAF has four levels for a place.
-inline constexpr std::size_t kPlaceLevels = 4;
-
 class PafFields {
  public:
-  PafFields(paf::NameFileWriter& names, AsciiTransliterator& ascii, ImportReport& report)
-      : names_(names), ascii_(ascii), report_(report) {}
+  // The header's PLAC FORM names the levels of every place without a FORM
+  // of its own.
+  PafFields(paf::NameFileWriter& names, AsciiTransliterator& ascii, ImportReport& report,
+            std::string headerPlaceForm = "")
+      : names_(names), ascii_(ascii), report_(report), headerPlaceForm_(std::move(headerPlaceForm)) {}
 
   // Surname, first and second given name, the further given names, the
   // suffix: the five name words of an individual.
   std::array<std::int16_t, 5> nameWords(const GedcomName& name);
   Event event(const GedcomEvent& event);
-  PlaceRef place(const std::string& place, int line);
+  PlaceRef place(const std::string& place, int line, const std::string& ownForm = "");
   PackedDate date(const std::string& date, int line);
 
  private:
+  void showSuffix(std::array<std::int16_t, 5>& words, const std::vector<std::string>& given,
+                  const std::string& suffix, int line);
   // The entry for a text, transliterated and cut to 16 characters.
   std::int16_t text(const std::string& utf8, int line, Note cutKind);
 
   paf::NameFileWriter& names_;
   AsciiTransliterator& ascii_;
   ImportReport& report_;
+  std::string headerPlaceForm_;
+  DateReader dates_;
 };
 
 }  // namespace grv::gedcom

@@ -1,10 +1,13 @@
 #include "gedcom/paf_import.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "gedcom/family_links.h"
 #include "gedcom/paf_fields.h"
+#include "gedcom/tree_start.h"
 #include "grvprep/conversion.h"
+#include "person/names.h"
 
 namespace grv::gedcom {
 namespace {
@@ -27,7 +30,7 @@ bool chainGetsReversed(std::uint8_t husbandSex, std::uint8_t wifeSex) {
 class Assembler {
  public:
   Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii)
-      : file_(file), report_(report), fields_(out_.records.names, ascii, report) {}
+      : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm) {}
 
   PafImport run() {
     if (file_.individuals.size() > static_cast<std::size_t>(kMaxRecordNumber)) {
@@ -40,7 +43,12 @@ class Assembler {
       return std::move(out_);
     }
     numberMarriages();
+    start_ = chooseTreeStart(file_, links_, report_);
+    number_ = individualNumbers(file_.individuals.size(), start_.individual);
     makeIndividuals();
+    if (!start_.why.empty())
+      out_.treeStart = "the tree starts from " + shownName(start_.individual) + ", " + start_.why +
+                       "; the file's first individual, " + shownName(0) + ", has no relatives";
     makeMarriages();
     countPersonRecords();
     if (out_.records.personRecords > kMaxRecordNumber) {
@@ -61,12 +69,33 @@ class Assembler {
     for (std::size_t k = 0; k < links_.order.size(); ++k) marriageOf_[links_.order[k]] = static_cast<int>(k + 1);
   }
 
+  // PAF's number of an individual; 0 for none.
+  int number(int individual) const { return individual >= 0 ? number_[individual] : 0; }
+  prep::PafIndividual& paf(int individual) { return out_.records.individuals[number_[individual] - 1]; }
+
+  // "Henry STUART (1545)": the name as the charts show it, the birth year.
+  std::string shownName(int individual) const {
+    const prep::PafIndividual& p = out_.records.individuals[number_[individual] - 1];
+    const paf::NameFileWriter& names = out_.records.names;
+    std::string name;
+    for (int word : {p.names[1], p.names[2]})
+      if (word) name += names.text(word) + " ";
+    std::string surname = names.text(p.names[0]);
+    for (char& c : surname) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name += surname;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.empty()) name = "the individual " + file_.individuals[individual].xref;
+    const std::string year = dateText(p.events[0].date).substr(7);
+    return year == "    " ? name : name + " (" + year + ")";
+  }
+
   void makeIndividuals() {
     auto& out = out_.records.individuals;
     out.resize(file_.individuals.size());
-    for (std::size_t i = 0; i < file_.individuals.size(); ++i) {
-      const GedcomIndividual& g = file_.individuals[i];
-      prep::PafIndividual& p = out[i];
+    for (std::size_t k = 0; k < file_.individuals.size(); ++k) {
+      const int i = static_cast<int>(k);
+      const GedcomIndividual& g = file_.individuals[k];
+      prep::PafIndividual& p = paf(i);
       p.names = fields_.nameWords(g.name);
       p.sex = static_cast<std::uint8_t>(g.sex);
       p.events = {fields_.event(g.birth), fields_.event(g.christening), fields_.event(g.death),
@@ -76,8 +105,8 @@ class Assembler {
     }
   }
 
-  std::uint8_t sexOfRecord(int individual, std::uint8_t placeholder) const {
-    return individual >= 0 ? out_.records.individuals[individual].sex : placeholder;
+  std::uint8_t sexOfRecord(int individual, std::uint8_t placeholder) {
+    return individual >= 0 ? paf(individual).sex : placeholder;
   }
 
   void makeMarriages() {
@@ -85,17 +114,16 @@ class Assembler {
     for (int f : links_.order) {
       const int h = links_.husband[f], w = links_.wife[f];
       prep::PafMarriage m;
-      m.husband = static_cast<std::int16_t>(h + 1);
-      m.wife = static_cast<std::int16_t>(w + 1);
-      m.place = fields_.place(file_.families[f].marriage.place, file_.families[f].marriage.placeLine);
-      if (file_.families[f].marriage.dateLine)
-        m.date = fields_.date(file_.families[f].marriage.date, file_.families[f].marriage.dateLine);
+      m.husband = static_cast<std::int16_t>(number(h));
+      m.wife = static_cast<std::int16_t>(number(w));
+      const Event marriage = fields_.event(file_.families[f].marriage);
+      m.place = marriage.place;
+      m.date = marriage.date;
       std::vector<int> chain = links_.children[f];
       if (chainGetsReversed(sexOfRecord(h, 'M'), sexOfRecord(w, 'F'))) std::reverse(chain.begin(), chain.end());
       for (std::size_t k = 0; k < chain.size(); ++k)
-        out_.records.individuals[chain[k]].nextSibling =
-            static_cast<std::int16_t>(k + 1 < chain.size() ? chain[k + 1] + 1 : 0);
-      m.firstChild = static_cast<std::int16_t>(chain.empty() ? 0 : chain.front() + 1);
+        paf(chain[k]).nextSibling = static_cast<std::int16_t>(k + 1 < chain.size() ? number(chain[k + 1]) : 0);
+      m.firstChild = static_cast<std::int16_t>(chain.empty() ? 0 : number(chain.front()));
       out_.records.childLinks += static_cast<int>(chain.size());
       out.push_back(m);
     }
@@ -116,6 +144,8 @@ class Assembler {
   PafImport out_;
   PafFields fields_;
   FamilyLinks links_;
+  TreeStart start_;
+  std::vector<int> number_;      // per individual: its PAF number, from 1
   std::vector<int> marriageOf_;  // per family: its marriage number, 0 when left out
 };
 

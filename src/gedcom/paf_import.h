@@ -24,6 +24,9 @@ struct PafRecords {
 
 struct PafImport {
   PafRecords records;
+  // "the tree starts from Henry STUART (1545), ..." when individual 1 is
+  // not the file's first; "" when the file's order stays.
+  std::string treeStart;
   std::string refused;  // why the file cannot be held in PAF's form; "" when it can
 };
 

@@ -1,5 +1,6 @@
 // GEDCOM date values in PAF's packed date: the first date of the value,
-// qualifiers counted as approximate, other calendars and phrases dropped.
+// qualifiers and odd dual years counted as approximate, French Republican
+// and Hebrew dates converted, other calendars and phrases dropped.
 #include "gedcom/gedcom_dates.h"
 #include "gedcom_fixture.h"
 
@@ -12,9 +13,14 @@ struct DateCase {
   const char* value;
   const char* shown;  // the date as grv shows it, 11 characters
   Kept kept;
-  bool dual = false;
+  bool dual = false;      // the next year taken from a dual year
   bool julian = false;
+  const char* convertedFrom = "";
+  const char* oddDual = "";  // a dual year whose first year is kept
 };
+
+constexpr const char* kFrench = "French Republican";
+constexpr const char* kHebrew = "Hebrew";
 
 const DateCase kDates[] = {
     {"12 MAR 1901", "12 Mar 1901", Kept::Exact},
@@ -32,15 +38,63 @@ const DateCase kDates[] = {
     {"BET MAR 1850 AND 1860", "   Mar 1850", Kept::Approximate},
     {"INT 12 MAR 1901 (from the parish book)", "12 Mar 1901", Kept::Approximate},
     {"Abt. 1850", "       1850", Kept::Approximate},
+    {"MARCH 12, 1901", "12 Mar 1901", Kept::Exact},
+    // Dual years: the alternative only when it is the next year.
     {"1700/01", "       1701", Kept::Exact, true},
+    {"11 FEB 1731/32", "11 Feb 1732", Kept::Exact, true},
     {"12 FEB 1699/00", "12 Feb 1700", Kept::Exact, true},
+    {"1699/0", "       1700", Kept::Exact, true},
+    {"MAR 1716/7", "   Mar 1717", Kept::Exact, true},
+    {"1699/1700", "       1700", Kept::Exact, true},
+    {"1647/16", "       1647", Kept::Approximate, false, false, "", "1647/16"},
+    {"3 JAN 1763/65", " 3 Jan 1763", Kept::Approximate, false, false, "", "1763/65"},
+    {"1056/1060", "       1056", Kept::Approximate, false, false, "", "1056/1060"},
+    {"1699/1", "       1699", Kept::Approximate, false, false, "", "1699/1"},
+    // Calendars: Julian kept as written, each date of a pair with its own escape.
     {"@#DJULIAN@ 12 MAR 1700", "12 Mar 1700", Kept::Exact, false, true},
     {"JULIAN 12 MAR 1700", "12 Mar 1700", Kept::Exact, false, true},
     {"ABT @#DJULIAN@ 1700/01", "       1701", Kept::Approximate, true, true},
     {"@#DGREGORIAN@ 1 JAN 1900", " 1 Jan 1900", Kept::Exact},
-    {"@#DHEBREW@ 1 TSH 5660", "           ", Kept::Dropped},
-    {"@#DFRENCH R@ 1 VEND 8", "           ", Kept::Dropped},
-    {"FRENCH_R 1 VEND 8", "           ", Kept::Dropped},
+    {"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610", "       1600", Kept::Approximate, false, true},
+    {"FROM @#DGREGORIAN@ 1700 TO @#DGREGORIAN@ 1750", "       1700", Kept::Approximate},
+    {"FROM @#DJULIAN@ 1 MAR 1700/01 TO @#DGREGORIAN@ 1710", " 1 Mar 1701", Kept::Approximate, true, true},
+    {"BET JULIAN 1600 AND JULIAN 1610", "       1600", Kept::Approximate, false, true},
+    {"BET 1600 AND @#DJULIAN@ 1610", "       1600", Kept::Approximate},
+    {"TO @#DJULIAN@ 1610", "       1610", Kept::Approximate, false, true},
+    // The French Republican calendar, years I to XIV, by its fixed rule.
+    {"@#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ 9 THER 2", "27 Jul 1794", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ 18 BRUM 8", " 9 Nov 1799", Kept::Exact, false, false, kFrench},
+    {"FRENCH_R 1 VEND 8", "23 Sep 1799", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ 1 VEND 12", "24 Sep 1803", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ 6 COMP 11", "23 Sep 1803", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ 10 NIVO 14", "31 Dec 1805", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ PLUV 1", "       1793", Kept::Exact, false, false, kFrench},
+    {"@#DFRENCH R@ NIVO 2", "       1793", Kept::Approximate, false, false, kFrench},
+    {"@#DFRENCH R@ 5", "       1796", Kept::Approximate, false, false, kFrench},
+    {"ABT @#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Approximate, false, false, kFrench},
+    {"BET @#DFRENCH R@ 1 VEND 8 AND @#DFRENCH R@ 1 VEND 9", "23 Sep 1799", Kept::Approximate, false, false, kFrench},
+    {"@#DFRENCH R@ 6 COMP 10", "           ", Kept::Dropped},
+    {"@#DFRENCH R@ 31 PLUV 1", "           ", Kept::Dropped},
+    {"@#DFRENCH R@ 1 VEND 15", "           ", Kept::Dropped},
+    {"@#DFRENCH R@ 1 JAN 3", "           ", Kept::Dropped},
+    // The Hebrew calendar through ICU's.
+    {"@#DHEBREW@ 1 TSH 5660", " 5 Sep 1899", Kept::Exact, false, false, kHebrew},
+    {"@#DHEBREW@ 1 TSH 5784", "16 Sep 2023", Kept::Exact, false, false, kHebrew},
+    {"HEBREW 25 KSL 5784", " 8 Dec 2023", Kept::Exact, false, false, kHebrew},
+    {"@#DHEBREW@ 14 ADR 5784", "23 Feb 2024", Kept::Exact, false, false, kHebrew},  // Adar I of a leap year
+    {"@#DHEBREW@ 14 ADS 5784", "24 Mar 2024", Kept::Exact, false, false, kHebrew},
+    {"@#DHEBREW@ 14 ADR 5783", " 7 Mar 2023", Kept::Exact, false, false, kHebrew},  // no Adar I: plain Adar
+    {"@#DHEBREW@ 14 ADS 5783", " 7 Mar 2023", Kept::Exact, false, false, kHebrew},
+    {"@#DHEBREW@ NSN 5660", "       1900", Kept::Exact, false, false, kHebrew},
+    {"@#DHEBREW@ 5660", "       1899", Kept::Approximate, false, false, kHebrew},
+    {"@#DHEBREW@ 30 TVT 5784", "           ", Kept::Dropped},
+    {"@#DHEBREW@ 1 VEND 5784", "           ", Kept::Dropped},
+    {"@#DHEBREW@ 1 TSH 4000", "           ", Kept::Dropped},  // 239: no year the charts show
+    // Other calendars, phrases and years the charts cannot show.
+    {"@#DROMAN@ 12 MAR 753", "           ", Kept::Dropped},
+    {"@#DUNKNOWN@ 1850", "           ", Kept::Dropped},
+    {"_MAYAN 1850", "           ", Kept::Dropped},
     {"(about the time of the war)", "           ", Kept::Dropped},
     {"4096", "           ", Kept::Dropped},
     {"12 MAR 12345", "           ", Kept::Dropped},
@@ -49,10 +103,9 @@ const DateCase kDates[] = {
     {"32 MAR 1900", "           ", Kept::Dropped},
     {"12 1900", "           ", Kept::Dropped},
     {"unknown", "           ", Kept::Dropped},
-    {"MARCH 12, 1901", "12 Mar 1901", Kept::Exact},
 };
 
-TEST(Dates, EveryDateFormInPafsForm) {
+TEST(Dates, EveryDateFormAsTheChartShowsIt) {
   for (const DateCase& c : kDates) {
     SCOPED_TRACE(c.value);
     const PafDate d = pafDate(c.value);
@@ -62,6 +115,8 @@ TEST(Dates, EveryDateFormInPafsForm) {
     if (c.kept != Kept::Dropped) {
       EXPECT_EQ(d.dualYear, c.dual);
       EXPECT_EQ(d.julian, c.julian);
+      EXPECT_EQ(d.convertedFrom, c.convertedFrom);
+      EXPECT_EQ(d.oddDualYear, c.oddDual);
     }
   }
 }
@@ -75,7 +130,7 @@ TEST(Dates, AnEmptyValueIsNoDateAndNothingToCount) {
 
 TEST(Dates, TheFourEventsAndTheMarriageCarryTheirDatesAndCounts) {
   Imported f(gedcomFile("0 @I1@ INDI\n1 BIRT\n2 DATE 2 JAN 1801\n1 BAPM\n2 DATE 9 JAN 1801\n"
-                        "1 DEAT\n2 DATE ABT 1870\n1 CREM\n2 DATE @#DHEBREW@ 5630\n1 FAMS @F1@\n"
+                        "1 DEAT\n2 DATE ABT 1870\n1 CREM\n2 DATE @#DROMAN@ 2620\n1 FAMS @F1@\n"
                         "0 @I2@ INDI\n1 CHR\n2 DATE 1802\n1 BAPM\n2 DATE 1803\n1 BURI\n2 DATE 1880\n1 CREM\n2 DATE 1881\n"
                         "1 FAMS @F1@\n"
                         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE BET 1825 AND 1826\n"));
@@ -90,6 +145,37 @@ TEST(Dates, TheFourEventsAndTheMarriageCarryTheirDatesAndCounts) {
   EXPECT_EQ(f.record(2).marriageDate, f.record(1).marriageDate);
   EXPECT_EQ(f.count(Note::DateApproximate), 2);
   EXPECT_EQ(f.lines(Note::DateDropped), (std::vector<int>{15}));
+}
+
+TEST(Dates, EachDateChangedConvertedDroppedOrApproximateIsListedWithItsLine) {
+  Imported f(gedcomFile("0 @I1@ INDI\n"                                    // line 7
+                        "1 BIRT\n2 DATE 1716/17\n"                         // 9
+                        "1 CHR\n2 DATE 1647/16\n"                          // 11
+                        "1 DEAT\n2 DATE @#DFRENCH R@ 2 PLUV 1\n"           // 13
+                        "1 BURI\n2 DATE ABT @#DHEBREW@ 5660\n"             // 15
+                        "0 @I2@ INDI\n"
+                        "1 BIRT\n2 DATE BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\n"  // 18
+                        "1 DEAT\n2 DATE @#DROMAN@ 2620\n"));                // 20
+  ASSERT_EQ(f.result.failure, "");
+  std::vector<std::string> listed;
+  for (const NoteEntry& e : f.result.report.entries()) listed.push_back(std::to_string(e.line) + ": " + e.text);
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "9: \"1716/17\" kept with its later year, 1717",
+                        "11: \"1647/16\" kept with its first year (16 is not the year after 1647)",
+                        "13: \"@#DFRENCH R@ 2 PLUV 1\" converted from the French Republican calendar: 21 Jan 1793",
+                        "15: \"ABT @#DHEBREW@ 5660\" converted from the Hebrew calendar: 1899",
+                        "15: \"ABT @#DHEBREW@ 5660\" kept as its first date; kept as 1899, the Gregorian year it begins in",
+                        "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as its first date",
+                        "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as written",
+                        "20: \"@#DROMAN@ 2620\" dropped: the Roman calendar",
+                    }));
+  EXPECT_EQ(f.count(Note::DualYear), 1);
+  EXPECT_EQ(f.count(Note::DateApproximate), 3);
+  EXPECT_EQ(f.count(Note::DateConverted), 2);
+  EXPECT_EQ(f.count(Note::JulianDate), 1);
+  EXPECT_EQ(f.count(Note::DateDropped), 1);
+  EXPECT_EQ(dateText(f.record(1).death.date), "21 Jan 1793");
+  EXPECT_EQ(dateText(f.record(1).christening.date), "       1647");
 }
 
 }  // namespace

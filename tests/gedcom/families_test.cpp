@@ -1,10 +1,6 @@
 // Families: children in the GEDCOM file's order, marriages in FAMS order,
 // missing partners, second parents' families, and links that do not add up.
-#include "charts/chart_page.h"
-#include "gedcom_fixture.h"
-#include "harness/harness.h"
-#include "person/person_store.h"
-#include "screen/colors.h"
+#include "chart_screen.h"
 
 namespace grv::gedcom::test {
 namespace {
@@ -54,7 +50,10 @@ TEST(Families, ChildrenComeInTheFamilysOrderWhateverThePartnersSex) {
     ASSERT_EQ(f.result.failure, "");
     EXPECT_EQ(f.result.childLinks, 4);
     // Every record of the couple lists them so.
-    const int someone = c.husband ? 1 : c.wife ? 2 : f.record(3).parent;
+    // Hans or Eva outside the family: the tree then starts from the family.
+    const int someone = c.husband ? f.recordsOf("Hans")[0]
+                        : c.wife  ? f.recordsOf("Eva")[0]
+                                  : f.record(f.recordsOf("Dora")[0]).parent;
     ASSERT_NE(someone, 0);
     EXPECT_EQ(f.children(someone), kFileOrder);
     EXPECT_EQ(f.children(f.record(someone).spouse), kFileOrder);
@@ -65,14 +64,10 @@ TEST(Families, TheChartPageListsTheChildrenInFileOrder) {
   Imported f(gedcomFile(individual(1, "Hans", 'M', "1 FAMS @F1@\n") + individual(2, "Eva", 'F', "1 FAMS @F1@\n") +
                         kChildren + "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n" + kChildrenOfF1));
   ASSERT_EQ(f.result.failure, "");
-  grv::test::Harness h{f.dir.path()};
-  PersonStore persons;
-  ASSERT_TRUE(persons.open(f.dir / "INDIV2.GRV"));
-  persons.loadPersons();
-  ColorSettings colors = ColorSettings::forMode(-1);
-  ChartPages chart{h.screen, persons, f.names, colors};
-  chart.drawChartFrame(true);
-  chart.drawChartPage(1);
+  ChartScreen screen(f);
+  ASSERT_TRUE(screen.loaded);
+  screen.draw(1);
+  const grv::test::Harness& h = screen.h;
   EXPECT_EQ(h.text(9, 12, 19), "       Hans        ");
   EXPECT_EQ(h.text(9, 51, 19), "        Eva        ");
   EXPECT_EQ(h.text(17, 12, 12), "  1 Alf VIK ");

@@ -1,6 +1,8 @@
 // The name forms of GEDCOM in PAF's name words: surname, two given names,
-// and the further given names and the suffix that grv does not show.
-#include "gedcom_fixture.h"
+// and the further given names and the suffix that grv does not show; the
+// suffix also after the last given name, where the charts show it.
+#include "chart_screen.h"
+#include "index/index_entries.h"
 
 namespace grv::gedcom::test {
 namespace {
@@ -22,8 +24,8 @@ const NameCase kNames[] = {
     {"no surname", "1 NAME Ann", "", "Ann", "", "", ""},
     {"empty surname", "1 NAME Ann //", "", "Ann", "", "", ""},
     {"surname alone", "1 NAME /Smith/", "Smith", "", "", "", ""},
-    {"a suffix after the surname", "1 NAME John /Smith/ Jr.", "Smith", "John", "", "", "Jr."},
-    {"NSFX", "1 NAME John /Smith/\n2 NSFX III", "Smith", "John", "", "", "III"},
+    {"a suffix after the surname", "1 NAME John /Smith/ Jr.", "Smith", "John", "Jr.", "", "Jr."},
+    {"NSFX", "1 NAME John /Smith/\n2 NSFX III", "Smith", "John", "III", "", "III"},
     {"three given names", "1 NAME Anna Maria Louisa /Berg/", "Berg", "Anna", "Maria", "Louisa", ""},
     {"four given names", "1 NAME A B C D /Berg/", "Berg", "A", "B", "C D", ""},
     {"a surname of two words", "1 NAME Vincent /van Gogh/", "van Gogh", "Vincent", "", "", ""},
@@ -36,6 +38,25 @@ const NameCase kNames[] = {
     {"an unclosed surname", "1 NAME John /Smith", "Smith", "John", "", "", ""},
     {"a long name is cut at 16", "1 NAME Bartholomew-Alexander /Featherstonehaugh-Smith/", "Featherstonehaug",
      "Bartholomew-Alex", "", "", ""},
+    // Suffixes after the last given name; other text after the surname is given names.
+    {"a suffix and no given name", "1 NAME /Kamanawa/ II", "Kamanawa", "II", "", "", "II"},
+    {"a suffix beside the second given name", "1 NAME John Henry /Smith/ Sr.", "Smith", "John", "Henry Sr.", "",
+     "Sr."},
+    {"a suffix of several words", "1 NAME John Henry /Smith/ Jr., MD", "Smith", "John", "Henry Jr., MD", "",
+     "Jr., MD"},
+    {"a suffix that just fits", "1 NAME Max Bartholomew /Smith/ III", "Smith", "Max", "Bartholomew III", "", "III"},
+    {"no room for the suffix", "1 NAME Karl Maximilian-Josef /Berg/ Jr.", "Berg", "Karl", "Maximilian-Josef", "",
+     "Jr."},
+    {"a suffix with further given names", "1 NAME Anna Maria Louisa /Berg/ IV", "Berg", "Anna", "Maria IV", "Louisa",
+     "IV"},
+    {"the Elder", "1 NAME Pieter /Brueghel/ the Elder", "Brueghel", "Pieter", "the Elder", "", "the Elder"},
+    {"an ordinal", "1 NAME John /Smith/ 3rd", "Smith", "John", "3rd", "", "3rd"},
+    {"NSFX and no suffix in the value", "1 NAME Ann /Lee/\n2 NSFX Sr.", "Lee", "Ann", "Sr.", "", "Sr."},
+    {"Eastern order", "1 NAME /Kovács/ János", "Kovacs", "Janos", "", "", ""},
+    {"Eastern order with a suffix", "1 NAME /Kovács/ János Jr.", "Kovacs", "Janos", "Jr.", "", "Jr."},
+    {"Eastern order and GIVN", "1 NAME /Kovács/ János\n2 GIVN János\n2 SURN Kovács", "Kovacs", "Janos", "", "", ""},
+    {"given names before and after", "1 NAME Anna /Berg/ Liv", "Berg", "Anna", "Liv", "", ""},
+    {"a roman numeral counts only in capitals", "1 NAME /Berg/ Vi", "Berg", "Vi", "", "", ""},
 };
 
 TEST(Names, EveryNameFormFillsTheNameWords) {
@@ -50,6 +71,45 @@ TEST(Names, EveryNameFormFillsTheNameWords) {
     EXPECT_EQ(f.text(p.extraName1), c.further);
     EXPECT_EQ(f.text(p.extraName2), c.suffix);
   }
+}
+
+TEST(Names, ASuffixWithNoRoomIsCountedWithItsLine) {
+  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Karl Maximilian-Josef /Berg/ Jr.\n"
+                        "0 @I2@ INDI\n1 NAME Karl Josef /Berg/ Jr.\n"));
+  EXPECT_EQ(f.lines(Note::SuffixNotShown), (std::vector<int>{8}));
+  EXPECT_EQ(f.name(2), "Karl Josef Jr. /Berg/");
+}
+
+// Kamanawa I and his son Kamanawa II on the chart page and in the index.
+TEST(Names, SuffixesTellPeopleApartOnTheChartPageAndInTheIndex) {
+  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME /Kamanawa/ I\n1 SEX M\n1 FAMS @F1@\n"
+                        "0 @I2@ INDI\n1 NAME /Kamanawa/ II\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F2@\n"
+                        "0 @I3@ INDI\n1 NAME Hine /Rangi/\n1 SEX F\n1 FAMS @F2@\n"
+                        "0 @I4@ INDI\n1 NAME John Henry /Smith/ Jr.\n1 SEX M\n1 FAMC @F2@\n"
+                        "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
+                        "0 @F2@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I4@\n"));
+  ASSERT_EQ(f.result.failure, "");
+  ChartScreen screen(f);
+  ASSERT_TRUE(screen.loaded);
+  PersonStore& persons = screen.persons;
+  const grv::test::Harness& h = screen.h;
+  screen.draw(persons.pageOfPerson(2));
+  EXPECT_EQ(h.text(9, 11, 21), "║        II         ║");  // the husband
+  EXPECT_EQ(h.text(11, 11, 21), "║     KAMANAWA      ║");
+  // His father, in one of the boxes of the husband's parents.
+  EXPECT_NE(h.text(2, 4, 35).find("│       I       │"), std::string::npos) << h.row(2);
+  EXPECT_NE(h.text(4, 4, 35).find("│   KAMANAWA    │"), std::string::npos) << h.row(4);
+  EXPECT_EQ(h.text(17, 12, 25), "  1 John Henry Jr. SMITH ");
+  std::vector<std::string> entries;
+  for (int n : {1, 2, 4}) {
+    Person p;
+    persons.fetchPerson(n, p);
+    const std::string entry = indexEntry(n, p, IndexKind::chart, persons, f.names);
+    std::string name = entry.substr(0, entry.size() - kEntryTail);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    entries.push_back(name);
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"I", "II", "John Henry Jr."}));
 }
 
 TEST(Names, OnlyTheFirstNameStructureCounts) {

@@ -1,6 +1,7 @@
 // Places of GEDCOM in PAF's four levels: split at commas, and a place of
-// more than four levels shortened to its town and its last three levels
-// (county, state, country, as PAF's own place scheme has them).
+// more than four levels shortened so that it keeps its town: by the levels
+// the PLAC FORM names, or else without its empty levels and codes and then
+// without its most specific levels.
 #include "gedcom_fixture.h"
 
 namespace grv::gedcom::test {
@@ -8,27 +9,57 @@ namespace {
 
 struct PlaceCase {
   const char* place;
+  const char* headerForm;  // HEAD's PLAC FORM, "" for none
   std::vector<std::string> levels;
   bool shortened = false;
 };
 
+const char* const kFrenchForm = "Lieu-dit, Commune, Code INSEE, Département, Région, Pays";
+const char* const kCemeteryForm = "Cemetery, City, County, State, Country";
+const char* const kAddressForm = "Address, Town, Parish, County, State/Province, Country";
+
 const PlaceCase kPlaces[] = {
-    {"London", {"London"}},
-    {"Dover, Kent", {"Dover", "Kent"}},
-    {"Dover, Kent, England", {"Dover", "Kent", "England"}},
-    {"Springfield, Sangamon, Illinois, USA", {"Springfield", "Sangamon", "Illinois", "USA"}},
-    {"Oak Hill, Springfield, Sangamon, Illinois, USA", {"Oak Hill", "Sangamon", "Illinois", "USA"}, true},
-    {"St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA", {"St Mary", "Sangamon", "Illinois", "USA"}, true},
-    {"Kent, , USA", {"Kent", "", "USA"}},
-    {", , Ohio, USA", {"", "", "Ohio", "USA"}},
-    {"Ely, , , Cambs, , England", {"Ely", "Cambs", "England"}, true},
-    {"Llanfairpwllgwyngyll, Anglesey", {"Llanfairpwllgwyn", "Anglesey"}},
+    {"London", "", {"London"}},
+    {"Dover, Kent", "", {"Dover", "Kent"}},
+    {"Dover, Kent, England", "", {"Dover", "Kent", "England"}},
+    {"Springfield, Sangamon, Illinois, USA", "", {"Springfield", "Sangamon", "Illinois", "USA"}},
+    {"Kent, , USA", "", {"Kent", "", "USA"}},
+    {", , Ohio, USA", "", {"", "", "Ohio", "USA"}},
+    {"Llanfairpwllgwyngyll, Anglesey", "", {"Llanfairpwllgwyn", "Anglesey"}},
+    // Five and six levels without a form: empty levels and codes go, then
+    // the most specific levels while more than four remain.
+    {"Monticello, Charlottesville, Albemarle, Virginia, USA", "", {"Charlottesville", "Albemarle", "Virginia", "USA"}, true},
+    {"Sinking Spring Farm, Hodgenville, Hardin, Kentucky, USA", "", {"Hodgenville", "Hardin", "Kentucky", "USA"}, true},
+    {"Oak Hill, Springfield, Sangamon, Illinois, USA", "", {"Springfield", "Sangamon", "Illinois", "USA"}, true},
+    {"St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA", "", {"Springfield", "Sangamon", "Illinois", "USA"}, true},
+    {"Château, Blois, 41018, Loir-et-Cher, , FRANCE", "", {"Chateau", "Blois", "Loir-et-Cher", "FRANCE"}, true},
+    {"Ely, , , Cambs, , England", "", {"Ely", "Cambs", "England"}, true},
+    {"Hof, 12345, Dorf, 750 01, Kreis, Land", "", {"Hof", "Dorf", "Kreis", "Land"}, true},
+    {"Mill, Hill, 4, Kent, England, UK", "", {"Hill", "Kent", "England", "UK"}, true},
+    // With a form: its town, county, state and country.
+    {"Château, Blois, 41018, Loir-et-Cher, , FRANCE", kFrenchForm, {"Blois", "Loir-et-Cher", "FRANCE"}, true},
+    {"Oak Ridge, Springfield, Sangamon, Illinois, USA", kCemeteryForm, {"Springfield", "Sangamon", "Illinois", "USA"},
+     true},
+    {"5 Main St, Hill, St Mary, Kent, England, UK", kAddressForm, {"Hill", "Kent", "England", "UK"}, true},
+    {"5 Main St, Hill, St Mary, Kent, England, UK", "", {"St Mary", "Kent", "England", "UK"}, true},
+    // A form of other levels, or one without the place's town: as without a form.
+    {"Monticello, Charlottesville, Albemarle, Virginia, USA", "City, County, State, Country",
+     {"Charlottesville", "Albemarle", "Virginia", "USA"}, true},
+    {"Spring Farm, , Hardin, Kentucky, USA", kCemeteryForm, {"Spring Farm", "Hardin", "Kentucky", "USA"},
+     true},
+    {"Farm, Parish, Hundred, County, Country", "Farm, Parish, Hundred, County, Country",
+     {"Parish", "Hundred", "County", "Country"}, true},
+    {"Springfield, Sangamon, Illinois, USA", kCemeteryForm, {"Springfield", "Sangamon", "Illinois", "USA"}},
 };
+
+std::string headerForm(const char* form) {
+  return *form ? std::string("1 PLAC\n2 FORM ") + form + "\n" : std::string();
+}
 
 TEST(Places, OneToSixLevelsInFourLevels) {
   for (const PlaceCase& c : kPlaces) {
-    SCOPED_TRACE(c.place);
-    Imported f(gedcomFile(std::string("0 @I1@ INDI\n1 BIRT\n2 PLAC ") + c.place + "\n"));
+    SCOPED_TRACE(std::string(c.place) + " / " + c.headerForm);
+    Imported f(gedcomFile(headerForm(c.headerForm) + "0 @I1@ INDI\n1 BIRT\n2 PLAC " + c.place + "\n"));
     ASSERT_EQ(f.result.failure, "");
     const PlaceRef& p = f.record(1).birth.place;
     for (std::size_t k = 0; k < 4; ++k)
@@ -37,10 +68,20 @@ TEST(Places, OneToSixLevelsInFourLevels) {
   }
 }
 
-TEST(Places, TheChartsShowTheKeptLevelsJoined) {
+TEST(Places, ThePlacesOwnFormWinsOverTheHeaders) {
+  Imported f(gedcomFile(headerForm(kCemeteryForm) +
+                        "0 @I1@ INDI\n1 BIRT\n2 PLAC 5 Main St, Hill, St Mary, Kent, England, UK\n3 FORM " +
+                        kAddressForm + "\n1 DEAT\n2 PLAC Oak Ridge, Springfield, Sangamon, Illinois, USA\n"));
+  EXPECT_EQ(f.place(f.record(1).birth.place), "Hill,Kent,England,UK");
+  EXPECT_EQ(f.place(f.record(1).death.place), "Springfield,Sangamon,Illinois,USA");
+}
+
+TEST(Places, TheChartsShowTheKeptLevelsJoinedAndTheReportListsThem) {
   Imported f(gedcomFile("0 @I1@ INDI\n1 DEAT\n2 PLAC St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA\n"));
-  EXPECT_EQ(f.place(f.record(1).death.place), "St Mary,Sangamon,Illinois,USA");
+  EXPECT_EQ(f.place(f.record(1).death.place), "Springfield,Sangamon,Illinois,USA");
   EXPECT_EQ(f.lines(Note::PlaceShortened), (std::vector<int>{9}));
+  EXPECT_EQ(f.result.report.entries().at(0).text,
+            "\"St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA\" as \"Springfield, Sangamon, Illinois, USA\"");
 }
 
 TEST(Places, TheMarriagePlaceIsTheCouplesOnBothRecords) {
