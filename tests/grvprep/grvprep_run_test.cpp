@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "grvprep/grvprep_run.h"
-#include "grvprep/person_file_output.h"
 #include "host/dos_files.h"
+#include "host/whole_file.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
 #include "support/scratch_dir.h"
@@ -243,8 +243,7 @@ TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   const fs::path longName = dir / std::string(250, 'x');
   const std::vector<std::uint8_t> earlier = {1, 2, 3, 4};
   fixtures::writeBytes(longName, earlier);
-  std::string error = replaceFileWhole(longName, std::vector<std::uint8_t>(105, 9));
-  EXPECT_NE(error, "");
+  EXPECT_FALSE(replaceFileWhole(longName, std::string(105, '\x09')));
   EXPECT_EQ(fixtures::readBytes(longName), earlier);
 
   // A person file that is a directory cannot be replaced; nothing is left behind.
