@@ -37,11 +37,11 @@ std::string randomPart() {
   return out;
 }
 
-// The writer of a temporary name's rest "<pid>-<hex digits>"; 0 when the
-// rest is not of that form.
-pid_t writerOf(const std::string& rest) {
-  auto dash = rest.find('-');
-  if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == rest.size()) return 0;
+// The writer of a temporary name's rest "<pid>-<hex digits>", or of the
+// bare "<pid>" of the forms of earlier versions; 0 for any other rest.
+pid_t writerOf(const std::string& rest, bool bare) {
+  const auto dash = bare ? rest.size() : rest.find('-');
+  if (dash == 0 || dash == std::string::npos || dash > 9 || (!bare && dash + 1 == rest.size())) return 0;
   for (std::size_t i = 0; i < dash; ++i)
     if (rest[i] < '0' || rest[i] > '9') return 0;
   for (std::size_t i = dash + 1; i < rest.size(); ++i)
@@ -75,12 +75,18 @@ fs::path linkTarget(fs::path file) {
 
 void removeLeftoverTemporaries(const fs::path& link) {
   const fs::path target = linkTarget(link);
-  const std::string prefix = temporaryPrefix(target);
+  const std::string ours = temporaryPrefix(target);
+  // Earlier versions of ged2paf and grvpdf staged files as ".NAME.ged2paf-PID"
+  // and ".NAME.grvpdf-PID".
+  const std::string earlier[] = {"." + target.filename().string() + ".ged2paf-",
+                                 "." + target.filename().string() + ".grvpdf-"};
   std::error_code ec;
   for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    const pid_t writer = writerOf(name.substr(prefix.size()));
+    pid_t writer = 0;
+    if (name.compare(0, ours.size(), ours) == 0) writer = writerOf(name.substr(ours.size()), false);
+    for (const std::string& prefix : earlier)
+      if (name.compare(0, prefix.size(), prefix) == 0) writer = writerOf(name.substr(prefix.size()), true);
     if (writer <= 0 || writer == ::getpid() || !processEnded(writer)) continue;
     std::error_code ignored;
     if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);

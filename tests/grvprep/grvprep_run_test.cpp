@@ -286,6 +286,20 @@ TEST_F(GrvprepRunTest, APersonFileThatIsALinkHasItsTargetReplaced) {
   EXPECT_EQ(entriesOf(dir / "kept"), (std::vector<std::string>{"family.grv"}));
 }
 
+TEST_F(GrvprepRunTest, LinksPlantedAtTemporaryNamesAreNeverWrittenThrough) {
+  smallFamily().write(dir.path());
+  fixtures::writeBytes(dir / "victim", {'m', 'i', 'n', 'e'});
+  const std::string pid = std::to_string(::getpid());
+  std::vector<std::string> planted;
+  for (int n = 0; n < 100; ++n) planted.push_back(".INDIV2.GRV.new-" + pid + "-" + std::to_string(n));
+  for (const std::string& name : planted) fs::create_symlink("victim", dir / name);
+  EXPECT_EQ(run("\n"), 0);
+  EXPECT_EQ(fixtures::readBytes(dir / "victim"), (std::vector<std::uint8_t>{'m', 'i', 'n', 'e'}));
+  EXPECT_FALSE(fs::is_symlink(dir / "INDIV2.GRV"));
+  EXPECT_EQ(fixtures::readBytes(dir / "INDIV2.GRV"), convertedBytes(smallFamily()));
+  for (const std::string& name : planted) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+}
+
 TEST_F(GrvprepRunTest, AReplacedFileKeepsItsPermissions) {
   smallFamily().write(dir.path());
   fixtures::writeBytes(dir / "INDIV2.GRV", {});
