@@ -128,12 +128,10 @@ std::string writeFamily(const GedcomImport& r, const fs::path& dir) {
     return dir.string() + " exists and is not a folder; name another folder: ged2paf FILE DIR";
   fs::create_directories(dir, ec);
   if (ec) return "cannot make the folder " + dir.string() + ": " + ec.message();
-  std::string error = replaceFilesWhole({{targetIn(dir, "indiv2.dat", "INDIV2.DAT"), r.individualFile},
-                                         {targetIn(dir, "marr2.dat", "MARR2.DAT"), r.marriageFile},
-                                         {targetIn(dir, "name2.dat", "NAME2.DAT"), r.nameFile},
-                                         {targetIn(dir, "indiv2.grv", "INDIV2.GRV"), r.personFile}});
-  if (!error.empty()) error += "; the files in " + dir.string() + " were not changed";
-  return error;
+  return replaceFamilyFiles({{targetIn(dir, "indiv2.dat", "INDIV2.DAT"), r.individualFile},
+                             {targetIn(dir, "marr2.dat", "MARR2.DAT"), r.marriageFile},
+                             {targetIn(dir, "name2.dat", "NAME2.DAT"), r.nameFile}},
+                            {targetIn(dir, "indiv2.grv", "INDIV2.GRV"), r.personFile}, dir);
 }
 
 }  // namespace
@@ -147,6 +145,12 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 0;
   }
   const std::string& name = options->gedcom;
+  // "...ged" would name the parent folder, "..ged" this one.
+  const fs::path stem = fs::path(name).stem();
+  if (options->dir.empty() && (stem == "." || stem == "..")) {
+    err << "ged2paf: the name " << name << " gives no folder of its own to write into; name one: ged2paf FILE DIR\n";
+    return 2;
+  }
   const fs::path file = currentDir / name;
   std::error_code ec;
   if (fs::is_directory(file, ec)) {

@@ -5,7 +5,7 @@
 
 #include "grvprep/conversion.h"
 #include "grvprep/paf_data.h"
-#include "grvprep/person_file_output.h"
+#include "host/whole_file.h"
 
 namespace grv::prep {
 namespace {
@@ -51,9 +51,11 @@ std::string convertPafFiles(const PafFileSet& files) {
     int added = std::max(counts.announcedAdded, counts.lastRecord - counts.individuals);
     return tooManyRecords(counts.individuals, added);
   }
-  error = replaceFileWhole(files.personFile, convertPaf(paf).bytes());
-  if (!error.empty()) error += ". The person file was not changed.";
-  return error;
+  const std::vector<std::uint8_t> bytes = convertPaf(paf).bytes();
+  Replaced replaced =
+      replaceFileWhole(files.personFile, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  if (!replaced) replaced.error += ". The person file was not changed.";
+  return replaced.error;
 }
 
 int runGrvprep(std::istream& in, std::ostream& out, std::ostream& err, const DosFiles& files,

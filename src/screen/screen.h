@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/dos_files.h"
 #include "host/keyboard.h"
@@ -31,13 +32,16 @@ struct WindowRecord {
   int cursorRow = 1, cursorColumn = 1;
 };
 
-// A caller opened a tenth window or filled the cell pool: a programming
-// error, reported before anything is written.
+// A caller opened a tenth window or gave a window of negative size: a
+// programming error, reported before anything is written.
 struct WindowLimitExceeded : std::logic_error {
   using std::logic_error::logic_error;
 };
 
 inline constexpr int kMaxWindows = 9;
+// The cell pool starts with room for this many saved cells and grows with
+// the windows that are open, so no stack of windows the menus build runs
+// out of room (the wall chart index's sheet prompt stands on more than 5000).
 inline constexpr int kPoolCells = 5000;
 
 class Screen {
@@ -110,7 +114,7 @@ class Screen {
   int attr_ = 7;
   std::array<WindowRecord, kMaxWindows + 1> stack_{};
   int depth_ = 0;
-  std::array<Cell, kPoolCells> pool_{};
+  std::vector<Cell> pool_ = std::vector<Cell>(kPoolCells);
   std::array<Cell, 2002> moveScratch_{};
 };
 

@@ -85,8 +85,8 @@ void Screen::openWindow(int top, int left, int bottom, int right, int style, int
   int poolStart = below.poolStart + below.poolSize;
   int poolSize = (right - left + 1 + 2 * shadow) * (bottom - top + 1 + shadow);
   if (depth_ >= kMaxWindows) throw WindowLimitExceeded("more than 9 windows open at once");
-  if (poolSize < 0 || poolStart + poolSize > kPoolCells)
-    throw WindowLimitExceeded("the saved screen areas of the open windows exceed 5000 cells");
+  if (poolSize < 0) throw WindowLimitExceeded("a window of negative size");
+  if (poolStart + poolSize > static_cast<int>(pool_.size())) pool_.resize(poolStart + poolSize);
 
   stack_[depth_].cursorRow = video_.cursorRow();
   stack_[depth_].cursorColumn = video_.cursorCol();

@@ -7,8 +7,8 @@
 #
 # Leaves the script with status 77 (skipped) when tmux is not installed.
 # Gives $work (a scratch folder removed at exit) and t, screen, row, has,
-# wait_for, wait_gone, key, fail, start_grv, to_chart_options and
-# wait_for_end.
+# wait_for, wait_gone, wait_through_collisions, key, fail, sample_family,
+# start_grv, to_chart_options and wait_for_end.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -60,6 +60,26 @@ wait_gone() {
   fail "\"$1\" stayed on the screen"
 }
 key() { t send-keys -t grv "$@"; }
+# Waits up to 10 s for a text; while a wall chart generation reports
+# collisions, any key goes on to the next message.
+wait_through_collisions() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    has "$1" && return 0
+    has "Collision between" && key Space
+    sleep 0.1
+  done
+  fail "\"$1\" never appeared"
+}
+
+# sample_family MAKE_SAMPLE_FAMILY GRVPREP: the sample family's PAF files
+# and its person file in $family ($work/family).
+sample_family() {
+  family="$work/family"
+  mkdir -p "$family"
+  "$1" "$family" || fail "the sample family could not be written"
+  printf '%s\n' "$family" | "$2" >/dev/null || fail "grvprep failed"
+}
 
 # start_grv GRV DIR: grv started in DIR, printing to $work/printer.out; its
 # exit status lands in $work/status and its stderr in $work/stderr.

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "grvprep/grvprep_run.h"
-#include "grvprep/person_file_output.h"
 #include "host/dos_files.h"
+#include "host/whole_file.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
 #include "support/scratch_dir.h"
@@ -243,8 +243,7 @@ TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   const fs::path longName = dir / std::string(250, 'x');
   const std::vector<std::uint8_t> earlier = {1, 2, 3, 4};
   fixtures::writeBytes(longName, earlier);
-  std::string error = replaceFileWhole(longName, std::vector<std::uint8_t>(105, 9));
-  EXPECT_NE(error, "");
+  EXPECT_FALSE(replaceFileWhole(longName, std::string(105, '\x09')));
   EXPECT_EQ(fixtures::readBytes(longName), earlier);
 
   // A person file that is a directory cannot be replaced; nothing is left behind.
@@ -285,6 +284,20 @@ TEST_F(GrvprepRunTest, APersonFileThatIsALinkHasItsTargetReplaced) {
   EXPECT_TRUE(fs::is_symlink(dir / "INDIV2.GRV"));
   EXPECT_EQ(fixtures::readBytes(dir / "kept" / "family.grv"), convertedBytes(smallFamily()));
   EXPECT_EQ(entriesOf(dir / "kept"), (std::vector<std::string>{"family.grv"}));
+}
+
+TEST_F(GrvprepRunTest, LinksPlantedAtTemporaryNamesAreNeverWrittenThrough) {
+  smallFamily().write(dir.path());
+  fixtures::writeBytes(dir / "victim", {'m', 'i', 'n', 'e'});
+  const std::string pid = std::to_string(::getpid());
+  std::vector<std::string> planted;
+  for (int n = 0; n < 100; ++n) planted.push_back(".INDIV2.GRV.new-" + pid + "-" + std::to_string(n));
+  for (const std::string& name : planted) fs::create_symlink("victim", dir / name);
+  EXPECT_EQ(run("\n"), 0);
+  EXPECT_EQ(fixtures::readBytes(dir / "victim"), (std::vector<std::uint8_t>{'m', 'i', 'n', 'e'}));
+  EXPECT_FALSE(fs::is_symlink(dir / "INDIV2.GRV"));
+  EXPECT_EQ(fixtures::readBytes(dir / "INDIV2.GRV"), convertedBytes(smallFamily()));
+  for (const std::string& name : planted) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
 }
 
 TEST_F(GrvprepRunTest, AReplacedFileKeepsItsPermissions) {

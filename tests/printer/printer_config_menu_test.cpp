@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "harness/scratch_dir.h"
 #include "printer/translation_table_editor.h"
 #include "printer_rig.h"
+#include "support/full_disk.h"
 
 namespace grv::test {
 namespace {
@@ -103,12 +105,17 @@ TEST(PrinterConfigMenu, AFailedSaveSaysSoAndKeepsTheOldFile) {
     ConfigFixture f;
     ASSERT_TRUE(saveSettings(f.rig.settings, f.rig.files));
     const std::string before = readText(f.settingsFile());
+    std::optional<fixtures::FullDisk> full;
     if (refusedField)
       f.rig.settings.chartModeCommand = "\"";
     else
-      fs::create_directory(f.dir / "prtopt.grv.new");  // where the new file would be written
+      full.emplace();
     EXPECT_TRUE(f.run({"O", "S", " ", kEsc}));
+    full.reset();
     EXPECT_EQ(readText(f.settingsFile()), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(f.dir.path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prtopt.grv"}) << "nothing is left beside it";
     const ScreenShot& message = f.shot(2);  // waiting for a key under the message
     std::string all;
     for (int r = 1; r <= 25; ++r) all += shotText(message, r, 1, 80);

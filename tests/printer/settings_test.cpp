@@ -296,6 +296,18 @@ TEST(SaveSettings, WritesANewFileAndRenamesItOverTheOld) {
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"old-link", "prtopt.grv"}));
 }
 
+TEST(SaveSettings, ALinkPlantedAtTheOldTemporaryNameIsNeverWrittenThrough) {
+  ScratchDir dir;
+  writeFile(dir.path() / "victim", "someone else's file");
+  writeFile(dir.path() / "prtopt.grv", "old contents");
+  fs::create_symlink("victim", dir.path() / "prtopt.grv.new");
+  ASSERT_TRUE(saveSettings(everyFieldChanged(), filesIn(dir.path())));
+  EXPECT_EQ(readFile(dir.path() / "victim"), "someone else's file");
+  EXPECT_FALSE(fs::is_symlink(dir.path() / "prtopt.grv"));
+  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), settingsFileText(everyFieldChanged()));
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"prtopt.grv", "prtopt.grv.new", "victim"}));
+}
+
 TEST(SaveSettings, FailsWithoutHarmWhereTheFileCannotBeWritten) {
   ScratchDir dir;
   EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path() / "missing")));

@@ -143,7 +143,7 @@ TEST(Windows, NoSnowGivesTheSamePicture) {
   EXPECT_EQ(a.video.cells(), b.video.cells());
 }
 
-TEST(Windows, TenthWindowOrFullPoolFailsLoudlyBeforeWriting) {
+TEST(Windows, TenthWindowOrAMoveBeyondTheScreenFailsLoudlyBeforeWriting) {
   Harness h;
   for (int k = 0; k < 9; ++k) h.screen.openWindow(1, 1, 3, 3, 0, 7, 0, 0);
   auto before = h.video.cells();
@@ -157,11 +157,24 @@ TEST(Windows, TenthWindowOrFullPoolFailsLoudlyBeforeWriting) {
   EXPECT_THROW(m.screen.moveWindow(0, 1), WindowLimitExceeded);
   EXPECT_EQ(m.video.cells(), shown);
 
+}
+
+TEST(Windows, ThePoolGrowsWithTheOpenWindowsPast5000Cells) {
   Harness p;
-  p.screen.openWindow(1, 1, 25, 80, 0, 7, 0, 0);  // 2000 cells
-  p.screen.openWindow(1, 1, 25, 80, 0, 7, 0, 0);  // 4000
-  EXPECT_THROW(p.screen.openWindow(1, 1, 25, 80, 0, 7, 0, 0), WindowLimitExceeded);
-  EXPECT_EQ(p.screen.depth(), 2);
+  fillPattern(p.video);
+  std::vector<std::decay_t<decltype(p.video.cells())>> beneath;
+  for (int k = 0; k < 4; ++k) {  // 2000 cells each, then a shadowed box
+    beneath.push_back(p.video.cells());
+    p.screen.openWindow(1, 1, 25, 80, 0, 1 + k, 0, 0);
+  }
+  beneath.push_back(p.video.cells());
+  p.screen.openWindow(9, 19, 15, 62, 1, 7, 1, 1);
+  EXPECT_EQ(p.screen.window(5).poolStart, 8000);
+  EXPECT_EQ(p.screen.window(5).poolSize, 46 * 8);
+  for (int k = 4; k >= 0; --k) {
+    p.screen.closeWindow();
+    EXPECT_EQ(p.video.cells(), beneath[static_cast<std::size_t>(k)]) << "level " << k;
+  }
 }
 
 }  // namespace

@@ -153,6 +153,18 @@ TEST_F(Generation, ALinesFileThatCannotBeWrittenIsReportedAndTheRunFails) {
   EXPECT_TRUE(std::filesystem::is_directory(linesPath()));
 }
 
+TEST_F(Generation, ALinkPlantedAtTheOldTemporaryNameIsNeverWrittenThrough) {
+  const std::filesystem::path victim = dir.path() / "victim";
+  std::ofstream(victim, std::ios::binary) << "someone else's file";
+  std::filesystem::create_symlink("victim", dir.path() / "grvlines.txt.new");
+  load(familyWithChildren(3));
+  ASSERT_TRUE(generate(kDesc));
+  EXPECT_EQ(readText(victim), "someone else's file");
+  EXPECT_FALSE(std::filesystem::is_symlink(linesPath()));
+  EXPECT_EQ(lineRows(), (std::vector<std::string>{"├┬┐", "   "}));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "grvlines.txt.new"));
+}
+
 TEST_F(Generation, AnOldLinesFileIsReplacedWhole) {
   {
     std::ofstream old(linesPath(), std::ios::binary);

@@ -14,18 +14,6 @@ make_family=$3
 
 source "$(dirname "$0")/../e2e/tmux_session.sh" grv-wall
 
-# Waits up to 10 s for a text; while the generation reports collisions,
-# any key goes on to the next message.
-wait_through_collisions() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    has "$1" && return 0
-    has "Collision between" && key Space
-    sleep 0.1
-  done
-  fail "\"$1\" never appeared"
-}
-
 family="$work/family"
 mkdir -p "$family"
 "$make_family" "$family" || fail "the sample family could not be written"
