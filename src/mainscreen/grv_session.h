@@ -4,6 +4,7 @@
 
 #include "charts/chart_page.h"
 #include "charts/chart_print_options.h"
+#include "find/find_window.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
@@ -30,6 +31,7 @@ struct GrvSession {
     // What a run printed is all on its way before the program waits again.
     screen.beforeKeyWait = [this] { output.flush(); };
     mainScreen.printMenu = [this] { printMenu.printMenu(); };
+    mainScreen.findPerson = [this] { return find.findPerson(); };
     chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
     printMenu.wallChart = [this] { wallChart.wallChartMenu(); };
     wallChart.generateWallChart = [this] { return wallGeneration.generateWallChart(); };
@@ -63,6 +65,7 @@ struct GrvSession {
   PrinterOutput output{printer, screen, settings, colors};
   IndexPrinter index{screen, persons, names, colors, settings, output};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
+  FindWindow find{screen, persons, names, colors};
   ChartPrintOptions chartPrintOptions{
       ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};
   PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
