@@ -12,7 +12,7 @@ constexpr int kFieldColumn = 26;
 constexpr int kModeRow = 17, kLeftMarginRow = 18, kBindingRow = 19, kDoubleSidedRow = 20, kFontRow = 21;
 // The title page's names, right of the margins: the family name as far as
 // it fits before the frame.
-constexpr int kTitleRow = 18, kTitleColumn = 40, kTitleNameColumn = 60, kTitleNameWidth = 20;
+constexpr int kTitleRow = 18, kTitleColumn = 40, kTitleNameWidth = 18;
 
 std::string upperKey(std::string k) {
   if (k.size() == 1) k[0] = upperCase(k[0]);
