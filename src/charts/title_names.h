@@ -19,6 +19,9 @@ struct TitleNames {
   bool operator==(const TitleNames&) const = default;
 };
 
+// The title name as the start-up sets it: the base name of the person file.
+inline constexpr std::string_view kDefaultTitleName = "indiv2";
+
 inline constexpr std::string_view kTitleFileName = "grvtitle.txt";
 // The bad file's contents are kept here when new names are saved over it.
 inline constexpr std::string_view kTitleBackupName = "grvtitle.bak";

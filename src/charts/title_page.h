@@ -13,9 +13,6 @@
 
 namespace grv {
 
-// The title name as the start-up sets it: the base name of the person file.
-inline constexpr std::string_view kDefaultTitleName = "indiv2";
-
 // Blanks before the title name so that it stands centred on the line:
 // (8 - length) / 2 + 36, halves rounded to the even neighbour, for any
 // length up to the line's 80 columns.

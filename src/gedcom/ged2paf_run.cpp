@@ -135,6 +135,21 @@ std::string writeFamily(const GedcomImport& r, const fs::path& dir) {
   return error;
 }
 
+// The title page's names for a new family; a folder that has them keeps them.
+void writeTitleFile(const TitleNames& title, const fs::path& dir, std::ostream& out, std::ostream& err) {
+  const DosFiles files(dir);
+  if (files.find(kTitleFileName)) {
+    out << "The title page names in " << kTitleFileName << " are kept as they were.\n";
+  } else if (writeTitleFileUnlessThere(files, title)) {
+    out << "Title page names written to " << kTitleFileName << ": the "
+        << (title.familyName.empty() ? std::string(kDefaultTitleName) : title.familyName) << " family"
+        << (title.creditLines[0].empty() ? ", no submitter in the file" : ", compiled by " + title.creditLines[0])
+        << "\n";
+  } else {
+    err << "ged2paf: " << kTitleFileName << " could not be written; the title page shows the usual names.\n";
+  }
+}
+
 }  // namespace
 
 int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -177,6 +192,7 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (options->verbose) listSimplifications(result.report, name, out);
   printSummary(result, name, options->dir.empty() ? fs::path(name).stem() : fs::path(options->dir), out);
+  writeTitleFile(result.title, dir, out, err);
   return 0;
 }
 
