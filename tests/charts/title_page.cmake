@@ -16,3 +16,9 @@ add_test(NAME title_page_ghostscript
                  "This data was printed on 03-15-1991")
 set_tests_properties(title_page_ghostscript PROPERTIES
   FIXTURES_REQUIRED title_page_ps SKIP_RETURN_CODE 77)
+
+# The family's names for the title page: grvtitle.txt, its window and the
+# title page printed with them, from the main screen's keys.
+add_executable(title_names_tests ${CMAKE_CURRENT_LIST_DIR}/title_names_test.cpp)
+target_link_libraries(title_names_tests PRIVATE grv_mainscreen grv_harness)
+gtest_discover_tests(title_names_tests)
