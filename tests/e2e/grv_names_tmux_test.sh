@@ -9,20 +9,10 @@
 # Exits 0 when every step passes, 77 (skipped) without tmux, 1 otherwise.
 set -uo pipefail
 grv=$1
-grvprep=$2
-make_family=$3
 
 source "$(dirname "$0")/tmux_session.sh" grv-names
 
-family="$work/family"
-mkdir -p "$family"
-"$make_family" "$family" || fail "the sample family could not be written"
-printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
-
-start_grv "$grv" "$family"
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
+sample_family_on_page_1 "$grv" "$2" "$3"
 has " Print   Find   " || fail "the command line offers no Find"
 
 key f

@@ -7,7 +7,8 @@
 #
 # Leaves the script with status 77 (skipped) when tmux is not installed.
 # Gives $work (a scratch folder removed at exit) and t, screen, row, has,
-# wait_for, wait_gone, key, fail, start_grv and wait_for_end.
+# wait_for, wait_gone, key, fail, start_grv, sample_family_on_page_1 and
+# wait_for_end.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -69,6 +70,20 @@ GRV_PRINTER='$work/printer.out' '$1'
 echo \$? >'$work/status'
 RUN
   t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
+}
+
+# sample_family_on_page_1 GRV GRVPREP MAKE_SAMPLE_FAMILY: the sample family
+# written and converted in $work/family, grv started there and past the
+# title screen to page 1.
+sample_family_on_page_1() {
+  family="$work/family"
+  mkdir -p "$family"
+  "$3" "$family" || fail "the sample family could not be written"
+  printf '%s\n' "$family" | "$2" >/dev/null || fail "grvprep failed"
+  start_grv "$1" "$family"
+  wait_for " Press any key "
+  key Space
+  wait_for "Page   1"
 }
 
 # Waits up to 10 s for grv to end, and fails unless it ended with status 0.
