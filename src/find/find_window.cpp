@@ -4,6 +4,7 @@
 
 #include "host/cp437.h"
 #include "host/keyboard.h"
+#include "printer/option_window.h"
 
 namespace grv {
 namespace {
@@ -91,25 +92,12 @@ void FindWindow::drawFrame() {
 }
 
 void FindWindow::writeKeysLine() {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
-  const int key = attribute(colors_.keyColor, colors_.barBack);
-  struct Piece {
-    std::string text;
-    bool key;
-  };
-  const Piece pieces[] = {{" ", false},
-                          {cp437("↑ ↓ PgUp PgDn Home End"), true},
-                          {" Choose   ", false},
-                          {"[Enter]", true},
-                          {" Go to the page   ", false},
-                          {"[ESC]", true},
-                          {" Cancel", false}};
-  int column = 1;
-  for (const Piece& p : pieces) {
-    screen_.writeDirect(p.text, 25, column, p.key ? key : bar);
-    column += static_cast<int>(p.text.size());
-  }
-  if (column <= kScreenCols) screen_.writeDirect(std::string(kScreenCols + 1 - column, ' '), 25, column, bar);
+  const std::string arrows = cp437("↑ ↓ PgUp PgDn Home End");
+  const int end = writeOptionLine(screen_, colors_, 25, 1,
+                                  {{" "}, {arrows, true}, {" Choose   "}, {"[Enter]", true},
+                                   {" Go to the page   "}, {"[ESC]", true}, {" Cancel"}});
+  screen_.writeDirect(std::string(static_cast<std::size_t>(kScreenCols + 1 - end), ' '), 25, end,
+                      attribute(colors_.barColor, colors_.barBack));
 }
 
 // What is typed changed: a new list from its first person.
