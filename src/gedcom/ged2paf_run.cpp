@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: ged2paf [--verbose] FAMILY.ged [DIR]\n"
-    "Reads a GEDCOM file and writes PAF 2.1's INDIV2.DAT, MARR2.DAT and NAME2.DAT and the\n"
-    "person file INDIV2.GRV into DIR (default: a folder named after the file, here), so\n"
-    "that grv started in DIR shows the family, and grvtitle.txt, the title page's family\n"
-    "name and credit lines, unless DIR has one. --verbose lists every simplification.\n";
+    "Reads a GEDCOM file and writes PAF 2.1's INDIV2.DAT, MARR2.DAT and NAME2.DAT, the person\n"
+    "file INDIV2.GRV and (unless there is one) grvtitle.txt with the title page's names into\n"
+    "DIR (default: a folder named after the file, here), so\n"
+    "that grv started in DIR shows the family. --verbose lists every simplification.\n";
 constexpr const char* kVersion = "ged2paf " GRV_VERSION "\n";
 constexpr int kProblemsShown = 20;
 
