@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kFieldColumn = 26;
 constexpr int kModeRow = 17, kLeftMarginRow = 18, kBindingRow = 19, kDoubleSidedRow = 20, kFontRow = 21;
+// The title page's names, right of the margins: the family name as far as
+// it fits before the frame.
+constexpr int kTitleRow = 18, kTitleColumn = 40, kTitleNameWidth = 18;
 
 std::string upperKey(std::string k) {
   if (k.size() == 1) k[0] = upperCase(k[0]);
@@ -43,6 +46,7 @@ void ChartPrintOptions::drawOptions() {
                     {{"F", true}, {"ont Size:             "}, {rightAligned3(set.chartFontSize)}});
     c_.output.fontSize = set.chartFontSize;
   }
+  if (editTitleNames) writeTitleName();
   int column = writeOptionLine(s, col, 23, 3,
                                {{"Print: "}, {"T", true}, {"his chart   All "}, {"C", true}, {"harts   "},
                                 {"R", true}, {"ange of charts   "}});
@@ -88,6 +92,9 @@ ChartPrintOptions::Outcome ChartPrintOptions::handleKey(const std::string& key, 
     printChartIndex();
     // The index prints at its own font size; the charts go on at theirs.
     if (set.postScript == 1) c_.output.fontSize = set.chartFontSize;
+  } else if (key == "N" && editTitleNames) {
+    editTitleNames();
+    writeTitleName();
   } else if (key == "A") {
     run_.startPrint();
     run_.printAlignmentLine();
@@ -136,6 +143,13 @@ int ChartPrintOptions::numberField(int row, int oldValue) {
   const int value = s.readNumber(oldValue);
   s.writeDirect(rightAligned3(value), row, kFieldColumn, attribute(c_.colors.barColor, c_.colors.barBack));
   return value;
+}
+
+void ChartPrintOptions::writeTitleName() {
+  std::string name = c_.title.familyName;
+  name.resize(kTitleNameWidth, ' ');
+  writeOptionLine(c_.screen, c_.colors, kTitleRow, kTitleColumn,
+                  {{"N", true}, {"ames on Title Page: "}, {name}});
 }
 
 void ChartPrintOptions::writeFlag(int row, int flag) {

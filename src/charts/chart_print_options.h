@@ -21,6 +21,9 @@ class ChartPrintOptions {
 
   // Prints the chart index ("I"); while it is not set the key is refused.
   std::function<void()> printChartIndex;
+  // Opens the window of the title page's names ("N"); while it is not set
+  // the key is refused.
+  std::function<void()> editTitleNames;
 
  private:
   enum class Outcome { stay, reopen, reopenAfterRun };
@@ -30,6 +33,7 @@ class ChartPrintOptions {
   Outcome printFromTheOptions(const std::string& key, int currentPage);
   int numberField(int row, int oldValue);
   void writeFlag(int row, int flag);
+  void writeTitleName();
   // The range asked for on row 25; false on Esc at the question.
   bool askRange(int& first, int& last);
   // The date typed on row 25, as the run of modified pages compares it.

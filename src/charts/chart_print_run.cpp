@@ -76,7 +76,7 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   writeBar("Printing pages.....Printing page  xxx  to  " + rightAligned3(last), 6);
 
   c_.chart.quietDrawing = true;
-  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.titleName);
+  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.title.familyName, c_.title.creditLines);
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
   printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40, true);
   if (doubleSided && c_.output.printCancelled == 0) {
@@ -92,7 +92,7 @@ void ChartPrintRun::printModifiedPages(int currentPage) {
   writeBar(blanks(67), 1);
   writeBar(" Printing modified pages.....Printing page  xxx  of  " + rightAligned3(c_.persons.lastPage()), 1);
   c_.chart.quietDrawing = true;
-  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.titleName);
+  printTitlePageAlone(c_.output, c_.settings, c_.clock, c_.title.familyName, c_.title.creditLines);
   printPass(1, c_.persons.lastPage(), Pass::modified, 45, true);
   endRun(currentPage);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "charts/chart_page.h"
+#include "charts/title_names.h"
 #include "host/clock.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
@@ -25,7 +26,7 @@ struct ChartPrintContext {
   PrinterSettings& settings;
   const ColorSettings& colors;
   Clock& clock;
-  const std::string& titleName;
+  const TitleNames& title;
 };
 
 // 1 to 12 for "JAN" ... "DEC" in any case, 0 for anything else.

@@ -6,19 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "charts/title_names.h"
 #include "host/clock.h"
 #include "printer/printer_output.h"
 #include "printer/printer_settings.h"
 
 namespace grv {
 
-// The title name as the start-up sets it: the base name of the person file.
-inline constexpr std::string_view kDefaultTitleName = "indiv2";
-
-using CreditLines = std::array<std::string, 4>;
-
-// Blanks before the title name so that a name of up to 8 characters stands
-// centred: (8 - length) / 2 + 36, halves rounded to the even neighbour.
+// Blanks before the title name so that it stands centred on the line:
+// (8 - length) / 2 + 36, halves rounded to the even neighbour, for any
+// length up to the line's 80 columns.
 int titleNameIndent(std::size_t nameLength);
 
 // The printing date as month-day-year, "03-15-1991".
@@ -26,7 +23,7 @@ std::string printingDate(const DateTime& date);
 
 // Sends the 30 lines and the form feed of the title page, then asks for the
 // next sheet. The credit lines print under "This data was compiled by";
-// as the system stands they are empty.
+// they are empty unless the family's title file gives them.
 void printTitlePage(PrinterOutput& output, const PrinterSettings& settings, Clock& clock,
                     std::string_view titleName, const CreditLines& creditLines = {});
 // The same page without the question for the next sheet: a print run asks

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: ged2paf [--verbose] FAMILY.ged [DIR]\n"
-    "Reads a GEDCOM file and writes PAF 2.1's INDIV2.DAT, MARR2.DAT and NAME2.DAT and the\n"
-    "person file INDIV2.GRV into DIR (default: a folder named after the file, here), so\n"
+    "Reads a GEDCOM file and writes PAF 2.1's INDIV2.DAT, MARR2.DAT and NAME2.DAT, the person\n"
+    "file INDIV2.GRV and (unless there is one) grvtitle.txt with the title page's names into\n"
+    "DIR (default: a folder named after the file, here), so\n"
     "that grv started in DIR shows the family. --verbose lists every simplification.\n";
 constexpr const char* kVersion = "ged2paf " GRV_VERSION "\n";
 constexpr int kProblemsShown = 20;
@@ -134,6 +135,21 @@ std::string writeFamily(const GedcomImport& r, const fs::path& dir) {
                             {targetIn(dir, "indiv2.grv", "INDIV2.GRV"), r.personFile}, dir);
 }
 
+// The title page's names for a new family; a folder that has them keeps them.
+void writeTitleFile(const TitleNames& title, const fs::path& dir, std::ostream& out, std::ostream& err) {
+  const DosFiles files(dir);
+  if (files.find(kTitleFileName)) {
+    out << "The title page names in " << kTitleFileName << " are kept as they were.\n";
+  } else if (writeTitleFileUnlessThere(files, title)) {
+    out << "Title page names written to " << kTitleFileName << ": the "
+        << (title.familyName.empty() ? std::string(kDefaultTitleName) : title.familyName) << " family"
+        << (title.creditLines[0].empty() ? ", no submitter in the file" : ", compiled by " + title.creditLines[0])
+        << "\n";
+  } else {
+    err << "ged2paf: " << kTitleFileName << " could not be written; the title page shows the usual names.\n";
+  }
+}
+
 }  // namespace
 
 int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -182,6 +198,7 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (options->verbose) listSimplifications(result.report, name, out);
   printSummary(result, name, options->dir.empty() ? fs::path(name).stem() : fs::path(options->dir), out);
+  writeTitleFile(result.title, dir, out, err);
   return 0;
 }
 

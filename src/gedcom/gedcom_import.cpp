@@ -3,6 +3,7 @@
 #include "gedcom/gedcom_encoding.h"
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/gedcom_records.h"
+#include "gedcom/gedcom_title.h"
 #include "gedcom/paf_fields.h"
 #include "gedcom/paf_files.h"
 #include "gedcom/paf_text.h"
@@ -56,6 +57,7 @@ GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes) {
   out.individualFile = paf::individualFileBytes(r.individuals);
   out.marriageFile = paf::marriageFileBytes(r.marriages);
   out.nameFile = r.names.bytes();
+  out.title = gedcomTitleNames(tree, r, ascii);
 
   // The person file is made by grvprep's own conversion, so the two
   // programs cannot differ.

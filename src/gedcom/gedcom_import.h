@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/title_names.h"
 #include "gedcom/import_report.h"
 #include "gedcom/paf_import.h"
 
@@ -25,6 +26,8 @@ struct GedcomImport {
   std::string failure;  // why nothing can be written; "" on success
   // INDIV2.DAT, MARR2.DAT, NAME2.DAT and INDIV2.GRV, on success.
   std::vector<std::uint8_t> individualFile, marriageFile, nameFile, personFile;
+  // What the family's grvtitle.txt starts with, on success.
+  TitleNames title;
 };
 
 GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes);

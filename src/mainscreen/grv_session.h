@@ -4,6 +4,8 @@
 
 #include "charts/chart_page.h"
 #include "charts/chart_print_options.h"
+#include "charts/title_names_window.h"
+#include "find/find_window.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
@@ -30,7 +32,9 @@ struct GrvSession {
     // What a run printed is all on its way before the program waits again.
     screen.beforeKeyWait = [this] { output.flush(); };
     mainScreen.printMenu = [this] { printMenu.printMenu(); };
+    mainScreen.findPerson = [this] { return find.findPerson(); };
     chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
+    chartPrintOptions.editTitleNames = [this] { titleWindow.editTitleNames(); };
     printMenu.wallChart = [this] { wallChart.wallChartMenu(); };
     wallChart.generateWallChart = [this] { return wallGeneration.generateWallChart(); };
     wallChart.printWallIndex = [this](std::string_view date, std::string_view time) {
@@ -45,6 +49,7 @@ struct GrvSession {
   // stop ended the program before the main screen.
   bool run(std::string_view commandLine, bool displayHasColor) {
     if (!startUp.startUp(commandLine, displayHasColor)) return false;
+    titleWindow.loadTitleFile(startUp.titleName);
     mainScreen.mainScreen();
     return true;
   }
@@ -63,8 +68,11 @@ struct GrvSession {
   PrinterOutput output{printer, screen, settings, colors};
   IndexPrinter index{screen, persons, names, colors, settings, output};
   MainScreen mainScreen{screen, chart, persons, colors, startUp};
+  FindWindow find{screen, persons, names, colors};
+  TitleNamesState title;
+  TitleNamesWindow titleWindow{screen, colors, files, title};
   ChartPrintOptions chartPrintOptions{
-      ChartPrintContext{screen, chart, persons, output, settings, colors, clock, startUp.titleName}};
+      ChartPrintContext{screen, chart, persons, output, settings, colors, clock, title.names}};
   PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
   WallGrid wallGrid;
   WallGeneration wallGeneration{screen, persons, settings, colors, files, wallGrid, clock};

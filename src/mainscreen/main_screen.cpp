@@ -54,6 +54,9 @@ void MainScreen::mainScreen() {
       childCommand();
     } else if (key == "P" && printMenu) {
       printMenu();
+    } else if (key == "F" && findPerson) {
+      // Drawn as Jump draws it; Esc in the window changes nothing.
+      if (int page = findPerson(); page != 0) goToPage(page);
     } else if (key == "Q") {
       startUp_.quitProgram();
       return;
@@ -66,7 +69,8 @@ void MainScreen::mainScreen() {
 void MainScreen::writeCommands() {
   std::vector<BarPiece> p = {{" ", false},     {"D", true}, {"etails   ", false}, {"J", true},
                              {"ump   ", false}, {"N", true}, {"ext Pg   ", false}, {"T", true},
-                             {"ree   ", false}, {"P", true}, {"rint   ", false}};
+                             {"ree   ", false}, {"P", true}, {"rint   ", false},
+                             {"F", true},     {"ind   ", false}};
   if (chart_.husband.parent != 0) p.insert(p.end(), {{"H", true}, {"par   ", false}});
   if (chart_.wife.parent != 0) p.insert(p.end(), {{"W", true}, {"par   ", false}});
   if (chart_.childCount > 0) p.insert(p.end(), {{"C", true}, {"hild   ", false}});

@@ -22,6 +22,9 @@ class MainScreen {
   void mainScreen();
   // Opens the print menu; the key is refused while it is not set.
   std::function<void()> printMenu;
+  // The Find window: the page of the person chosen, 0 when nothing was
+  // chosen. The key is refused while it is not set.
+  std::function<int()> findPerson;
 
   int currentPage = 1;
   int shownPage = 0;

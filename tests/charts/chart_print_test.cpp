@@ -384,7 +384,7 @@ TEST(ChartPrint, TheOptionsWindowCellByCell) {
   EXPECT_EQ(f.h.row(14), "┌┤Three Generation Chart Printing Options├─────────────────────────────────────┐");
   EXPECT_EQ(f.h.row(16), "│ Printer Mode Command:                                                        │");
   EXPECT_EQ(f.h.row(17), "│ 18                                                                           │");
-  EXPECT_EQ(f.h.row(18), "│ Left Margin:             1                                                   │");
+  EXPECT_EQ(f.h.row(18), "│ Left Margin:             1           Names on Title Page: indiv2             │");
   EXPECT_EQ(f.h.row(19), "│ Binding Spaces:          5                                                   │");
   EXPECT_EQ(f.h.row(20), "│ Double Sided Printing:  No                                                   │");
   EXPECT_EQ(f.h.row(21), "│                                                                              │");
@@ -393,9 +393,9 @@ TEST(ChartPrint, TheOptionsWindowCellByCell) {
   EXPECT_EQ(f.h.row(25), "└──────────────────────────────────────────────────────────────────────────────┘");
   const int key = attribute(11, 7), bar = attribute(1, 7);
   for (auto [r, c] : {std::pair{16, 3}, {18, 3}, {19, 3}, {20, 3}, {23, 10}, {23, 27}, {23, 36}, {23, 54},
-                      {24, 3}, {24, 20}, {24, 24}})
+                      {24, 3}, {24, 20}, {24, 24}, {18, 40}})
     EXPECT_EQ(f.h.attr(r, c), key) << r << "," << c;
-  for (auto [r, c] : {std::pair{16, 4}, {23, 3}, {23, 11}, {23, 24}, {24, 25}, {18, 28}, {14, 2}})
+  for (auto [r, c] : {std::pair{16, 4}, {23, 3}, {23, 11}, {23, 24}, {24, 25}, {18, 28}, {14, 2}, {18, 41}, {18, 61}})
     EXPECT_EQ(f.h.attr(r, c), bar) << r << "," << c;
 }
 

@@ -8,7 +8,7 @@
 # Leaves the script with status 77 (skipped) when tmux is not installed.
 # Gives $work (a scratch folder removed at exit) and t, screen, row, has,
 # wait_for, wait_gone, wait_through_collisions, key, fail, sample_family,
-# start_grv, to_chart_options and wait_for_end.
+# start_grv, sample_family_on_page_1, to_chart_options and wait_for_end.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -102,6 +102,17 @@ to_chart_options() {
   wait_for "Three generation charts   Wall chart   Config"
   key T
   wait_for "Three Generation Chart Printing Options"
+}
+
+# sample_family_on_page_1 GRV GRVPREP MAKE_SAMPLE_FAMILY: the sample family
+# written and converted in $work/family, grv started there and past the
+# title screen to page 1.
+sample_family_on_page_1() {
+  sample_family "$3" "$2"
+  start_grv "$1" "$family"
+  wait_for " Press any key "
+  key Space
+  wait_for "Page   1"
 }
 
 # Waits up to 10 s for grv to end, and fails unless it ended with status 0.

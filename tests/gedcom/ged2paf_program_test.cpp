@@ -56,7 +56,8 @@ class Ged2pafProgram : public ::testing::Test {
 TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
   writeGedcom("vik.ged", gedcomFile(kFamily));
   ASSERT_EQ(run("vik.ged"), 0) << err;
-  EXPECT_EQ(entries(dir / "vik"), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+  EXPECT_EQ(entries(dir / "vik"),
+            (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", "grvtitle.txt"}));
   EXPECT_EQ(out,
             "vik.ged: GEDCOM 5.5.1, UTF-8\n"
             "       3  individuals\n"
@@ -66,7 +67,8 @@ TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
             "Simplified or found in the file:\n"
             "       1  links to missing records\n"
             "       1  dates approximate (ABT, BEF, BET ...), the date kept\n"
-            "Written to vik: INDIV2.DAT, MARR2.DAT, NAME2.DAT, INDIV2.GRV\n");
+            "Written to vik: INDIV2.DAT, MARR2.DAT, NAME2.DAT, INDIV2.GRV\n"
+            "Title page names written to grvtitle.txt: the Vik family, no submitter in the file\n");
   EXPECT_EQ(err, "ged2paf: vik.ged:24: @I9@ names no individual\n");
   // The person file is the one grvprep makes from the PAF files beside it.
   const GedcomImport direct = importGedcom(bytesOf(gedcomFile(kFamily)));
@@ -91,7 +93,7 @@ TEST_F(Ged2pafProgram, AnExistingFolderIsUsedAndItsOtherFilesKept) {
   ASSERT_EQ(run("vik.ged paf"), 0) << err;
   // The old person file is replaced under its own name; nothing is left over.
   EXPECT_EQ(entries(dir / "paf"),
-            (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "indiv2.grv", "notes.txt"}));
+            (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "grvtitle.txt", "indiv2.grv", "notes.txt"}));
   EXPECT_EQ(textOf(dir / "paf" / "notes.txt"), "mine");
   EXPECT_EQ(fixtures::readBytes(dir / "paf" / "indiv2.grv").size(), 3u * kPersonRecordSize);
   EXPECT_EQ(fs::status(dir / "paf" / "indiv2.grv").permissions() & fs::perms::all,
@@ -113,7 +115,7 @@ TEST_F(Ged2pafProgram, AFailedImportLeavesTheOldFilesAsTheyWere) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(fixtures::readBytes(dir / "vik" / "INDIV2.GRV"), before);
   EXPECT_EQ(fixtures::readBytes(dir / "vik" / "NAME2.DAT"), names);
-  EXPECT_EQ(entries(dir / "vik").size(), 4u);
+  EXPECT_EQ(entries(dir / "vik").size(), 5u);
 }
 
 TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
@@ -162,6 +164,28 @@ TEST_F(Ged2pafProgram, ProblemsBeyondTwentyAreCountedUnlessVerbose) {
   EXPECT_NE(err.find("ged2paf: 10 more problems; --verbose lists them all\n"), std::string::npos);
   ASSERT_EQ(run("--verbose odd.ged"), 0);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 30);
+}
+
+TEST_F(Ged2pafProgram, WritesTheTitleFileFromTheSubmitterAndKeepsAnExistingOne) {
+  const std::string withSubmitter = std::string("0 HEAD\n1 SOUR TEST\n1 SUBM @U1@\n1 GEDC\n2 VERS 5.5.1\n") +
+                                    "1 CHAR UTF-8\n" + kFamily +
+                                    "0 @U1@ SUBM\n1 NAME Kari Nordmann\n1 ADDR Storgata 1\n2 CONT 0150 Oslo\n"
+                                    "1 EMAIL kari@example.no\n0 TRLR\n";
+  writeGedcom("vik.ged", withSubmitter);
+  ASSERT_EQ(run("vik.ged"), 0) << err;
+  EXPECT_EQ(textOf(dir / "vik" / "grvtitle.txt"),
+            "Vik\r\nKari Nordmann\r\nStorgata 1\r\n0150 Oslo\r\nkari@example.no\r\n");
+  EXPECT_NE(out.find("Title page names written to grvtitle.txt: the Vik family, compiled by Kari Nordmann\n"),
+            std::string::npos)
+      << out;
+
+  // The family's own names stay when the file is converted again.
+  fixtures::writeBytes(dir / "vik" / "GRVTITLE.TXT", bytesOf("Vik of Bergen\r\nOla\r\n"));
+  fs::remove(dir / "vik" / "grvtitle.txt");
+  ASSERT_EQ(run("vik.ged"), 0) << err;
+  EXPECT_EQ(textOf(dir / "vik" / "GRVTITLE.TXT"), "Vik of Bergen\r\nOla\r\n");
+  EXPECT_FALSE(fs::exists(dir / "vik" / "grvtitle.txt"));
+  EXPECT_NE(out.find("The title page names in grvtitle.txt are kept as they were.\n"), std::string::npos) << out;
 }
 
 }  // namespace

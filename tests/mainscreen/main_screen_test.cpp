@@ -20,17 +20,18 @@ TEST(MainScreen, CommandLineOffersWhatThePageHas) {
   SessionFixture f;
   startWith(f, smithFamily(), {});
   EXPECT_EQ(f.h.row(25),
-            " Details   Jump   Next Pg   Tree   Print   Hpar   Child   Quit                  ");
+            " Details   Jump   Next Pg   Tree   Print   Find   Hpar   Child   Quit           ");
   EXPECT_EQ(f.h.attr(25, 2), attribute(11, 7));
   EXPECT_EQ(f.h.attr(25, 3), attribute(1, 7));
-  EXPECT_EQ(f.h.attr(25, 44), attribute(11, 7));  // the H of Hpar
+  EXPECT_EQ(f.h.attr(25, 44), attribute(11, 7));  // the F of Find
+  EXPECT_EQ(f.h.attr(25, 51), attribute(11, 7));  // the H of Hpar
   EXPECT_EQ(f.h.attr(25, 80), attribute(1, 7));
   EXPECT_EQ(pageLine(f), "Page   1");
 
   SessionFixture g;  // page 2: William and Elizabeth have no parents, two children
   startWith(g, smithFamily(), {"n"});
   EXPECT_EQ(pageLine(g), "Page   2");
-  EXPECT_EQ(g.h.row(25).substr(0, 50), " Details   Jump   Next Pg   Tree   Print   Child  ");
+  EXPECT_EQ(g.h.row(25).substr(0, 57), " Details   Jump   Next Pg   Tree   Print   Find   Child  ");
 }
 
 TEST(MainScreen, NextPageWrapsToTheFirst) {

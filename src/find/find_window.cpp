@@ -1,0 +1,156 @@
+#include "find/find_window.h"
+
+#include <algorithm>
+
+#include "host/cp437.h"
+#include "host/keyboard.h"
+#include "printer/option_window.h"
+
+namespace grv {
+namespace {
+
+constexpr std::size_t kSurnameWidth = 16, kGivenWidth = 20, kWhereWidth = 24;
+
+std::string fitted(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// A letter or sign that can stand in a name: printable ASCII, and the
+// accented letters of code page 437, which the terminal gives for é or ü.
+bool typable(const std::string& key) {
+  if (key.size() != 1) return false;
+  const auto c = static_cast<unsigned char>(key[0]);
+  return (c >= ' ' && c <= '~') || (c >= 128 && c <= 165) || c == 225;
+}
+
+}  // namespace
+
+std::string FindWindow::rowLine(const FindRow& row) {
+  std::string given = row.givenNames.empty() && !row.surname.empty() ? "First name unknown" : row.givenNames;
+  return fitted(row.surname, kSurnameWidth) + " " + fitted(given, kGivenWidth) + " " + yearsText(row) + " " +
+         fitted(whereText(row, kWhereWidth), kWhereWidth);
+}
+
+int FindWindow::findPerson() {
+  screen_.openWindow(kTop, kLeft, kBottom, kRight, 1, colors_.barColor, colors_.barBack, 0);
+  drawFrame();
+  writeKeysLine();
+  typed_.clear();
+  retype();
+  screen_.showCursor(true);
+  int page = 0;
+  for (;;) {
+    const std::string key = screen_.waitKey();
+    if (key == keys::kEsc) break;
+    if (key == keys::kEnter) {
+      page = found_.empty() ? 0 : pageToGo(list_.rows()[static_cast<std::size_t>(found_[highlight_])]);
+      if (page != 0) break;
+      screen_.errorBeep();
+    } else if (key == keys::kBackspace) {
+      if (typed_.empty()) {
+        screen_.errorBeep();
+      } else {
+        typed_.pop_back();
+        retype();
+      }
+    } else if (typable(key)) {
+      if (static_cast<int>(typed_.size()) >= kFieldLength) {
+        screen_.errorBeep();
+      } else {
+        typed_ += key;
+        retype();
+      }
+    } else if (key == keys::extended(keys::kScanUp)) {
+      move(-1);
+    } else if (key == keys::extended(keys::kScanDown)) {
+      move(1);
+    } else if (key == keys::extended(keys::kScanPgUp)) {
+      move(-kListRows);
+    } else if (key == keys::extended(keys::kScanPgDn)) {
+      move(kListRows);
+    } else if (key == keys::extended(keys::kScanHome)) {
+      move(-static_cast<int>(found_.size()));
+    } else if (key == keys::extended(keys::kScanEnd)) {
+      move(static_cast<int>(found_.size()));
+    } else {
+      screen_.errorBeep();
+    }
+  }
+  screen_.showCursor(false);
+  screen_.closeWindow();
+  return page;
+}
+
+void FindWindow::drawFrame() {
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  screen_.writeDirect(cp437("┤Find a Person├"), kTop, kLeft + 2, bar);
+  screen_.writeDirect("Name or year:", kFieldRow, kListColumn, bar);
+  screen_.writeDirect(fitted("Surname", kSurnameWidth) + " " + fitted("Given names", kGivenWidth) + " " +
+                          "Born-Died" + " " + "Chart page",
+                      kHeadingRow, kListColumn, bar);
+}
+
+void FindWindow::writeKeysLine() {
+  const std::string arrows = cp437("↑ ↓ PgUp PgDn Home End");
+  const int end = writeOptionLine(screen_, colors_, 25, 1,
+                                  {{" "}, {arrows, true}, {" Choose   "}, {"[Enter]", true},
+                                   {" Go to the page   "}, {"[ESC]", true}, {" Cancel"}});
+  screen_.writeDirect(std::string(static_cast<std::size_t>(kScreenCols + 1 - end), ' '), 25, end,
+                      attribute(colors_.barColor, colors_.barBack));
+}
+
+// What is typed changed: a new list from its first person.
+void FindWindow::retype() {
+  found_ = list_.matches(typed_);
+  highlight_ = 0;
+  firstShown_ = 0;
+  drawList();
+}
+
+void FindWindow::move(int amount) {
+  if (found_.empty()) {
+    screen_.errorBeep();
+    return;
+  }
+  const int last = static_cast<int>(found_.size()) - 1;
+  const int next = std::clamp(highlight_ + amount, 0, last);
+  if (next == highlight_) {
+    screen_.errorBeep();
+    return;
+  }
+  highlight_ = next;
+  if (highlight_ < firstShown_) firstShown_ = highlight_;
+  if (highlight_ >= firstShown_ + kListRows) firstShown_ = highlight_ - kListRows + 1;
+  drawList();
+}
+
+void FindWindow::drawField() {
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int key = attribute(colors_.keyColor, colors_.barBack);
+  screen_.writeDirect(fitted(typed_, kFieldLength + 1), kFieldRow, kFieldColumn, key);
+  const std::string count = countText(found_.size());
+  const int countColumn = kListColumn + kListWidth - 16;
+  screen_.writeDirect(std::string(16, ' '), kFieldRow, countColumn, bar);
+  screen_.writeDirect(count, kFieldRow, kListColumn + kListWidth - static_cast<int>(count.size()), bar);
+  screen_.locate(kFieldRow, kFieldColumn + static_cast<int>(typed_.size()));
+}
+
+void FindWindow::drawList() {
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int chosen = attribute(colors_.barBack, colors_.barColor);
+  const std::vector<FindRow>& rows = list_.rows();
+  for (int r = 0; r < kListRows; ++r) {
+    const int k = firstShown_ + r;
+    std::string line(kListWidth, ' ');
+    int attr = bar;
+    if (k < static_cast<int>(found_.size())) {
+      line = rowLine(rows[static_cast<std::size_t>(found_[static_cast<std::size_t>(k)])]);
+      if (k == highlight_) attr = chosen;
+    }
+    screen_.writeDirect(line, kFirstListRow + r, kListColumn, attr);
+  }
+  drawField();
+}
+
+}  // namespace grv

@@ -1,0 +1,53 @@
+// The Find window: a name typed letter by letter over the chart page, the
+// people who match it listed at once, and the page of the one chosen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "find/find_list.h"
+#include "screen/colors.h"
+#include "screen/screen.h"
+
+namespace grv {
+
+class FindWindow {
+ public:
+  FindWindow(Screen& screen, PersonStore& persons, const NameFile& names, const ColorSettings& colors)
+      : screen_(screen), colors_(colors), list_(persons, names) {}
+
+  // Opens the window and reads keys until Enter on a person with a page
+  // (that page is returned) or Esc (0). The window is closed again either
+  // way and nothing else is changed.
+  int findPerson();
+
+  // The window's place and the list's rows on the screen.
+  static constexpr int kTop = 2, kLeft = 3, kBottom = 23, kRight = 78;
+  static constexpr int kFieldRow = 3, kFieldColumn = 20, kFieldLength = 30;
+  static constexpr int kHeadingRow = 4, kFirstListRow = 5, kListRows = 18;
+  static constexpr int kListColumn = 5, kListWidth = 72;
+
+  // The line of a row as the list shows it: surname, given names, years
+  // and where the person is, in 72 columns.
+  static std::string rowLine(const FindRow& row);
+
+  FindList& list() { return list_; }
+
+ private:
+  void drawFrame();
+  void drawField();
+  void drawList();
+  void writeKeysLine();
+  void retype();
+  void move(int amount);
+
+  Screen& screen_;
+  const ColorSettings& colors_;
+  FindList list_;
+  std::string typed_;
+  std::vector<int> found_;
+  int highlight_ = 0;  // index into found_
+  int firstShown_ = 0;
+};
+
+}  // namespace grv
