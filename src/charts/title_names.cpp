@@ -124,7 +124,7 @@ bool saveTitleNames(const DosFiles& files, const TitleNames& names, bool keepOld
     fs::rename(linkTarget(*target), *backup, ec);
     if (ec) return false;
   }
-  return replaceFileWhole(*target, titleFileText(names));
+  return static_cast<bool>(replaceFileWhole(*target, titleFileText(names)));
 }
 
 bool writeTitleFileUnlessThere(const DosFiles& files, const TitleNames& names) {
