@@ -69,7 +69,9 @@ TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
 
 TEST_F(GrvpdfBadInputs, PostScriptThatNeverEndsIsStopped) {
   GRV_NEED_PDF_TOOLS();
-  PdfResult result = writePdf(readText(kDosFont) + "{ } loop\nshowpage\n", pdf, "gs", std::chrono::seconds(1));
+  Ghostscript gs;
+  gs.timeLimit = std::chrono::seconds(1);
+  PdfResult result = writePdf(readText(kDosFont) + "{ } loop\nshowpage\n", pdf, gs);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.message.find("had not finished after 1 s"), std::string::npos) << result.message;
   EXPECT_EQ(readText(pdf), "an older PDF");
