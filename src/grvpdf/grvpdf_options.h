@@ -42,7 +42,7 @@ inline constexpr const char* kGrvpdfUsage =
     "  --lines N             lines on a text printer's page (default 66, 11 inches at 6 lines\n"
     "                        per inch)\n"
     "  --time-limit SECONDS  stop Ghostscript when the conversion has not finished after\n"
-    "                        SECONDS (default 600 and 10 for every megabyte of PRINTERFILE)\n"
+    "                        SECONDS (default 600 and 30 for every megabyte of PRINTERFILE)\n"
     "  --memory MB           the memory Ghostscript may take (default 4096)\n"
     "OUT.pdf defaults to PRINTERFILE with the extension .pdf.\n";
 
