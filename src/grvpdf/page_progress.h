@@ -12,7 +12,7 @@
 
 namespace grv {
 
-class ProgressLine : public PageProgress {
+class ProgressLine final : public PageProgress {
  public:
   using Clock = std::chrono::steady_clock;
   ProgressLine(std::ostream& err, std::string what, int total, std::chrono::milliseconds delay);
