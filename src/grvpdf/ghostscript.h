@@ -26,7 +26,7 @@ struct PdfResult {
 // The time a conversion may take unless the user gives another: a base and
 // so much for every started megabyte of the printer file. Ghostscript takes
 // about 2 s a megabyte on an idle machine (the 269 MB wall chart in under
-// 10 minutes) and up to 20 s on a busy one; a job that loops still stops.
+// 10 minutes) and 7 to 10 s on a busy one; a job that loops still stops.
 inline constexpr std::chrono::seconds kBaseTimeLimit{600};
 inline constexpr std::chrono::seconds kTimePerMegabyte{30};
 std::chrono::seconds timeLimitFor(std::uintmax_t inputBytes);
