@@ -3,19 +3,18 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <optional>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <sstream>
-#include <string_view>
-#include <vector>
+
+#include "grvpdf/pdf_files.h"
+#include "grvpdf/stop_signals.h"
 
 extern char** environ;
 
@@ -23,6 +22,15 @@ namespace grv {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// What the page device prints when it puts out a page: the count of pages
+// and the progress come from these lines.
+constexpr std::string_view kPageMark = "%%grvpdf-page\n";
+constexpr const char* kCountPages =
+    "<< /EndPage { exch pop 2 ne dup { (%%grvpdf-page\\n) print flush } if } bind >> setpagedevice";
+// Ghostscript's messages kept for the user: its error lines are at the start.
+constexpr std::size_t kKeptMessages = 64 * 1024;
 
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
@@ -47,14 +55,6 @@ struct PipeSignalIgnored {
   ~PipeSignalIgnored() { sigaction(SIGPIPE, &old, nullptr); }
 };
 
-std::string readAll(int fd) {
-  std::string text;
-  ::lseek(fd, 0, SEEK_SET);
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  return text;
-}
-
 // The lines of Ghostscript's messages worth showing: its errors, without the
 // stacks it dumps after them.
 std::string errorLines(const std::string& log) {
@@ -65,20 +65,25 @@ std::string errorLines(const std::string& log) {
   return shown.empty() ? "  (Ghostscript gave no message)\n" : shown;
 }
 
-struct Spawned {
-  pid_t pid = -1;
-  int error = 0;
-};
+// The program file for a name, looked up in PATH as a shell would; empty
+// when there is none.
+std::string programFile(const std::string& name) {
+  if (name.find('/') != std::string::npos) return ::access(name.c_str(), X_OK) == 0 ? name : "";
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    std::string file = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return file;
+  }
+  return "";
+}
 
-// The environment for Ghostscript: this one, with TMPDIR naming a folder of
-// its own. Under -dSAFER Ghostscript still lets the PostScript it runs
-// write and delete files in its temporary folder; a private one, emptied
-// afterwards, keeps the shared /tmp out of the job's reach.
 std::vector<std::string> environmentWithTempDir(const fs::path& tempDir) {
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry)
     if (!std::string_view(*entry).starts_with("TMPDIR=")) env.emplace_back(*entry);
-  env.push_back("TMPDIR=" + tempDir.string());
+  if (!tempDir.empty()) env.push_back("TMPDIR=" + tempDir.string());
   return env;
 }
 
@@ -89,141 +94,241 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return out;
 }
 
-// A new empty folder in the system's temporary folder, removed with all it
-// holds when it goes out of scope.
-struct PrivateTempDir {
-  fs::path path;
-  PrivateTempDir() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "grvpdf-XXXXXX").string();
-    if (!ec && ::mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~PrivateTempDir() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
+struct Child {
+  int input, log, output;
+  unsigned memoryMegabytes;
 };
 
-Spawned spawnGhostscript(const std::string& program, std::vector<std::string> args,
-                         std::vector<std::string> env, int input, int log) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input, 0);
-  posix_spawn_file_actions_adddup2(&actions, log, 1);
-  posix_spawn_file_actions_adddup2(&actions, log, 2);
+// In the new process, before Ghostscript starts: only calls that are safe
+// between fork and exec. Its own process group, so that stopping it stops
+// all it started; the kernel kills it when grvpdf dies, however it dies.
+[[noreturn]] void becomeGhostscript(const Child& child, pid_t parent, const char* file, char** argv, char** envp,
+                                    int report) {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &dfl, nullptr);
+  rlim_t bytes = static_cast<rlim_t>(child.memoryMegabytes) * 1024 * 1024;
+  struct rlimit memory {bytes, bytes};
+  ::setrlimit(RLIMIT_AS, &memory);
+  ::dup2(child.input, 0);
+  ::dup2(child.log, 1);
+  ::dup2(child.log, 2);
+  if (child.output >= 0) ::fcntl(child.output, F_SETFD, 0);
+  ::execve(file, argv, envp);
+  int error = errno;
+  [[maybe_unused]] ssize_t written = ::write(report, &error, sizeof error);
+  ::_exit(127);
+}
+
+struct Started {
+  pid_t pid = -1;
+  int error = 0;
+};
+
+Started start(const std::string& file, std::vector<std::string> args, std::vector<std::string> env,
+              const Child& child) {
   std::vector<char*> argv = pointers(args), envp = pointers(env);
-  Spawned spawned;
-  spawned.error = posix_spawnp(&spawned.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned;
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return {-1, errno};
+  Descriptor reportRead{report[0]}, reportWrite{report[1]};
+  pid_t parent = ::getpid();
+  pid_t pid = ::fork();
+  if (pid < 0) return {-1, errno};
+  if (pid == 0) becomeGhostscript(child, parent, file.c_str(), argv.data(), envp.data(), report[1]);
+  ::setpgid(pid, pid);
+  reportWrite.reset();
+  int error = 0;
+  ssize_t n;
+  while ((n = ::read(reportRead.fd, &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  if (n == sizeof error) {
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return {-1, error};
+  }
+  return {pid, 0};
 }
 
-// The new file beside the target, removed unless it was renamed over it.
-struct FreshFile {
-  fs::path path;
-  bool renamed = false;
-  ~FreshFile() {
-    std::error_code ec;
-    if (!renamed) fs::remove(path, ec);
+// Ghostscript's output as it comes: the page marks counted, the rest kept
+// (up to a bound) for the messages.
+struct Messages {
+  std::string kept, tail;
+  int pages = 0;
+  void take(std::string_view bytes, PageProgress* progress) {
+    tail.append(bytes);
+    for (std::size_t at; (at = tail.find(kPageMark)) != std::string::npos;) {
+      keep(std::string_view(tail).substr(0, at));
+      tail.erase(0, at + kPageMark.size());
+      ++pages;
+      if (progress != nullptr) progress->pageFinished();
+    }
+    // What cannot be the start of a mark is kept now.
+    std::size_t hold = std::min(tail.size(), kPageMark.size() - 1);
+    keep(std::string_view(tail).substr(0, tail.size() - hold));
+    tail.erase(0, tail.size() - hold);
+  }
+  void keep(std::string_view bytes) {
+    if (kept.size() < kKeptMessages) kept.append(bytes.substr(0, kKeptMessages - kept.size()));
   }
 };
 
-// Feeds the job to Ghostscript and waits for it to end, for at most the
-// time limit: a job that never ends (PostScript can loop) is stopped then.
-// The wait status, or nothing when Ghostscript was stopped.
-std::optional<int> feedAndWait(pid_t pid, Descriptor& input, const std::string& job,
-                               std::chrono::milliseconds timeLimit) {
-  auto deadline = std::chrono::steady_clock::now() + timeLimit;
-  ::fcntl(input.fd, F_SETFL, O_NONBLOCK);
+enum class Ending { finished, timedOut, stopped };
+
+struct Waited {
+  Ending ending = Ending::finished;
+  int status = 0;
+  int signal = 0;
+};
+
+void stopAndReap(pid_t pid, int& status) {
+  ::kill(-pid, SIGKILL);
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// Feeds the job to Ghostscript, reads what it says and waits for it to end:
+// by the deadline at the latest (PostScript can loop), or at once when a
+// stop signal comes.
+Waited feedAndWait(pid_t pid, Descriptor& input, std::string_view job, Descriptor& log, Messages& messages,
+                   Clock::time_point deadline, PageProgress* progress) {
+  if (input.fd >= 0) ::fcntl(input.fd, F_SETFL, O_NONBLOCK);
+  ::fcntl(log.fd, F_SETFL, O_NONBLOCK);
   std::size_t done = 0;
+  Waited waited;
   for (;;) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      return std::nullopt;
+    if (int sig = stopSignalWaiting()) {
+      stopAndReap(pid, waited.status);
+      return {Ending::stopped, waited.status, sig};
     }
-    pollfd writable{input.fd, POLLOUT, 0};
-    if (input.fd < 0 || ::poll(&writable, 1, 20) <= 0) {
-      if (input.fd < 0) ::poll(nullptr, 0, 20);
-      continue;
+    if (Clock::now() > deadline) {
+      stopAndReap(pid, waited.status);
+      return {Ending::timedOut, waited.status, 0};
     }
-    ssize_t n = ::write(input.fd, job.data() + done, job.size() - done);
-    if (n > 0) done += static_cast<std::size_t>(n);
-    // All written, or Ghostscript stopped reading (its status tells why):
-    // the end of its input.
-    if (done == job.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) input.reset();
+    pollfd fds[2] = {{log.fd, POLLIN, 0}, {input.fd, POLLOUT, 0}};
+    ::poll(fds, input.fd >= 0 ? 2 : 1, 20);
+    char buffer[8192];
+    ssize_t got;
+    while ((got = ::read(log.fd, buffer, sizeof buffer)) > 0)
+      messages.take(std::string_view(buffer, static_cast<std::size_t>(got)), progress);
+    if (input.fd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      ssize_t n = ::write(input.fd, job.data() + done, job.size() - done);
+      if (n > 0) done += static_cast<std::size_t>(n);
+      // All written, or Ghostscript stopped reading (its status tells why):
+      // the end of its input.
+      if (done == job.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) input.reset();
+    }
+    if (::waitpid(pid, &waited.status, WNOHANG) == pid) {
+      // What it wrote last, after the pipe was read.
+      while ((got = ::read(log.fd, buffer, sizeof buffer)) > 0)
+        messages.take(std::string_view(buffer, static_cast<std::size_t>(got)), progress);
+      return waited;
+    }
   }
 }
-}  // namespace
 
-std::string ghostscriptOutputName(const std::string& path) {
-  std::string out;
-  for (char c : path) {
-    out += c;
-    if (c == '%') out += '%';
-  }
-  return out;
+PdfResult failure(const std::string& message) { return {false, message, 0, 0}; }
+
+std::string memoryMessage(const Ghostscript& gs) {
+  return "Ghostscript ran out of memory: it may take " + std::to_string(gs.memoryMegabytes) +
+         " MB (--memory sets another bound)";
 }
 
-PdfResult writePdf(const std::string& job, const fs::path& target, const std::string& ghostscript,
-                   std::chrono::milliseconds timeLimit) {
-  std::error_code ec;
-  // An absolute name never starts with "|", which Ghostscript would take as
-  // a command to pipe the output into.
-  fs::path absolute = fs::absolute(target, ec);
-  if (ec || !fs::is_directory(absolute.parent_path(), ec))
-    return {false, "the folder of " + target.string() + " does not exist"};
-  std::string freshName = ".";
-  freshName += absolute.filename().string();
-  freshName += ".grvpdf-" + std::to_string(::getpid());
-  fs::path fresh = absolute.parent_path() / freshName;
+// Ghostscript with the switches and then the inputs (the page counting
+// between them), the job on its standard input.
+PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switches,
+                         const std::vector<std::string>& inputs, std::string_view job, bool withInput, int output) {
+  std::string file = programFile(gs.program);
+  if (file.empty())
+    return failure("Ghostscript (the program " + gs.program +
+                   ") is not installed; install it (on Debian: apt-get install ghostscript) and try again");
+  if (!gs.deadline) gs.deadline = Clock::now() + gs.timeLimit;
+  std::vector<std::string> args = {gs.program, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
+                                   "-sOutputFile=" + descriptorPath(output).string()};
+  args.insert(args.end(), switches.begin(), switches.end());
+  args.insert(args.end(), {"-c", kCountPages, "-f"});
+  args.insert(args.end(), inputs.begin(), inputs.end());
 
-  // Made here first, so that a folder without room or permission is named
-  // as such rather than in Ghostscript's words.
-  {
-    Descriptor probe{::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    if (probe.fd < 0) return {false, "cannot write in the folder of " + target.string() + ": " + std::strerror(errno)};
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return failure(std::string("cannot start Ghostscript: ") + std::strerror(errno));
+  Descriptor inputRead{ends[0]}, inputWrite{ends[1]};
+  if (!withInput) {
+    inputWrite.reset();
+    inputRead.reset();
+    inputRead.fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   }
-  FreshFile leftover{fresh};
-  int pipeEnds[2];
-  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {false, std::string("cannot start Ghostscript: ") + std::strerror(errno)};
-  Descriptor readEnd{pipeEnds[0]}, writeEnd{pipeEnds[1]};
-  std::FILE* logFile = std::tmpfile();
-  if (logFile == nullptr) return {false, std::string("cannot start Ghostscript: ") + std::strerror(errno)};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> logCloser(logFile, std::fclose);
-  int log = fileno(logFile);
+  if (::pipe2(ends, O_CLOEXEC) != 0) return failure(std::string("cannot start Ghostscript: ") + std::strerror(errno));
+  Descriptor logRead{ends[0]}, logWrite{ends[1]};
 
-  std::vector<std::string> args = {ghostscript, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
-                                   "-dAutoRotatePages=/PageByPage",
-                                   "-sOutputFile=" + ghostscriptOutputName(fresh.string()), "-"};
-  PrivateTempDir tempDir;
-  if (tempDir.path.empty()) return {false, std::string("cannot make a temporary folder: ") + std::strerror(errno)};
-  Spawned gs = spawnGhostscript(ghostscript, std::move(args), environmentWithTempDir(tempDir.path), readEnd.fd, log);
-  readEnd.reset();
-  if (gs.error == ENOENT)
-    return {false, "Ghostscript (the program " + ghostscript +
-                       ") is not installed; install it (on Debian: apt-get install ghostscript) and try again"};
-  if (gs.error != 0) return {false, "cannot start Ghostscript: " + std::string(std::strerror(gs.error))};
-  std::optional<int> status;
+  Started started = start(file, std::move(args), environmentWithTempDir(gs.tempDir),
+                          Child{inputRead.fd, logWrite.fd, output, gs.memoryMegabytes});
+  inputRead.reset();
+  logWrite.reset();
+  if (started.error != 0) return failure("cannot start Ghostscript: " + std::string(std::strerror(started.error)));
+  Messages messages;
+  Waited waited;
   {
     PipeSignalIgnored quietPipe;
-    status = feedAndWait(gs.pid, writeEnd, job, timeLimit);
+    waited = feedAndWait(started.pid, inputWrite, job, logRead, messages, *gs.deadline, gs.progress);
   }
-  if (!status)
-    return {false, "Ghostscript had not finished after " + std::to_string(timeLimit.count() / 1000) +
-                       " s and was stopped"};
-  std::string messages = readAll(log);
-  bool finished = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-  if (!finished || messages.find("Error") != std::string::npos)
-    return {false, "Ghostscript could not make a PDF of it:\n" + errorLines(messages)};
-  if (!fs::is_regular_file(fresh, ec) || fs::file_size(fresh, ec) == 0) return {false, "Ghostscript wrote no PDF"};
-  fs::rename(fresh, absolute, ec);
-  if (ec) return {false, "cannot write " + target.string() + ": " + ec.message()};
-  leftover.renamed = true;
-  return {true, {}};
+  if (waited.ending == Ending::stopped) return {false, "stopped", 0, waited.signal};
+  if (waited.ending == Ending::timedOut)
+    return failure("Ghostscript had not finished after " + std::to_string(gs.timeLimit.count()) +
+                   " s and was stopped (--time-limit sets another limit)");
+  bool finished = WIFEXITED(waited.status) && WEXITSTATUS(waited.status) == 0;
+  if (messages.kept.find("VMerror") != std::string::npos) return failure(memoryMessage(gs));
+  if (!finished || messages.kept.find("Error") != std::string::npos) {
+    if (WIFSIGNALED(waited.status) && messages.kept.find("Error") == std::string::npos)
+      return failure("Ghostscript ended by signal " + std::to_string(WTERMSIG(waited.status)) +
+                     " (it may take " + std::to_string(gs.memoryMegabytes) + " MB; --memory sets another bound)");
+    return failure("Ghostscript could not make a PDF of it:\n" + errorLines(messages.kept));
+  }
+  struct stat written {};
+  if (::fstat(output, &written) != 0 || written.st_size == 0) return failure("Ghostscript wrote no PDF");
+  return {true, {}, messages.pages, 0};
+}
+
+}  // namespace
+
+std::chrono::seconds timeLimitFor(std::uintmax_t inputBytes) {
+  constexpr std::uintmax_t megabyte = 1024 * 1024;
+  auto megabytes = static_cast<std::chrono::seconds::rep>((inputBytes + megabyte - 1) / megabyte);
+  return kBaseTimeLimit + kTimePerMegabyte * megabytes;
+}
+
+PdfResult writePdfFromJob(Ghostscript& gs, std::string_view job, int output) {
+  return runGhostscript(gs, {"-dAutoRotatePages=/PageByPage"}, {"-"}, job, true, output);
+}
+
+PdfResult joinPdfs(Ghostscript& gs, const std::vector<fs::path>& pdfs, std::string_view statements, int output) {
+  std::vector<std::string> inputs;
+  for (const auto& pdf : pdfs) inputs.push_back(pdf.string());
+  inputs.insert(inputs.end(), {"-c", std::string(statements)});
+  // The pieces' pages stay as they were turned.
+  return runGhostscript(gs, {"-dAutoRotatePages=/None"}, inputs, {}, false, output);
+}
+
+PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(target, ec);
+  if (ec || !fs::is_directory(absolute.parent_path(), ec))
+    return failure("the folder of " + target.string() + " does not exist");
+  HiddenPdf fresh(absolute);
+  if (!fresh.made()) return failure("cannot write in the folder of " + target.string() + ": " + std::strerror(errno));
+  WorkFolder work;
+  if (work.path().empty()) return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
+  if (gs.tempDir.empty()) gs.tempDir = work.path();
+  PdfResult result = writePdfFromJob(gs, job, fresh.fd());
+  if (!result.ok) return result;
+  if (std::string error = fresh.putInPlace(); !error.empty())
+    return failure("cannot write " + target.string() + ": " + error);
+  return result;
 }
 
 }  // namespace grv

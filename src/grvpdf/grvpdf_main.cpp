@@ -1,4 +1,6 @@
 // grvpdf PRINTERFILE [OUT.pdf]: the printer file grv wrote, as a PDF.
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -6,6 +8,7 @@
 
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/grvpdf_run.h"
+#include "grvpdf/stop_signals.h"
 
 namespace {
 
@@ -38,5 +41,14 @@ int main(int argc, char** argv) {
     std::cerr << "grvpdf: the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)\n";
     return 1;
   }
-  return grv::runGrvpdf(*parsed.options, *font, std::cout, std::cerr);
+  parsed.options->showProgress = ::isatty(2) == 1;
+  int status = 0;
+  {
+    // A stop signal waits until Ghostscript is stopped and the unfinished
+    // files are gone; as the hold ends, it ends the program.
+    grv::StopSignalsHeld held;
+    status = grv::runGrvpdf(*parsed.options, *font, std::cout, std::cerr);
+    std::cout.flush();
+  }
+  return status;
 }

@@ -14,10 +14,10 @@ std::optional<Paper> paperNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<int> lineCount(const std::string& text) {
-  int value = 0;
+std::optional<long> numberIn(const std::string& text, long least, long most) {
+  long value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < 1 || value > 1000) return std::nullopt;
+  if (ec != std::errc{} || end != text.data() + text.size() || value < least || value > most) return std::nullopt;
   return value;
 }
 
@@ -34,7 +34,8 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool takesValue = arg == "--paper" || arg == "--settings" || arg == "--lines";
+    bool takesValue =
+        arg == "--paper" || arg == "--settings" || arg == "--lines" || arg == "--time-limit" || arg == "--memory";
     if (takesValue && i + 1 == args.size()) return {std::nullopt, arg + " needs a value"};
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -49,9 +50,18 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
     } else if (arg == "--settings") {
       options.settingsFile = args[++i];
     } else if (arg == "--lines") {
-      auto lines = lineCount(args[++i]);
+      auto lines = numberIn(args[++i], 1, 1000);
       if (!lines) return {std::nullopt, "--lines takes a number of lines from 1 to 1000, not " + args[i]};
-      options.formLines = *lines;
+      options.formLines = static_cast<int>(*lines);
+    } else if (arg == "--time-limit") {
+      // Up to a year: far beyond any print, and no overflow of the clock.
+      auto seconds = numberIn(args[++i], 1, 366L * 24 * 3600);
+      if (!seconds) return {std::nullopt, "--time-limit takes a number of seconds from 1 on, not " + args[i]};
+      options.timeLimit = std::chrono::seconds(*seconds);
+    } else if (arg == "--memory") {
+      auto megabytes = numberIn(args[++i], 64, 1024L * 1024);
+      if (!megabytes) return {std::nullopt, "--memory takes a number of megabytes from 64 on, not " + args[i]};
+      options.memoryMegabytes = static_cast<unsigned>(*megabytes);
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
       return {std::nullopt, "unknown option " + arg};
     } else {

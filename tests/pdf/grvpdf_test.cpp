@@ -1,6 +1,7 @@
 // grvpdf's run on good and bad printer files: a clear message and status 1
 // for every bad one, and never a half-written PDF or a spoilt older one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <set>
@@ -50,6 +51,15 @@ TEST_F(GrvpdfBadInputs, UnreadableOrEmptyPrinterFiles) {
   expectRefused(optionsFor(empty, pdf), "is empty: nothing was printed to it");
 }
 
+// A device or a pipe could be read without end, or never answer (a pipe
+// with no writer): refused at once, as ged2paf refuses them.
+TEST_F(GrvpdfBadInputs, DevicesAndPipesAreNotPrinterFiles) {
+  fs::path pipe = dir.path() / "lpt1.prn";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& input : {fs::path("/dev/zero"), fs::path("/dev/null"), pipe})
+    expectRefused(optionsFor(input, pdf), "the printer file " + input.string() + " is a device or a pipe, not a file");
+}
+
 TEST_F(GrvpdfBadInputs, StreamsWithoutAPage) {
   fs::path commands = dir.path() / "commands.prn";
   writeBytes(commands, "\x12\r\n\x1b@");
@@ -69,11 +79,64 @@ TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
 
 TEST_F(GrvpdfBadInputs, PostScriptThatNeverEndsIsStopped) {
   GRV_NEED_PDF_TOOLS();
-  PdfResult result = writePdf(readText(kDosFont) + "{ } loop\nshowpage\n", pdf, "gs", std::chrono::seconds(1));
+  Ghostscript gs;
+  gs.timeLimit = std::chrono::seconds(1);
+  PdfResult result = writePdf(readText(kDosFont) + "{ } loop\nshowpage\n", pdf, gs);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.message.find("had not finished after 1 s"), std::string::npos) << result.message;
   EXPECT_EQ(readText(pdf), "an older PDF");
   EXPECT_EQ(files(), std::set<fs::path>{pdf});
+}
+
+// The time limit is an option; the message says how to give another.
+TEST_F(GrvpdfBadInputs, TheTimeLimitCanBeGiven) {
+  GRV_NEED_PDF_TOOLS();
+  fs::path stream = dir.path() / "lpt1.prn";
+  writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n{ } loop\r\nshowpage\r\n");
+  GrvpdfOptions options = optionsFor(stream, pdf);
+  options.timeLimit = std::chrono::seconds(1);
+  expectRefused(options, "had not finished after 1 s and was stopped (--time-limit sets another limit)");
+}
+
+// A job that takes memory without end stops at the bound, at once, rather
+// than taking all the machine has.
+TEST_F(GrvpdfBadInputs, AJobTakingMemoryWithoutEndIsStopped) {
+  GRV_NEED_PDF_TOOLS();
+  fs::path stream = dir.path() / "lpt1.prn";
+  writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n"
+                     "/d 1000 dict def 0 { 1 add dup d exch 100000 string put } loop\r\nshowpage\r\n");
+  GrvpdfOptions options = optionsFor(stream, pdf);
+  options.memoryMegabytes = 256;
+  options.timeLimit = std::chrono::seconds(60);
+  auto start = std::chrono::steady_clock::now();
+  expectRefused(options, "Ghostscript ran out of memory: it may take 256 MB (--memory sets another bound)");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+TEST(GrvpdfLimits, TheTimeLimitGrowsWithTheFile) {
+  using std::chrono::seconds;
+  EXPECT_EQ(timeLimitFor(0), seconds(600));
+  EXPECT_EQ(timeLimitFor(1), seconds(630));
+  EXPECT_EQ(timeLimitFor(1024 * 1024), seconds(630));
+  EXPECT_EQ(timeLimitFor(1024 * 1024 + 1), seconds(660));
+  // The 30,000-person wall chart: 268.8 MB, under ten minutes' work on an
+  // idle machine, given more than two hours.
+  EXPECT_EQ(timeLimitFor(268'800'000), seconds(600 + 257 * 30));
+}
+
+TEST(GrvpdfLimits, Options) {
+  auto parsed = parseGrvpdfOptions({"--time-limit", "5", "--memory", "100", "lpt1.prn"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->timeLimit, std::chrono::seconds(5));
+  EXPECT_EQ(parsed.options->memoryMegabytes, 100u);
+  parsed = parseGrvpdfOptions({"lpt1.prn"});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_FALSE(parsed.options->timeLimit);
+  EXPECT_EQ(parsed.options->memoryMegabytes, kDefaultMemoryMegabytes);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--time-limit", "0", "a"},
+                                              {"--time-limit", "ten", "a"}, {"--memory", "10", "a"},
+                                              {"--memory", "-5", "a"}, {"--time-limit"}})
+    EXPECT_FALSE(parseGrvpdfOptions(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
 }
 
 TEST_F(GrvpdfBadInputs, GhostscriptMissing) {

@@ -1,0 +1,33 @@
+// The pages of a long conversion counted on the terminal: "grvpdf: page 1200
+// of 25000" on one line of stderr, rewritten as pages come and cleared at the
+// end. Shown only on a terminal, and only once the conversion has taken a
+// moment, so that quick ones and redirected output stay quiet.
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <string>
+
+#include "grvpdf/ghostscript.h"
+
+namespace grv {
+
+class ProgressLine final : public PageProgress {
+ public:
+  using Clock = std::chrono::steady_clock;
+  ProgressLine(std::ostream& err, std::string what, int total, std::chrono::milliseconds delay);
+  ~ProgressLine();
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+  void pageFinished() override;
+
+ private:
+  std::ostream& err_;
+  std::string what_;
+  int total_, done_ = 0;
+  std::size_t shownWidth_ = 0;
+  Clock::time_point start_, lastShown_;
+  std::chrono::milliseconds delay_;
+};
+
+}  // namespace grv

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# grvpdf stopped by a signal while Ghostscript works: Ghostscript goes with
+# it, and neither the unfinished PDF nor the temporary folder stays behind.
+# Killed outright, grvpdf cannot clean up: the kernel ends Ghostscript, and
+# the next run removes what the killed one left.
+#   grvpdf_signals_test.sh GRVPDF
+set -uo pipefail
+set -m  # background runs take Ctrl-C as a foreground one would
+grvpdf=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export TMPDIR=$dir/tmp
+mkdir "$dir/tmp" "$dir/out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A job that never ends, and one page that does.
+printf '/DOSfont findfont\r\n 12  scalefont setfont\r\n{ } loop\r\nshowpage\r\n' >"$dir/loop.prn"
+printf 'Smith\r\n\f' >"$dir/page.prn"
+
+ghostscript_of() {  # the Ghostscript that grvpdf $1 started, once it runs
+  local gs
+  for _ in $(seq 200); do
+    gs=$(ps -o pid= --ppid "$1" | tr -d ' ')
+    [[ -n $gs ]] && { echo "$gs"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+gone() {  # process $1 ends within five seconds
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+left_behind() { ls -A "$dir/out" "$dir/tmp" | grep -v -e '^$' -e ':$'; }
+
+for sig in TERM INT HUP; do
+  "$grvpdf" --time-limit 300 "$dir/loop.prn" "$dir/out/family.pdf" 2>"$dir/err" &
+  run=$!
+  gs=$(ghostscript_of "$run") || fail "$sig: Ghostscript did not start"
+  kill "-$sig" "$run"
+  wait "$run"
+  status=$?
+  [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "$sig: grvpdf ended with $status"
+  gone "$gs" || fail "$sig: Ghostscript $gs still runs"
+  [[ -z $(left_behind) ]] || fail "$sig: left behind: $(left_behind)"
+  grep -q 'stopped; no PDF was written' "$dir/err" || fail "$sig: $(cat "$dir/err")"
+done
+
+"$grvpdf" --time-limit 300 "$dir/loop.prn" "$dir/out/family.pdf" 2>"$dir/err" &
+run=$!
+gs=$(ghostscript_of "$run") || fail "KILL: Ghostscript did not start"
+kill -KILL "$run"
+wait "$run"
+gone "$gs" || fail "KILL: Ghostscript $gs still runs"
+[[ -n $(left_behind) ]] || fail "KILL: the killed run left nothing (the test no longer tests the clean-up)"
+"$grvpdf" "$dir/page.prn" "$dir/out/family.pdf" >/dev/null || fail "the run after the killed one failed"
+[[ $(ls -A "$dir/out") == family.pdf ]] || fail "after the next run: $(ls -A "$dir/out")"
+[[ -z $(ls -A "$dir/tmp") ]] || fail "after the next run: $(ls -A "$dir/tmp")"
+echo "grvpdf signals: ok"

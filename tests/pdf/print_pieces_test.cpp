@@ -1,0 +1,70 @@
+// A printer file cut into its prints of each kind, by offsets into it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grvpdf/print_pieces.h"
+
+namespace grv {
+namespace {
+
+// A PostScript print as grv sends it: a page, then the next page's set-up
+// and the Initialize command shown on the page that is never put out.
+const std::string kPostScript =
+    "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Smith) show\r\n18  750  moveto\r\n"
+    "showpage\r\n/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(\x1b@) show\r\n";
+// A text print: its mode command, a page and the Initialize command.
+const std::string kText = "\x12  Jones\r\n\r\n\f\x1b@";
+
+struct Cut {
+  PrintKind kind;
+  std::string bytes;
+};
+
+std::vector<Cut> cut(const std::string& file) {
+  std::vector<Cut> out;
+  for (const auto& piece : splitPrints(file)) out.push_back({piece.kind, std::string(piece.in(file))});
+  return out;
+}
+
+void expectCut(const std::string& what, const std::vector<Cut>& expected) {
+  std::string file;
+  for (const auto& piece : expected) file += piece.bytes;
+  auto got = cut(file);
+  ASSERT_EQ(got.size(), expected.size()) << what;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].kind, expected[i].kind) << what << ", print " << i + 1;
+    EXPECT_EQ(got[i].bytes, expected[i].bytes) << what << ", print " << i + 1;
+  }
+}
+
+constexpr PrintKind kPs = PrintKind::postScript, kTx = PrintKind::text;
+
+TEST(PrintPieces, PrintsOfEachKindInTheirOrder) {
+  expectCut("PostScript alone", {{kPs, kPostScript}});
+  expectCut("text alone", {{kTx, kText}});
+  expectCut("two PostScript prints are one", {{kPs, kPostScript + kPostScript}});
+  expectCut("two text prints are one", {{kTx, kText + kText}});
+  expectCut("PostScript, then text", {{kPs, kPostScript}, {kTx, kText}});
+  expectCut("text, then PostScript: the Initialize command stays with the text", {{kTx, kText}, {kPs, kPostScript}});
+  expectCut("text, PostScript, text", {{kTx, kText}, {kPs, kPostScript}, {kTx, kText}});
+  expectCut("PostScript, text, PostScript", {{kPs, kPostScript}, {kTx, kText}, {kPs, kPostScript}});
+  expectCut("the blank lines a text print starts with are its own",
+            {{kPs, kPostScript}, {kTx, "\r\n\r\n  Jones\r\n\f"}});
+  expectCut("a text print without a mode command", {{kPs, kPostScript}, {kTx, "Jones\r\n\f"}});
+  expectCut("a PostScript print with a header", {{kTx, kText}, {kPs, "%!PS-Adobe-3.0\n/x 1 def\n" + kPostScript}});
+  expectCut("a text print whose last page has no form feed", {{kPs, kPostScript}, {kTx, "Jones\r\n"}});
+}
+
+TEST(PrintPieces, PostScriptStaysWhole) {
+  expectCut("code after a showpage, then another page",
+            {{kPs, "%!PS\n/Courier findfont 12 scalefont setfont\n72 700 moveto (A) show\nshowpage\n"
+                   "gsave 1 0 0 setrgbcolor grestore\n72 700 moveto (B) show\nshowpage\n"}});
+  expectCut("comments and blank lines after the last showpage",
+            {{kPs, "%!PS\n72 700 moveto (A) show\nshowpage\n\n%%Trailer\n%%EOF\n"}});
+  expectCut("a PostScript print that finishes no page", {{kPs, "/DOSfont findfont\r\n(Smith) show\r\n"}});
+  expectCut("/DOSfont inside a text line starts nothing", {{kTx, "Name /DOSfont findfont\r\n\f"}});
+}
+
+}  // namespace
+}  // namespace grv
