@@ -7,6 +7,7 @@
 
 #include "charts/title_names.h"
 #include "harness/session_fixture.h"
+#include "support/full_disk.h"
 
 namespace grv::test {
 namespace {
@@ -200,10 +201,14 @@ TEST(TitleNamesInTheSession, SavingOverABadFileKeepsItBesideTheNewOne) {
 
 TEST(TitleNamesInTheSession, AFailedSaveSaysSoAndTheNamesStayForTheRun) {
   TitleSession f;
-  fs::create_directory(f.dir / "grvtitle.txt.new");  // where the new file would be written
   std::vector<std::string> atMessage;
+  std::optional<fixtures::FullDisk> full;  // the disk is full while "S" saves
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
-    if (taken == 8) atMessage = f.h.snapshot();
+    if (taken == 6) full.emplace();
+    if (taken == 8) {
+      full.reset();
+      atMessage = f.h.snapshot();
+    }
   };
   f.start(std::nullopt, {"P", "T", "N", "1", "A", "\r", "S", "x", "C", kEsc});
   std::string shown;

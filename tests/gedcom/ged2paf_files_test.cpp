@@ -235,7 +235,8 @@ TEST_F(Ged2pafRun, TheLeftoversOfKilledRunsAreRemoved) {
     fixtures::writeBytes(folder / (hidden + ".ged2paf-" + std::to_string(ended)), bytesOf("half"));  // as before
   }
   ASSERT_EQ(run({"family.ged"}, dir.path()), 0) << err;
-  EXPECT_EQ(entries(folder), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+  // The four files and the family's title page names, nothing else.
+  EXPECT_EQ(entries(folder), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", "grvtitle.txt"}));
 }
 
 TEST_F(Ged2pafRun, AStemOfOneOrTwoDotsNamesNoFolder) {

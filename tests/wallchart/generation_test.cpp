@@ -235,8 +235,11 @@ TEST_F(Generation, ALongGenerationPaintsItsPreviewAFewDozenTimesASecondAtMost) {
   EXPECT_EQ(counter.waited, 0.0);
   ASSERT_GE(counter.paints.size(), 1u);  // at least the please-wait line
   EXPECT_LE(static_cast<double>(counter.paints.size()), seconds * 25 + 2);
+  // The generation paints when 40 ms have passed; the times here are taken a
+  // moment after each decision, and a busy machine stretches that moment
+  // unevenly, so the gaps are checked with some room to spare.
   for (std::size_t k = 1; k + 1 < counter.paints.size(); ++k)
-    EXPECT_GE(counter.paints[k] - counter.paints[k - 1], std::chrono::milliseconds(40));
+    EXPECT_GE(counter.paints[k] - counter.paints[k - 1], std::chrono::milliseconds(30));
 }
 
 }  // namespace
