@@ -132,8 +132,31 @@ void PrinterOutput::sendMoveTo() {
 }
 
 void PrinterOutput::sendLandscapeSetupIfNeeded() {
-  if (pageTop != kLandscapePageTop) return;
-  send(kLandscapeSetup);
+  if (ownPage_) {
+    if (turnedWidth_ == 0) return;
+    send("-90.0 rotate -" + std::to_string(turnedWidth_) + " 0 translate");
+  } else {
+    if (pageTop != kLandscapePageTop) return;
+    send(kLandscapeSetup);
+  }
+  send(kLineEnd);
+}
+
+void PrinterOutput::ownPageSize(int width, int height, int turnedWidth) {
+  if (!postScriptMode()) return;
+  send("<< /PageSize [" + std::to_string(width) + " " + std::to_string(height) + "] >> setpagedevice");
+  send(kLineEnd);
+  ownPage_ = true;
+  turnedWidth_ = turnedWidth;
+}
+
+void PrinterOutput::letterPageSize() {
+  const bool wasOwn = ownPage_;
+  ownPage_ = false;
+  turnedWidth_ = 0;
+  // A printer that could not be written is not tried again.
+  if (!postScriptMode() || !wasOwn || writeFailed_) return;
+  send("<< /PageSize [612 792] >> setpagedevice");
   send(kLineEnd);
 }
 

@@ -39,6 +39,13 @@ class PrinterOutput {
   void printText(std::string_view text, int lineEnd);
   // Starts a PostScript page; a text printer gets nothing.
   void pageSetup();
+  // PostScript: the pages that follow are of their own size (the wall
+  // chart poster), in points; a turnedWidth other than 0 turns them for
+  // landscape, the lines running along that width. letterPageSize goes
+  // back to the letter page and its landscape rule. A text printer gets
+  // nothing.
+  void ownPageSize(int width, int height, int turnedWidth);
+  void letterPageSize();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
   // Delivers what the printer port holds back; a failure is reported as a
@@ -68,6 +75,9 @@ class PrinterOutput {
   // hears about it once.
   bool writeFailed_ = false;
   std::string translatedText_;
+  // Set by ownPageSize: the pages have their own size and turn.
+  bool ownPage_ = false;
+  int turnedWidth_ = 0;
 };
 
 // A number as the PostScript statements carry it: a blank (or the minus

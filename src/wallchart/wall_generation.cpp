@@ -53,7 +53,7 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
   // Spacing is 1 or 2; a settings file holding any other value shows " No"
   // on the layout screen, and the chart is laid out as it says.
   const int spacing = settings_.wallSpacing == 2 ? 2 : 1;
-  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization});
+  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization, grid_.generationLimit});
   placement.placeTree();
   reportCollisions(*cells);
 
