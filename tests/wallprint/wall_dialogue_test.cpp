@@ -202,6 +202,13 @@ TEST(WallLayoutOptions, EscBeforeAnyGenerationLeavesTheLinesFileAndEmptiesTheGri
   EXPECT_EQ(d.h.printer.bytes, "");
 }
 
+TEST(WallLayoutOptions, EnteringClearsTheSkippedCollisions) {
+  Dialogue d;
+  d.grid.collisionsSkipped = true;
+  EXPECT_TRUE(d.run({keys::kEsc}));
+  EXPECT_FALSE(d.grid.collisionsSkipped);
+}
+
 TEST(WallLayoutOptions, StampsAreMadeOnEntering) {
   Dialogue d;
   d.h.clock.time = {2026, 12, 21, 13, 23, 5};
