@@ -1,5 +1,6 @@
 #include "printer/printer_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -47,7 +48,11 @@ void PrinterOutput::translateInto(std::string_view text, std::string& out) const
               : ' ';
     }
   }
-  if (!postScriptMode() || out.find_first_of("()\\") == std::string::npos) return;
+  // A plain scan rather than find_first_of: a poster's line is the whole
+  // chart wide.
+  if (!postScriptMode() ||
+      std::none_of(out.begin(), out.end(), [](char c) { return c == '(' || c == ')' || c == '\\'; }))
+    return;
   std::string escaped;
   for (char c : out) {
     if (c == '(' || c == ')' || c == '\\') escaped += '\\';
