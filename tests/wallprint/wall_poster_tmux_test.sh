@@ -16,12 +16,8 @@ make_family=$3
 
 source "$(dirname "$0")/../e2e/tmux_session.sh" grv-poster
 
-family="$work/family"
-mkdir -p "$family"
-"$make_family" "$family" || fail "the sample family could not be written"
-printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
-printer="$work/printer.out"
-start_grv "$grv" "$family"
+source "$(dirname "$0")/wall_tmux_steps.sh"
+start_on_sample_family "$grv" "$grvprep" "$make_family"
 
 # Waits until the printer file ends with the Initialize command and holds
 # more than $1 bytes.
@@ -37,13 +33,7 @@ wait_for_print() {
   fail "the print did not end"
 }
 
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key p
-wait_for "all chart"
-key w
-wait_for "Wall Chart Layout Options"
+open_wall_chart_layout
 has "Limit Generations: not for All People" || fail "no generation limit row"
 has "Press T on the main screen to start the tree from another person." || fail "the start person is not named"
 key g
