@@ -119,6 +119,7 @@ void PrinterOutput::sendLineEnd() {
 void PrinterOutput::pageSetup() {
   if (!postScriptMode()) return;
   sendFontStatement("/DOSfont");
+  if (ownPage_) sendPageSize(pageWidth_, pageHeight_);
   lineY = pageTop - fontSize;
   sendLandscapeSetupIfNeeded();
   sendMoveTo();
@@ -148,11 +149,17 @@ void PrinterOutput::sendLandscapeSetupIfNeeded() {
 }
 
 void PrinterOutput::ownPageSize(int width, int height, int turnedWidth) {
-  if (!postScriptMode()) return;
+  ownPage_ = true;
+  pageWidth_ = width;
+  pageHeight_ = height;
+  turnedWidth_ = turnedWidth;
+}
+
+// After the font, so the stream still begins as every page does; the
+// device keeps the font, and the turn and the first line follow.
+void PrinterOutput::sendPageSize(int width, int height) {
   send("<< /PageSize [" + std::to_string(width) + " " + std::to_string(height) + "] >> setpagedevice");
   send(kLineEnd);
-  ownPage_ = true;
-  turnedWidth_ = turnedWidth;
 }
 
 void PrinterOutput::letterPageSize() {
@@ -161,8 +168,7 @@ void PrinterOutput::letterPageSize() {
   turnedWidth_ = 0;
   // A printer that could not be written is not tried again.
   if (!postScriptMode() || !wasOwn || writeFailed_) return;
-  send("<< /PageSize [612 792] >> setpagedevice");
-  send(kLineEnd);
+  sendPageSize(612, 792);
 }
 
 void PrinterOutput::promptNextSheet() {

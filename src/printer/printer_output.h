@@ -39,10 +39,11 @@ class PrinterOutput {
   void printText(std::string_view text, int lineEnd);
   // Starts a PostScript page; a text printer gets nothing.
   void pageSetup();
-  // PostScript: the pages that follow are of their own size (the wall
-  // chart poster), in points; a turnedWidth other than 0 turns them for
-  // landscape, the lines running along that width. letterPageSize goes
-  // back to the letter page and its landscape rule. A text printer gets
+  // PostScript: the pages set up from here on are of their own size (the
+  // wall chart poster), in points, each page saying so after its font; a
+  // turnedWidth other than 0 turns them for landscape, the lines running
+  // along that width. letterPageSize goes back to the letter page (and
+  // says so after such pages) and its landscape rule. A text printer gets
   // nothing.
   void ownPageSize(int width, int height, int turnedWidth);
   void letterPageSize();
@@ -63,6 +64,7 @@ class PrinterOutput {
   void sendFontStatement(std::string_view fontName);
   void sendMoveTo();
   void sendLandscapeSetupIfNeeded();
+  void sendPageSize(int width, int height);
   void send(std::string_view bytes);
   void reportFailedWrite();
   void pollForEsc();
@@ -77,6 +79,7 @@ class PrinterOutput {
   std::string translatedText_;
   // Set by ownPageSize: the pages have their own size and turn.
   bool ownPage_ = false;
+  int pageWidth_ = 0, pageHeight_ = 0;
   int turnedWidth_ = 0;
 };
 

@@ -118,17 +118,21 @@ TEST(WallPoster, PostScriptPageFitsTheChartInTheFontSizeAndOrientation) {
     const std::string poster = f.poster();
     const int top = c.height - 18;
     std::string lines = f.strips(55, 24, top);
-    if (c.landscape == -1) {
-      // Each page set-up turns the page along its own width.
-      const std::string setup = "scalefont setfont\r\n";
-      const std::string turn = "-90.0 rotate -" + std::to_string(c.width) + " 0 translate\r\n";
-      for (std::size_t at = 0; (at = lines.find(setup, at)) != std::string::npos; at += setup.size() + turn.size())
-        lines.insert(at + setup.size(), turn);
-    }
+    // Each page set-up names the page's size after the font, and turns a
+    // landscape page along its own width.
     const std::string device = c.landscape == -1 ? std::to_string(c.height) + " " + std::to_string(c.width)
                                                  : std::to_string(c.width) + " " + std::to_string(c.height);
-    EXPECT_EQ(poster, "<< /PageSize [" + device + "] >> setpagedevice\r\n" + lines +
-                          "<< /PageSize [612 792] >> setpagedevice\r\n");
+    const std::string setup = "scalefont setfont\r\n";
+    std::string own = "<< /PageSize [" + device + "] >> setpagedevice\r\n";
+    if (c.landscape == -1) own += "-90.0 rotate -" + std::to_string(c.width) + " 0 translate\r\n";
+    std::size_t setups = 0;
+    for (std::size_t at = 0; (at = lines.find(setup, at)) != std::string::npos; at += setup.size() + own.size()) {
+      lines.insert(at + setup.size(), own);
+      ++setups;
+    }
+    EXPECT_EQ(setups, 2u);  // the first page and the one the form feed begins
+    EXPECT_EQ(poster, lines + "<< /PageSize [612 792] >> setpagedevice\r\n");
+    EXPECT_EQ(poster.rfind("/DOSfont findfont\r\n", 0), 0u);  // begins as every PostScript print does
     // One page: the form feed's showpage, no page break made by the lines.
     std::size_t pages = 0;
     for (std::size_t at = 0; (at = poster.find("showpage", at)) != std::string::npos; ++at) ++pages;
