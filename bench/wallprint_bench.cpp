@@ -1,7 +1,8 @@
 // Times the printing of a whole wall chart: the synthetic 30,000-person
 // family laid out by the real generation run (All People from record 1,
 // the default layout), then printed with the default settings to a text
-// printer writing to a file.
+// printer writing to a file; then the same chart in one piece (the
+// poster), on a text printer and on a PostScript printer.
 //
 //   wallprint_bench [individuals] [repetitions]
 #include <algorithm>
@@ -90,6 +91,29 @@ int main(int argc, char** argv) {
   });
   const std::uintmax_t bytes = fs::file_size(out);
 
+  // The poster: one strip as wide as the whole chart, one page.
+  struct PosterFigures {
+    grv::bench::Timing time;
+    std::uintmax_t bytes = 0;
+  };
+  auto poster = [&](int postScript) {
+    grv::PrinterSettings posterSettings = settings;
+    posterSettings.postScript = postScript;
+    PosterFigures figures;
+    figures.time = grv::bench::timed(repetitions, [&] {
+      fs::remove(out);
+      grv::FilePrinterPort printer(out.string());
+      grv::PrinterOutput output(printer, screen, posterSettings, colors);
+      output.fontSize = posterSettings.wallFontSize;
+      grv::WallChartContext context{screen, clock, files, colors, posterSettings, output, persons, names, grid};
+      if (!grv::WallPrintRun(context, stamps).printWallPoster()) std::exit(fail("no lines file"));
+    });
+    figures.bytes = fs::file_size(out);
+    return figures;
+  };
+  const PosterFigures textPoster = poster(0);
+  const PosterFigures postScriptPoster = poster(1);
+
   int placed = 0;
   for (int n = 1; n <= persons.personCount(); ++n) placed += persons.wallRow(n) != 0;
   const auto size = grv::wallPrintedSize(settings, grid.maxRow, grid.maxCol);
@@ -99,5 +123,13 @@ int main(int argc, char** argv) {
   std::printf("  print, %d strips, %lld pages: %llu bytes to the printer file\n", size.horizontalPageCount,
               static_cast<long long>(size.totalPages), static_cast<unsigned long long>(bytes));
   std::printf("  print run, best of %d         %8.1f ms  (median %.1f)\n", repetitions, printed.best, printed.median);
+  const grv::PosterShape shape = grv::posterShape(grid.maxRow, grid.maxCol);
+  std::printf("  poster, %d lines of %d characters:\n", shape.lines, shape.chars);
+  std::printf("    text printer, %llu bytes, best of %d   %8.1f ms  (median %.1f)\n",
+              static_cast<unsigned long long>(textPoster.bytes), repetitions, textPoster.time.best,
+              textPoster.time.median);
+  std::printf("    PostScript, %llu bytes, best of %d     %8.1f ms  (median %.1f)\n",
+              static_cast<unsigned long long>(postScriptPoster.bytes), repetitions, postScriptPoster.time.best,
+              postScriptPoster.time.median);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "printer/printer_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -51,7 +52,11 @@ void PrinterOutput::translateInto(std::string_view text, std::string& out, TextK
               : ' ';
     }
   }
-  if (!postScriptMode() || out.find_first_of("()\\") == std::string::npos) return;
+  // A plain scan rather than find_first_of: a poster's line is the whole
+  // chart wide.
+  if (!postScriptMode() ||
+      std::none_of(out.begin(), out.end(), [](char c) { return c == '(' || c == ')' || c == '\\'; }))
+    return;
   std::string escaped;
   for (char c : out) {
     if (c == '(' || c == ')' || c == '\\') escaped += '\\';
@@ -125,6 +130,7 @@ void PrinterOutput::sendLineEnd() {
 void PrinterOutput::pageSetup() {
   if (!postScriptMode()) return;
   sendFontStatement("/DOSfont");
+  if (ownPage_) sendPageSize(pageWidth_, pageHeight_);
   lineY = pageTop - fontSize;
   sendLandscapeSetupIfNeeded();
   sendMoveTo();
@@ -143,9 +149,37 @@ void PrinterOutput::sendMoveTo() {
 }
 
 void PrinterOutput::sendLandscapeSetupIfNeeded() {
-  if (pageTop != kLandscapePageTop) return;
-  send(kLandscapeSetup);
+  if (ownPage_) {
+    if (turnedWidth_ == 0) return;
+    send("-90.0 rotate -" + std::to_string(turnedWidth_) + " 0 translate");
+  } else {
+    if (pageTop != kLandscapePageTop) return;
+    send(kLandscapeSetup);
+  }
   send(kLineEnd);
+}
+
+void PrinterOutput::ownPageSize(int width, int height, int turnedWidth) {
+  ownPage_ = true;
+  pageWidth_ = width;
+  pageHeight_ = height;
+  turnedWidth_ = turnedWidth;
+}
+
+// After the font, so the stream still begins as every page does; the
+// device keeps the font, and the turn and the first line follow.
+void PrinterOutput::sendPageSize(int width, int height) {
+  send("<< /PageSize [" + std::to_string(width) + " " + std::to_string(height) + "] >> setpagedevice");
+  send(kLineEnd);
+}
+
+void PrinterOutput::letterPageSize() {
+  const bool wasOwn = ownPage_;
+  ownPage_ = false;
+  turnedWidth_ = 0;
+  // A printer that could not be written is not tried again.
+  if (!postScriptMode() || !wasOwn || writeFailed_) return;
+  sendPageSize(612, 792);
 }
 
 void PrinterOutput::promptNextSheet() {

@@ -45,6 +45,14 @@ class PrinterOutput {
   void printPersonText(std::string_view text, int lineEnd);
   // Starts a PostScript page; a text printer gets nothing.
   void pageSetup();
+  // PostScript: the pages set up from here on are of their own size (the
+  // wall chart poster), in points, each page saying so after its font; a
+  // turnedWidth other than 0 turns them for landscape, the lines running
+  // along that width. letterPageSize goes back to the letter page (and
+  // says so after such pages) and its landscape rule. A text printer gets
+  // nothing.
+  void ownPageSize(int width, int height, int turnedWidth);
+  void letterPageSize();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
   // Delivers what the printer port holds back and lets the printer file go,
@@ -67,6 +75,7 @@ class PrinterOutput {
   void sendFontStatement(std::string_view fontName);
   void sendMoveTo();
   void sendLandscapeSetupIfNeeded();
+  void sendPageSize(int width, int height);
   void send(std::string_view bytes);
   void reportFailedWrite();
   void pollForEsc();
@@ -80,6 +89,10 @@ class PrinterOutput {
   bool writeFailed_ = false;
   bool askingForSheet_ = false;
   std::string translatedText_;
+  // Set by ownPageSize: the pages have their own size and turn.
+  bool ownPage_ = false;
+  int pageWidth_ = 0, pageHeight_ = 0;
+  int turnedWidth_ = 0;
 };
 
 // A number as the PostScript statements carry it: a blank (or the minus

@@ -5,6 +5,7 @@
 namespace grv {
 
 void WallChart::wallChartMenu() {
+  context_.grid.collisionsSkipped = false;
   for (;;) {
     if (!wallLayoutOptions(context_, stamps, generateWallChart)) return;
     WallPrintChoice choice = wallPrintOptions(context_, stamps, printWallIndex);

@@ -1,7 +1,6 @@
 #include "wallchart/wall_generation.h"
 
 #include <algorithm>
-#include <array>
 #include <new>
 
 #include "host/whole_file.h"
@@ -53,7 +52,7 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
   // Spacing is 1 or 2; a settings file holding any other value shows " No"
   // on the layout screen, and the chart is laid out as it says.
   const int spacing = settings_.wallSpacing == 2 ? 2 : 1;
-  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization});
+  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization, grid_.generationLimit});
   placement.placeTree();
   reportCollisions(*cells);
 
@@ -85,31 +84,43 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
 }
 
 void WallGeneration::reportCollisions(const WallCells& cells) {
+  if (grid_.collisionsSkipped) return;
   const int bar = attribute(colors_.barColor, colors_.barBack);
-  // The status line as the placement left it, to put back what a longer
-  // message before covered left of the next one.
-  std::array<Cell, kScreenCols> status{};
-  screen_.saveScreenRect(kStatusRow, 1, kStatusRow, kScreenCols, status.data());
-  int coveredFrom = kCollisionColumn;
+  // The keys cover the placement's figures while a message waits; the
+  // row is given to the lines file's notice next.
   cells.collisions([&](int i, int j) {
     const std::string message = collisionMessage(i, j);
     const int length = static_cast<int>(message.size());
     // Large record numbers: the message ends at the last column, so both
     // numbers stay readable.
     const int column = std::min(kCollisionColumn, kScreenCols + 1 - length);
-    if (coveredFrom < column) {
-      screen_.restoreScreenRect(kStatusRow, coveredFrom, kStatusRow, column - 1,
-                                status.data() + (coveredFrom - 1));
-    }
-    coveredFrom = column;
+    collisionKeys(column);
     if (column == kCollisionColumn) {
       screen_.writeDirect(std::string(kCollisionBlanks, ' '), kStatusRow, kCollisionColumn, bar);
     }
     screen_.writeDirect(message, kStatusRow, column, bar);
     screen_.errorBeep();
-    // Esc skips the remaining messages of this generation.
-    return screen_.waitKey() != keys::kEsc;
+    // Esc skips the remaining messages of this generation, "A" every one
+    // until the wall chart is left.
+    std::string key = screen_.waitKey();
+    if (key == "A" || key == "a") grid_.collisionsSkipped = true;
+    return key != keys::kEsc && !grid_.collisionsSkipped;
   });
+}
+
+// The keys from column 2 on, cut and padded to leave one blank before the
+// message at endColumn.
+void WallGeneration::collisionKeys(int endColumn) {
+  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int key = attribute(colors_.keyColor, colors_.barBack);
+  std::string line = " " + std::string(kCollisionKeys);
+  line.resize(static_cast<std::size_t>(std::max(endColumn - 1, 0)), ' ');
+  screen_.writeDirect(line, kStatusRow, 1, bar);
+  for (std::string_view hot : {"Esc", "A:"}) {
+    const auto at = line.find(hot);
+    if (at == std::string::npos) continue;
+    screen_.writeDirect(hot.substr(0, hot == "A:" ? 1 : hot.size()), kStatusRow, static_cast<int>(at) + 1, key);
+  }
 }
 
 bool WallGeneration::writeLinesFile(const std::string& bytes) {

@@ -38,6 +38,7 @@ class WallGeneration {
  private:
   void statusLine(std::string_view text, int column);
   void reportCollisions(const WallCells& cells);
+  void collisionKeys(int endColumn);
   bool writeLinesFile(const std::string& bytes);
 
   Screen& screen_;
@@ -52,6 +53,9 @@ class WallGeneration {
 // The collision message for records i and j, each number with a blank for
 // its sign before and one blank after it.
 std::string collisionMessage(int i, int j);
+
+// The keys at a collision message, shown left of it.
+inline constexpr std::string_view kCollisionKeys = "Key: next  Esc: skip these  A: skip all";
 
 // What the user is told when the lines file could not be written.
 inline constexpr std::string_view kLinesFileFailure =

@@ -12,6 +12,12 @@ inline constexpr std::string_view kLinesFileName = "grvlines.txt";
 
 struct WallGrid {
   int chartType = 0;  // 0 All People, 1 Descendants, 2 Ancestors
+  // Generations a Descendants or Ancestors chart shows, 0 for all. Like
+  // the chart type it is kept while grv runs; prtopt.grv has no place for it.
+  int generationLimit = 0;
+  // "A" at a collision message: no more of them until the wall chart is
+  // left, in this generation or a later one.
+  bool collisionsSkipped = false;
   int maxRow = 0;     // the grid's extent after the last generation
   int maxCol = 0;
 };

@@ -5,10 +5,19 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
+#include "wallchart/wall_print_cells.h"
 #include "wallchart/wall_printed_size.h"
 
 namespace grv {
 namespace {
+
+constexpr int kLimitRow = 16;
+// Where the limit's dots and value, or the note for All People, stand.
+constexpr int kLimitValueFrom = 40;
+constexpr int kValueColumn = 56;
+// The start person and the way to change it, below the window's shadow.
+constexpr int kStartRow = 22, kChangeRow = 23;
+constexpr std::string_view kChangeStart = "Press T on the main screen to start the tree from another person.";
 
 struct LayoutScreen {
   const WallChartContext& c;
@@ -36,6 +45,7 @@ struct LayoutScreen {
     hotLine(13, "Horizontal ", "S", "pacing: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙ ");
     hotLine(14, "", "H", "orizontal Optimization: ∙∙∙∙∙∙∙∙∙ ");
     hotLine(15, "", "C", "hart Type: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙");
+    hotLine(kLimitRow, "", "L", "imit Generations: ");
     hotLine(17, "", "G", "enerate Wall Chart");
     hotLine(18, "", "[ESC]", " Cancel");
   }
@@ -47,11 +57,70 @@ struct LayoutScreen {
     static constexpr std::string_view kTypes[] = {" All People", "Descendants", "  Ancestors"};
     int type = c.grid.chartType;
     c.screen.writeDirect(type >= 0 && type <= 2 ? kTypes[type] : kTypes[0], 15, 48, key());
+    if (allPeople()) {
+      c.screen.writeDirect("not for All People ", kLimitRow, kLimitValueFrom, bar());
+    } else {
+      c.screen.writeDirect(cp437("∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "), kLimitRow, kLimitValueFrom, bar());
+      const int limit = c.grid.generationLimit;
+      c.screen.writeDirect(limit == 0 ? "All" : usingFormat(limit, 3), kLimitRow, kValueColumn, key());
+    }
+  }
+
+  bool allPeople() const { return c.grid.chartType < 1 || c.grid.chartType > 2; }
+
+  void editLimit() {
+    c.screen.writeDirect("   ", kLimitRow, kValueColumn, key());
+    c.screen.locate(kLimitRow, kValueColumn);
+    c.screen.color(c.colors.keyColor, c.colors.barBack);
+    c.grid.generationLimit = c.screen.readNumber(c.grid.generationLimit);
+  }
+
+  // The person the tree starts from, centred below the layout window.
+  void showStart() {
+    const int text = attribute(c.colors.textColor, c.colors.textBack);
+    const int bright = attribute(c.colors.brightColor, c.colors.brightBack);
+    const std::string label = "The tree starts at ";
+    std::string who = startPersonText();
+    const std::size_t room = kScreenCols - label.size() - 1;
+    if (who.size() > room) who.resize(room);
+    const int from = static_cast<int>(kScreenCols - label.size() - who.size() - 1) / 2 + 1;
+    c.screen.writeDirect(label, kStartRow, from, text);
+    c.screen.writeDirect(who, kStartRow, from + static_cast<int>(label.size()), bright);
+    c.screen.writeDirect(".", kStartRow, from + static_cast<int>(label.size() + who.size()), text);
+    c.screen.writeDirect(kChangeStart, kChangeRow, static_cast<int>(kScreenCols - kChangeStart.size()) / 2 + 1, text);
+  }
+
+  // Given names, surname in capitals and years; the record number when the
+  // record holds no name.
+  std::string startPersonText() {
+    const int start = c.persons.treeStart;
+    Person p;
+    c.persons.fetchPerson(start, p);
+    std::string name;
+    for (std::string part : {c.names.nameText(p.givenName1), c.names.nameText(p.givenName2),
+                             upperCase(c.names.nameText(p.surname))}) {
+      if (part.empty()) continue;
+      if (!name.empty()) name += ' ';
+      name += part;
+    }
+    if (name.empty()) return "record " + std::to_string(start);
+    const std::string noYear = yearText(PackedDate{}, 0);
+    std::string born = yearText(p.birth.date, -1), died = yearText(p.death.date, -1);
+    if (born == noYear) born.clear();
+    if (died == noYear) died.clear();
+    if (!born.empty() || !died.empty()) name += " (" + born + "-" + died + ")";
+    return name;
+  }
+
+  // The preview of the generation run has the cleared screen to itself.
+  void clearStart() {
+    const int text = attribute(c.colors.textColor, c.colors.textBack);
+    for (int row : {kStartRow, kChangeRow}) c.screen.writeDirect(std::string(kScreenCols, ' '), row, 1, text);
   }
 
   void editOptimization() {
-    c.screen.writeDirect("   ", 14, 56, key());
-    c.screen.locate(14, 56);
+    c.screen.writeDirect("   ", 14, kValueColumn, key());
+    c.screen.locate(14, kValueColumn);
     c.screen.color(c.colors.keyColor, c.colors.barBack);
     c.settings.wallOptimization = c.screen.readNumber(c.settings.wallOptimization);
   }
@@ -64,6 +133,7 @@ bool wallLayoutOptions(const WallChartContext& context, WallStamps& stamps,
   stamps = wallStampsAt(context.clock.now());
   LayoutScreen layout{context};
   layout.open();
+  layout.showStart();
   for (;;) {
     layout.showValues();
     std::string key = context.screen.waitKey();
@@ -74,7 +144,10 @@ bool wallLayoutOptions(const WallChartContext& context, WallStamps& stamps,
       context.settings.wallSpacing = context.settings.wallSpacing == 2 ? 1 : 2;
     } else if (key == "H") {
       layout.editOptimization();
+    } else if (key == "L" && !layout.allPeople()) {
+      layout.editLimit();
     } else if (key == "G" && generateWallChart) {
+      layout.clearStart();
       if (generateWallChart()) return true;
       context.screen.closeWindow();
       return false;

@@ -7,6 +7,11 @@ namespace grv {
 WallPlacement::WallPlacement(const WallFamily& family, WallCells& cells, WallPreview& preview, WallLayout layout)
     : family_(family), cells_(cells), preview_(preview), layout_(layout) {}
 
+bool WallPlacement::lastGeneration(int generation) const {
+  const int n = layout_.generations;
+  return n > 0 && layout_.chartType != kAllPeople && generation >= n - 1;
+}
+
 void WallPlacement::placeTree() {
   maxRow_ = 1;
   maxCol_ = 1;
@@ -161,6 +166,7 @@ void WallPlacement::placeDescendants(int x) {
     const int next = continueDescendants(stack.back());
     if (next != 0) {
       stack.push_back({next});
+      stack.back().generation = nextGeneration_;
     } else {
       stack.pop_back();
     }
@@ -190,14 +196,17 @@ int WallPlacement::placeNextOfChain(DescendFrame& f, int WallLinks::*next) {
 int WallPlacement::continueDescendants(DescendFrame& f) {
   const bool allPeople = layout_.chartType == kAllPeople;
   const int x = f.x;
+  // Spouses, further marriages and siblings are of x's own generation.
+  nextGeneration_ = f.generation;
   for (;;) {
     const WallLinks& rec = family_[x];
     switch (f.step) {
       case kFirstChild: {
         f.step = kSpouse;
         const int y = rec.firstChild;
-        if (y != 0 && !anyChildOnChart(y) && !family_[y].stopped) {
+        if (y != 0 && !lastGeneration(f.generation) && !anyChildOnChart(y) && !family_[y].stopped) {
           setCell(y, R(x) + 1, C(x));
+          nextGeneration_ = f.generation + 1;
           return y;
         }
         break;
@@ -302,13 +311,14 @@ void WallPlacement::placeAncestors(int x) {
   struct Frame {
     int x;
     int step;
+    int generation;  // above the tree's start
   };
   onAncestorPath_.assign(static_cast<std::size_t>(family_.personCount()) + 1, 0);
   auto onPath = [&](int n) { return family_.inFile(n) && onAncestorPath_[static_cast<std::size_t>(n)] != 0; };
   auto markPath = [&](int n, char on) {
     if (family_.inFile(n)) onAncestorPath_[static_cast<std::size_t>(n)] = on;
   };
-  std::vector<Frame> stack{{x, 0}};
+  std::vector<Frame> stack{{x, 0, 0}};
   markPath(x, 1);
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -317,7 +327,7 @@ void WallPlacement::placeAncestors(int x) {
     int next = 0;
     if (f.step == 0) {
       f.step = 1;
-      if (family_[child].stopped || p == 0 || onPath(p)) {
+      if (family_[child].stopped || lastGeneration(f.generation) || p == 0 || onPath(p)) {
         f.step = 2;
       } else {
         if (R(child) == 1) insertRowBelow(1, 1);
@@ -339,7 +349,8 @@ void WallPlacement::placeAncestors(int x) {
     }
     if (next != 0) {
       markPath(next, 1);
-      stack.push_back({next, 0});
+      const int generation = f.generation + 1;  // f goes with the stack's growth
+      stack.push_back({next, 0, generation});
     }
   }
 }

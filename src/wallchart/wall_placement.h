@@ -23,6 +23,9 @@ struct WallLayout {
   int chartType = kAllPeople;
   int spacing = 1;       // S: 1 adjacent, 2 one empty column between
   int optimization = 4;  // K: rows that may be inserted to place a record further left
+  // Descendants and Ancestors: the generations shown, the start's own
+  // included; 0 for all. The All People chart has no limit.
+  int generations = 0;
 };
 
 class WallPlacement {
@@ -57,7 +60,12 @@ class WallPlacement {
     int cursor = 0;  // the next record of the chain being walked
     int steps = 0;   // records of that chain walked so far
     int mark = 0;    // a record passed, remembered at the 1st, 2nd, 4th, 8th ... step
+    int generation = 0;  // below the tree's start
   };
+  // Whether a record of this generation (counted from the start's, 0) is
+  // the last the generation limit shows: placed, its family not followed
+  // further from it, as a stopped record's is not.
+  bool lastGeneration(int generation) const;
   // Carries a frame on until it has placed a record whose own family comes
   // next (that record is returned), or until it is done (0).
   int continueDescendants(DescendFrame& f);
@@ -84,6 +92,7 @@ class WallPlacement {
   int maxRow_ = 1;
   int maxCol_ = 1;
   std::vector<char> onAncestorPath_;
+  int nextGeneration_ = 0;  // of the record continueDescendants placed last
 };
 
 }  // namespace grv

@@ -15,6 +15,8 @@ constexpr int kNumberColumn = 35;
 constexpr int kYesNoColumn = 70;
 constexpr int kModeRow = 7, kModeColumn = 31, kModeWidth = 42;
 constexpr int kOrientationColumn = 34;
+// The poster key, right of the font size, above the cell marks.
+constexpr int kPosterRow = 9, kPosterColumn = 40;
 
 std::string yesNo(int flag) { return flag == -1 ? "Yes" : " No"; }
 int toggled(int flag) { return flag == -1 ? 0 : -1; }
@@ -70,6 +72,7 @@ struct PrintOptionsScreen {
       number(9, s().wallFontSize);
       c.output.fontSize = s().wallFontSize;
     }
+    texts(kPosterRow, kPosterColumn, {"", "S", "ingle piece (poster)"});
     texts(10, 9, {"", "T", "otal Lines/Page: ∙∙∙∙∙∙∙ "});
     number(10, s().wallTotalLines);
     write("Print ...", 10, 40, bar());
@@ -174,6 +177,8 @@ struct PrintOptionsScreen {
     } else if (k == "R") {
       s().wallCrossRef = toggled(s().wallCrossRef);
       flag(14, s().wallCrossRef);
+    } else if (k == "S") {
+      WallPrintRun(c, stamps).printWallPoster();
     } else if (k == "T") {
       editNumber(10, s().wallTotalLines);
     } else if (k == "U") {

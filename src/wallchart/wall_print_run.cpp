@@ -66,7 +66,26 @@ bool WallPrintRun::readLinesFile() {
   return static_cast<std::size_t>(in.gcount()) == cells;
 }
 
-bool WallPrintRun::printWallChart() {
+bool WallPrintRun::printWallChart() { return print(c_.settings); }
+
+bool WallPrintRun::printWallPoster() {
+  PrinterSettings poster = c_.settings;
+  const PosterShape shape = posterShape(c_.grid.maxRow, c_.grid.maxCol);
+  poster.wallCharsPerLine = shape.chars;
+  // A page longer than the chart: no page break inside it, one form feed
+  // after its last line.
+  poster.wallUsableLines = poster.wallTotalLines = shape.lines + 1;
+  PrinterOutput& out = c_.output;
+  const int letterTop = out.pageTop;
+  std::optional<PosterPage> page;
+  if (c_.settings.postScript == 1) page = posterPage(shape, out.fontSize, c_.settings.wallLandscape == -1);
+  const bool printed = print(poster, page ? &*page : nullptr);
+  out.pageTop = letterTop;
+  return printed;
+}
+
+bool WallPrintRun::print(const PrinterSettings& settings, const PosterPage* page) {
+  s_ = settings;
   if (!readLinesFile()) {
     showMessageWindow(c_.screen, c_.colors, kLinesFileUnreadableMessage);
     return false;
@@ -74,12 +93,16 @@ bool WallPrintRun::printWallChart() {
   PrinterOutput& out = c_.output;
   out.printCancelled = 0;
   openProgressWindow();
+  if (page != nullptr) {
+    out.ownPageSize(page->deviceWidth, page->deviceHeight, page->turnedWidth);
+    out.pageTop = page->top;
+  }
   out.pageSetup();
-  if (c_.settings.postScript != 1) out.printText(c_.settings.wallModeCommand, 0);
-  size_ = wallPrintedSize(c_.settings, c_.grid.maxRow, c_.grid.maxCol);
+  if (s_.postScript != 1) out.printText(s_.wallModeCommand, 0);
+  size_ = wallPrintedSize(s_, c_.grid.maxRow, c_.grid.maxCol);
   page_ = 1;
   for (std::int32_t strip = 1; strip <= size_.horizontalPageCount; ++strip) {
-    strip_ = stripColumns(strip == 1 ? nullptr : &strip_, c_.settings.wallCharsPerLine, c_.grid.maxCol);
+    strip_ = stripColumns(strip == 1 ? nullptr : &strip_, s_.wallCharsPerLine, c_.grid.maxCol);
     printStrip();
     if (out.printCancelled != 0) break;
   }
@@ -87,7 +110,8 @@ bool WallPrintRun::printWallChart() {
   // Initialize command does not try it again.
   const bool printerFailed = out.writeFailed();
   out.printCancelled = 0;
-  if (!printerFailed) out.printText(c_.settings.initCommand, 0);
+  if (!printerFailed) out.printText(s_.initCommand, 0);
+  if (page != nullptr) out.letterPageSize();
   c_.screen.closeWindow();
   return true;
 }
@@ -148,7 +172,7 @@ void WallPrintRun::printFooter() {
   }
   // A page that ends exactly at the paper's end needs no form feed.
   lineOnPage_ += 1;
-  const PrinterSettings& s = c_.settings;
+  const PrinterSettings& s = s_;
   if (!(lineOnPage_ == s.wallUsableLines && s.wallUsableLines == s.wallTotalLines))
     c_.output.printText(PrinterOutput::formFeed, 0);
   page_ += 1;
@@ -160,13 +184,13 @@ const CellLines& WallPrintRun::cellAt(int gridRow, int k, std::vector<CellLines>
   if (kind != ChartColumn::grid) return made.emplace_back(marginCell(kind, gridRow));
   int record = cells_.at(gridRow, k);
   if (record != 0)
-    return made.emplace_back(personCell(personFacts(record), c_.settings.wallDates, c_.settings.wallOtherMarriageRef));
+    return made.emplace_back(personCell(personFacts(record), s_.wallDates, s_.wallOtherMarriageRef));
   return emptyCellUnder(gridRow > 1 ? lineByte(gridRow - 1, k) : ' ');
 }
 
 const CellLines& WallPrintRun::emptyCellUnder(char bandAbove) {
   auto& cell = emptyCells_[static_cast<unsigned char>(bandAbove)];
-  if (!cell) cell = emptyCell(bandAbove, c_.settings.wallBlankDot);
+  if (!cell) cell = emptyCell(bandAbove, s_.wallBlankDot);
   return *cell;
 }
 
@@ -187,7 +211,7 @@ PersonCellFacts WallPrintRun::personFacts(int record) {
   f.surname = c_.names.nameText(p.surname);
   f.birth = p.birth.date;
   f.death = p.death.date;
-  f.crossRef = crossReference(persons.pageOfPerson(record), c_.settings.wallCrossRef);
+  f.crossRef = crossReference(persons.pageOfPerson(record), s_.wallCrossRef);
   f.lineFromParents = p.parent != 0 && persons.wallRow(p.parent) != 0;
   f.otherMarriages = p.nextRecord != 0 || (p.headRecord != 0 && p.headRecord != record);
   const int ownCol = persons.wallCol(record);
@@ -218,7 +242,7 @@ void WallPrintRun::printJoined(Piece&& pieceOf) {
 
 void WallPrintRun::printCut(std::string_view line) {
   if (strip_.startChar > 1) line.remove_prefix(std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
-  const int width = c_.settings.wallCharsPerLine;
+  const int width = s_.wallCharsPerLine;
   if (static_cast<int>(line.size()) > width) line = line.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
   auto end = line.find_last_not_of(' ');
   line = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
@@ -229,7 +253,7 @@ void WallPrintRun::printCut(std::string_view line) {
 void WallPrintRun::wallLineDone() {
   lineOnPage_ += 1;
   showProgress();
-  const PrinterSettings& s = c_.settings;
+  const PrinterSettings& s = s_;
   if (lineOnPage_ == s.wallUsableLines) {
     lineOnPage_ = 0;
     if (s.wallUsableLines < s.wallTotalLines) c_.output.printText(PrinterOutput::formFeed, 0);
@@ -243,7 +267,7 @@ void WallPrintRun::wallLineDone() {
 // nothing of a longer one behind.
 void WallPrintRun::showProgress() {
   const float pages = static_cast<float>(size_.totalPages);
-  const float usable = static_cast<float>(c_.settings.wallUsableLines);
+  const float usable = static_cast<float>(s_.wallUsableLines);
   float share = 0.0f;
   if (pages != 0.0f && usable != 0.0f)
     share = (static_cast<float>(page_ - 1) + static_cast<float>(lineOnPage_) / usable) / pages * 100.0f;

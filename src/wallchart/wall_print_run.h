@@ -13,6 +13,7 @@
 #include "wallchart/wall_cell_index.h"
 #include "wallchart/wall_chart_context.h"
 #include "wallchart/wall_print_cells.h"
+#include "wallchart/wall_poster.h"
 #include "wallchart/wall_printed_size.h"
 #include "wallchart/wall_stamps.h"
 
@@ -39,8 +40,14 @@ class WallPrintRun {
   // The whole print run. False when the lines file could not be read; then
   // nothing is printed.
   bool printWallChart();
+  // The same run in one piece: one strip as wide as the whole chart, one
+  // page as long as the chart (on a PostScript printer a page of the
+  // chart's own size, letter again afterwards). The settings stay as
+  // they are.
+  bool printWallPoster();
 
  private:
+  bool print(const PrinterSettings& settings, const PosterPage* page = nullptr);
   bool readLinesFile();
   void openProgressWindow();
   void printStrip();
@@ -61,6 +68,8 @@ class WallPrintRun {
   void showProgress();
 
   WallChartContext c_;
+  // The settings of this run: the session's, or the poster's page.
+  PrinterSettings s_;
   const WallStamps& stamps_;
   std::vector<char> lines_;
   std::string line_;

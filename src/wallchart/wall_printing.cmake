@@ -5,6 +5,7 @@ add_library(grv_wallprint
   ${CMAKE_CURRENT_LIST_DIR}/wall_printed_size.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_print_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_cell_index.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wall_poster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_print_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wall_print_options.cpp

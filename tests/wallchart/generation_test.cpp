@@ -74,13 +74,22 @@ TEST_F(Generation, EachCollisionIsReportedOnceWithItsBeepAndWaitsForAKey) {
   load(familyWithCollisions());
   persons.treeStart = 3;
   std::vector<std::string> seen;
-  h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
+  std::vector<int> attrs;
+  h.keys.beforeEachKey = [&](std::size_t) {
+    seen.push_back(h.row(25));
+    for (int col = 1; col <= 80; ++col) attrs.push_back(h.attr(25, col));
+  };
   h.keys.press({"x", "y", "z"});
   ASSERT_TRUE(generate(kAll));
-  // The figures of the placement: rows inserted on the way were raised again.
-  const std::string status = " Maximum row =    5    Maximum column =    3     ";
-  EXPECT_EQ(seen, (std::vector<std::string>{status + "Collision between  8  and  14  ",
-                                            status + "Collision between  9  and  10  "}));
+  // The keys cover the placement's figures while a message waits.
+  const std::string keysLeft = " Key: next  Esc: skip these  A: skip all         ";
+  EXPECT_EQ(seen, (std::vector<std::string>{keysLeft + "Collision between  8  and  14  ",
+                                            keysLeft + "Collision between  9  and  10  "}));
+  const int bar = attribute(colors.barColor, colors.barBack), key = attribute(colors.keyColor, colors.barBack);
+  for (int col = 1; col <= 80; ++col) {
+    const bool hot = (col >= 13 && col <= 15) || col == 30;  // Esc, A
+    EXPECT_EQ(attrs[static_cast<std::size_t>(col - 1)], hot ? key : bar) << col;
+  }
   EXPECT_EQ(h.keys.remaining(), 1u);
   EXPECT_EQ(h.speaker.beeps(), 3u);  // two collisions, then ready
   // Collisions are not repaired; both records keep the cell.
@@ -101,6 +110,37 @@ TEST_F(Generation, EscAtACollisionSkipsTheRemainingMessages) {
   EXPECT_EQ(h.keys.remaining(), 0u);
 }
 
+TEST_F(Generation, AAtACollisionSkipsEveryMessageUntilTheWallChartIsLeft) {
+  load(familyWithCollisions());
+  persons.treeStart = 3;
+  h.keys.press({"a", "x"});
+  ASSERT_TRUE(generate(kAll));
+  EXPECT_EQ(h.keys.remaining(), 1u);
+  EXPECT_EQ(h.speaker.beeps(), 2u);  // one collision, then ready
+  EXPECT_TRUE(grid.collisionsSkipped);
+  // A later generation shows none either.
+  ASSERT_TRUE(generate(kAll));
+  EXPECT_EQ(h.keys.remaining(), 1u);
+  EXPECT_EQ(h.speaker.beeps(), 3u);
+  // Entering the wall chart again clears the choice.
+  grid.collisionsSkipped = false;
+  h.keys.press({"A"});
+  ASSERT_TRUE(generate(kAll));
+  EXPECT_EQ(h.keys.remaining(), 0u);  // "x" showed the second message, "A" ended them
+  EXPECT_EQ(h.speaker.beeps(), 6u);
+}
+
+TEST_F(Generation, TheKeysStandWholeBeforeALongMessage) {
+  load(familyWithCollisions(12345));
+  persons.treeStart = 3;
+  std::vector<std::string> seen;
+  h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
+  h.keys.press({"x", "y"});
+  ASSERT_TRUE(generate(kAll));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen[0], " Key: next  Esc: skip these  A: skip all       Collision between  8  and  12345 ");
+}
+
 TEST_F(Generation, CollisionMessagesOfLargeRecordNumbersEndAtTheLastColumn) {
   EXPECT_EQ(collisionMessage(8, 14), "Collision between  8  and  14 ");
   EXPECT_EQ(collisionMessage(12345, 23456), "Collision between  12345  and  23456 ");
@@ -113,11 +153,11 @@ TEST_F(Generation, AShorterMessageAfterALongOneLeavesNothingOfItBehind) {
   h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
   h.keys.press({"x", "y"});
   ASSERT_TRUE(generate(kAll));
-  const std::string status = " Maximum row =    5    Maximum column =    3     ";
+  const std::string keysLeft = " Key: next  Esc: skip these  A: skip all         ";
   // The first message is too long to start at column 50 and starts at 49;
-  // the second stands at 50 with the status line's blank at 49 again.
-  EXPECT_EQ(seen, (std::vector<std::string>{status.substr(0, 48) + "Collision between  8  and  1400 ",
-                                            status + "Collision between  9  and  10  "}));
+  // the second stands at 50 with the blank at 49 again.
+  EXPECT_EQ(seen, (std::vector<std::string>{keysLeft.substr(0, 48) + "Collision between  8  and  1400 ",
+                                            keysLeft + "Collision between  9  and  10  "}));
   EXPECT_EQ(cells()[8], cells()[1400]);
 }
 

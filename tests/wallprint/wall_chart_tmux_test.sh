@@ -14,20 +14,10 @@ make_family=$3
 
 source "$(dirname "$0")/../e2e/tmux_session.sh" grv-wall
 
-family="$work/family"
-mkdir -p "$family"
-"$make_family" "$family" || fail "the sample family could not be written"
-printf '%s\n' "$family" | "$grvprep" >/dev/null || fail "grvprep failed"
-printer="$work/printer.out"
-start_grv "$grv" "$family"
+source "$(dirname "$0")/wall_tmux_steps.sh"
+start_on_sample_family "$grv" "$grvprep" "$make_family"
 
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key p
-wait_for "all chart"
-key w
-wait_for "Wall Chart Layout Options"
+open_wall_chart_layout
 key g
 wait_through_collisions "Wall Chart Printing Options"
 [[ -s "$family/grvlines.txt" ]] || fail "no lines file after the generation"

@@ -80,7 +80,7 @@ const char* const kLayoutWindow[] = {
     "║ Horizontal Spacing: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  No ║",
     "║ Horizontal Optimization: ∙∙∙∙∙∙∙∙∙   4 ║",
     "║ Chart Type: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  All People ║",
-    "║                                        ║",
+    "║ Limit Generations: not for All People  ║",
     "║ Generate Wall Chart                    ║",
     "║ [ESC] Cancel                           ║",
     "╚════════════════════════════════════════╝",
@@ -100,6 +100,72 @@ TEST(WallLayoutOptions, WindowOverAClearedScreen) {
   EXPECT_EQ(d.h.attr(13, 33), attribute(d.colors.barColor, d.colors.barBack));
   EXPECT_EQ(d.h.attr(18, 25), attribute(d.colors.keyColor, d.colors.barBack));  // [ESC]
   EXPECT_EQ(d.h.attr(15, 50), attribute(d.colors.keyColor, d.colors.barBack));  // the chart type
+}
+
+TEST(WallLayoutOptions, StartPersonIsNamedBelowTheWindowUntilTheGeneration) {
+  Dialogue d;
+  std::vector<std::string> rowsAtGeneration;
+  auto generate = d.wall.generateWallChart;
+  d.wall.generateWallChart = [&] {
+    rowsAtGeneration = {d.h.row(22), d.h.row(23)};
+    return generate();
+  };
+  struct Case {
+    int start;
+    const char* row22;
+    int nameFrom, nameLength;
+  };
+  const Case cases[] = {
+      {1, "                The tree starts at John Henry SMITH (1900-1970).                ", 36, 28},
+      {2, "                     The tree starts at Mary JONES (1902-).                     ", 41, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    d.shots.clear();
+    d.persons.treeStart = c.start;
+    EXPECT_FALSE(d.run({}));
+    EXPECT_EQ(d.at(0, 22, 1, 80), c.row22);
+    EXPECT_EQ(d.at(0, 23, 1, 80),
+              "       Press T on the main screen to start the tree from another person.        ");
+    const int text = attribute(d.colors.textColor, d.colors.textBack);
+    const int bright = attribute(d.colors.brightColor, d.colors.brightBack);
+    for (int col = 1; col <= 80; ++col) {
+      const bool name = col >= c.nameFrom && col < c.nameFrom + c.nameLength;
+      EXPECT_EQ(d.h.attr(22, col), name ? bright : text) << col;
+      EXPECT_EQ(d.h.attr(23, col), text) << col;
+    }
+    while (d.h.screen.depth() > 0) d.h.screen.closeWindow();
+  }
+  // The generation's preview starts on a cleared screen.
+  EXPECT_FALSE(d.run({"G"}));
+  EXPECT_EQ(rowsAtGeneration, std::vector<std::string>(2, std::string(80, ' ')));
+}
+
+TEST(WallLayoutOptions, GenerationLimitForDescendantsAndAncestorsOnly) {
+  Dialogue d;
+  EXPECT_FALSE(d.run({"L", "c", "L", "3", keys::kEnter, "c", "L", "0", keys::kEnter, "c", "L", "x"}));
+  const std::string row = "Limit Generations: ";
+  EXPECT_EQ(d.at(0, 16, 21, 38), row + "not for All People ");
+  EXPECT_EQ(d.at(2, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ All");  // Descendants
+  EXPECT_EQ(d.at(3, 16, 56, 3), "   ");                       // cleared for typing
+  EXPECT_EQ(d.at(6, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙   3");  // Ancestors
+  EXPECT_EQ(d.at(9, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ All");
+  EXPECT_EQ(d.at(10, 16, 21, 38), row + "not for All People ");  // All People again
+  EXPECT_EQ(d.grid.generationLimit, 0);
+  // "L" on All People and "x" beep; the limit is left as it was.
+  EXPECT_EQ(d.h.speaker.beeps(), 3u);
+  const int bar = attribute(d.colors.barColor, d.colors.barBack);
+  const int key = attribute(d.colors.keyColor, d.colors.barBack);
+  EXPECT_EQ(d.h.attr(16, 21), key);
+  for (int col = 22; col <= 59; ++col) EXPECT_EQ(d.h.attr(16, col), bar) << col;
+  // Kept with the chart type while grv runs, not in the settings file.
+  Dialogue again;
+  again.grid.chartType = 2;
+  again.grid.generationLimit = 12;
+  EXPECT_FALSE(again.run({}));
+  EXPECT_EQ(again.at(0, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙  12");
+  EXPECT_EQ(again.h.attr(16, 56), key);
+  EXPECT_EQ(again.h.attr(16, 40), bar);
 }
 
 TEST(WallLayoutOptions, KeysChangeTheLayoutSettings) {
@@ -136,6 +202,13 @@ TEST(WallLayoutOptions, EscBeforeAnyGenerationLeavesTheLinesFileAndEmptiesTheGri
   EXPECT_EQ(d.h.printer.bytes, "");
 }
 
+TEST(WallLayoutOptions, EnteringClearsTheSkippedCollisions) {
+  Dialogue d;
+  d.grid.collisionsSkipped = true;
+  EXPECT_TRUE(d.run({keys::kEsc}));
+  EXPECT_FALSE(d.grid.collisionsSkipped);
+}
+
 TEST(WallLayoutOptions, StampsAreMadeOnEntering) {
   Dialogue d;
   d.h.clock.time = {2026, 12, 21, 13, 23, 5};
@@ -161,7 +234,7 @@ const char* const kPrintingWindow[] = {
     "╟──────────────────────────────────────────────────────────────────╢",
     "║ Printer Mode Command: 18                                         ║",
     "╟──────────────────────────────────────────────────────────────────╢",
-    "║                                                                  ║",
+    "║                                Single piece (poster)             ║",
     "║ Total Lines/Page: ∙∙∙∙∙∙∙  66  Print ...                         ║",
     "║ Usable Lines/Page: ∙∙∙∙∙∙  66   Dot In Blank Cell: ∙∙∙∙∙∙∙∙∙ Yes ║",
     "║ Page Length (inches): ∙∙∙  11   Dates: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ Yes ║",
@@ -351,6 +424,36 @@ TEST(WallPrintOptions, WallChartAfterTheIndexPrintsInItsOwnFontSize) {
   const std::string& b = d.h.printer.bytes;
   EXPECT_EQ(b.rfind("/DOSfont findfont\r\n 10  scalefont setfont\r\n18  764  moveto\r\n", 0), 0u);
   EXPECT_EQ(d.output.fontSize, 10);
+}
+
+TEST(WallPrintOptions, SinglePieceKeyPrintsThePoster) {
+  struct Case {
+    int postScript;
+    const char* row9;
+  };
+  const Case cases[] = {
+      {0, "║                                Single piece (poster)             ║"},
+      {1, "║ Font Size: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  12  Single piece (poster)             ║"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.postScript);
+    Dialogue d;
+    d.settings.postScript = c.postScript;
+    d.rows = 1;
+    d.cols = 2;
+    EXPECT_FALSE(d.run({"G", "s"}));
+    EXPECT_EQ(d.at(1, 9, 7, 68), c.row9);
+    EXPECT_EQ(d.h.attr(9, 40), attribute(d.colors.keyColor, d.colors.barBack));
+    EXPECT_EQ(d.h.attr(9, 41), attribute(d.colors.barColor, d.colors.barBack));
+    const std::string& b = d.h.printer.bytes;
+    const std::string formFeed = c.postScript == 1 ? "showpage" : "\f";
+    std::size_t pages = 0;
+    for (std::size_t at = 0; (at = b.find(formFeed, at)) != std::string::npos; ++at) ++pages;
+    EXPECT_EQ(pages, 1u);
+    EXPECT_EQ(d.settings.wallCharsPerLine, 80);
+    EXPECT_EQ(d.settings.wallUsableLines, 66);
+    EXPECT_EQ(d.h.screen.depth(), 2);  // the printing window stays
+  }
 }
 
 TEST(WallPrintOptions, OtherKeysBeep) {
