@@ -90,6 +90,10 @@ std::string centerName(std::string_view text);
 // all digits.
 std::string rightAligned(int n, int width);
 std::string rightAligned3(int n);
+// The column where a page number field of `digits` columns starts on row 25
+// when one of three or four starts at `column`: a field of five digits
+// starts one column further left, so a blank stays on each side of it.
+int pageFieldColumn(int column, int digits);
 // A page reference: "{", the page in three columns, "}".
 std::string pageReference(int page);
 

@@ -164,12 +164,13 @@ bool ChartPrintOptions::askRange(int& first, int& last) {
   s.color(col.barColor, col.barBack);
   // Each field takes as many digits as the last page has, as Jump does.
   const int digits = numberFieldDigits(c_.persons.lastPage());
+  const int firstColumn = pageFieldColumn(18, digits);
   for (;;) {
     s.writeDirect(std::string(79, ' '), 25, 1, bar);
     s.writeDirect("Print range       to", 25, 5, bar);
-    s.locate(25, 18);
+    s.locate(25, firstColumn);
     first = s.readNumber(first, digits);
-    s.writeDirect(rightAligned(first, digits), 25, 18, bar);
+    s.writeDirect(rightAligned(first, digits), 25, firstColumn, bar);
     s.locate(25, 27);
     last = s.readNumber(last, digits);
     s.writeDirect(rightAligned(last, digits), 25, 27, bar);

@@ -117,8 +117,12 @@ bool ChartPrintRun::wanted(int page, Pass pass) const {
 void ChartPrintRun::printPass(int first, int last, Pass pass, int progressColumn, bool afterTitlePage) {
   const int margin = pass == Pass::evenPages ? leftHandMargin() : rightHandMargin();
   bool printedOne = afterTitlePage;
+  // The page being handled takes as many columns as the last page's number,
+  // so a shorter number (pass 2 starts again from the first page) leaves no
+  // digit of a longer one behind it.
+  const int digits = numberFieldDigits(c_.persons.lastPage());
   for (int p = std::max(first, 1); p <= std::min(last, c_.persons.lastPage()); ++p) {
-    writeBar(rightAligned3(p), progressColumn);
+    writeBar(rightAligned(p, digits), pageFieldColumn(progressColumn, digits));
     c_.chart.drawChartPage(p);
     if (wanted(p, pass)) {
       if (printedOne && c_.output.printCancelled == 0) c_.output.promptNextSheet();

@@ -23,6 +23,8 @@ std::string rightAligned(int n, int width) {
 
 std::string rightAligned3(int n) { return rightAligned(n, 3); }
 
+int pageFieldColumn(int column, int digits) { return digits > 4 ? column - (digits - 4) : column; }
+
 std::string pageReference(int page) { return "{" + rightAligned3(page) + "}"; }
 
 std::string ChartPages::fullNameField(int givenName1, int givenName2, int surname, int width) const {

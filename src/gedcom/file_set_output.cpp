@@ -23,6 +23,12 @@ std::string listed(const std::vector<std::string>& names) {
   return out;
 }
 
+std::vector<std::string> names(const std::vector<FileToWrite>& files) {
+  std::vector<std::string> out;
+  for (const FileToWrite& file : files) out.push_back(nameOf(file));
+  return out;
+}
+
 bool stage(StagedFile& staged, const FileToWrite& file) {
   return staged.write({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
 }
@@ -77,7 +83,11 @@ std::string replaceFamilyFiles(const std::vector<FileToWrite>& pafFiles, const F
       replaced.push_back(nameOf(pafFiles[k]));
       continue;
     }
-    if (replaced.empty() && oldPersonFile.putBack()) return staged[k].error() + unchanged;
+    if (replaced.empty()) {
+      if (oldPersonFile.putBack()) return staged[k].error() + unchanged;
+      return staged[k].error() + "; " + listed(names(pafFiles)) + " were not replaced, but the old " +
+             nameOf(personFile) + " could not be put back (in " + dir.string() + "); run ged2paf again";
+    }
     std::string message = staged[k].error() + "; ";
     if (!replaced.empty()) message += listed(replaced) + (replaced.size() == 1 ? " was" : " were") + " replaced, ";
     std::vector<std::string> left;

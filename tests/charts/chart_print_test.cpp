@@ -239,6 +239,36 @@ TEST(ChartPrint, ARangeNamesPagesAboveNineHundredNinetyNine) {
   EXPECT_EQ(question[1].substr(0, 34), "    Print range     1 to  1010    ");
 }
 
+// Page numbers of four and five digits on row 25: a blank stays on each side
+// of every number, and no digit of a longer number is left behind a shorter
+// one (pass 2 of a double-sided run starts again from the first page).
+TEST(ChartPrint, WidePageNumbersOnRowTwentyFiveKeepTheirBlanks) {
+  PrintSession f;  // 10,010 pages, single sheets: the run waits with each page's number shown
+  std::vector<std::string> rows;
+  f.h.keys.beforeEachKey = [&](std::size_t) {
+    if (f.h.text(25, 35, 21) == "Range O.K. to print ?" || f.h.text(11, 21, 8) == "Position")
+      rows.push_back(f.h.row(25).substr(0, 55));
+  };
+  f.startWith(couples(10010), {"P", "C", "P", kEsc, "T", "R", "1", "0", "0", "0", "0", kEnter, "1", "0", "0", "0", "2",
+                               kEnter, "y", "x", "x", "x", kEsc});
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "    Print range 10000 to  10002   Range O.K. to print ?");
+  EXPECT_EQ(rows[2].substr(0, 53), "     Printing pages.....Printing page 10001 to  10002");
+
+  PrintSession d;  // 1,010 pages, double-sided: pass 2 goes from 1001 back to 996
+  std::vector<std::string> pass2;
+  bool turned = false;
+  d.h.keys.beforeEachKey = [&](std::size_t) {
+    if (d.h.text(10, 27, 25) == "Right hand pages complete") turned = true;
+    if (turned && d.h.text(11, 21, 8) == "Position") pass2.push_back(d.h.row(25).substr(0, 52));
+  };
+  d.startWith(couples(1010), {"P", "C", "P", kEsc, "T", "D", "R", "9", "9", "6", kEnter, "1", "0", "0", "1", kEnter,
+                              "y", "x", "x", "x", "x", "x", "x", kEsc});
+  ASSERT_EQ(pass2.size(), 2u);
+  EXPECT_EQ(pass2[0], "     Printing pages.....Printing page   998 to  1001");
+  EXPECT_EQ(pass2[1], "     Printing pages.....Printing page  1000 to  1001");
+}
+
 TEST(ChartPrint, EscAtTheRangeQuestionPrintsNothingAndShowsTheOptionsAgain) {
   PrintSession f;
   f.startWith(smithFamily(), {"P", "T", "R", kEnter, kEnter, kEsc});

@@ -67,12 +67,13 @@ std::string importsIn(const fs::path& folder, const FamilyFiles& old, const Fami
   return out;
 }
 
-// A rename that fails once, at the count-th call, as for an immutable file.
-FileCalls renameFailingAt(int count) {
+// A rename that fails once, at the count-th call, as for an immutable file
+// (or at each of the calls counted, as in a folder that stops taking renames).
+FileCalls renameFailingAt(std::vector<int> counts) {
   FileCalls calls;
   auto seen = std::make_shared<int>(0);
-  calls.rename = [count, seen](const char* from, const char* to) {
-    if (++*seen == count) {
+  calls.rename = [counts, seen](const char* from, const char* to) {
+    if (std::find(counts.begin(), counts.end(), ++*seen) != counts.end()) {
       errno = EPERM;
       return -1;
     }
@@ -140,7 +141,7 @@ TEST_F(Ged2pafFiles, ARenameThatFailsLeavesNoMixedSetAndSaysWhatWasReplaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failingRename);
     SetUp();
-    EXPECT_EQ(inWords(replace(renameFailingAt(c.failingRename))), c.message);
+    EXPECT_EQ(inWords(replace(renameFailingAt({c.failingRename}))), c.message);
     EXPECT_EQ(importsIn(folder, old, fresh), c.imports);
     // Nothing is left beside the four files.
     std::vector<std::string> expected;
@@ -149,6 +150,15 @@ TEST_F(Ged2pafFiles, ARenameThatFailsLeavesNoMixedSetAndSaysWhatWasReplaced) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(folder), expected);
   }
+}
+
+// The first of PAF's files cannot be replaced, and the old person file
+// cannot be put back either: no PAF file changed, and the message says so.
+TEST_F(Ged2pafFiles, APersonFileThatCannotBePutBackIsNamedAsSuch) {
+  EXPECT_EQ(inWords(replace(renameFailingAt({2, 3}))),
+            "cannot replace DIR/INDIV2.DAT: Operation not permitted; INDIV2.DAT, MARR2.DAT and NAME2.DAT were "
+            "not replaced, but the old INDIV2.GRV could not be put back (in DIR); run ged2paf again");
+  EXPECT_EQ(importsIn(folder, old, fresh), "ooo-");
 }
 
 TEST_F(Ged2pafFiles, ARunKilledBetweenTwoRenamesLeavesGrvSayingThePersonFileIsMissing) {
