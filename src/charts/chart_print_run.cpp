@@ -80,7 +80,7 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
   printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40, true);
   if (doubleSided && c_.output.printCancelled == 0) {
-    if (paperTurnedOver(c_.screen, c_.colors))
+    if (paperTurnedOver(c_.screen, c_.colors, c_.output))
       printPass(first, last, Pass::evenPages, 40);
     else
       c_.output.pageSetup();

@@ -65,7 +65,7 @@ void IndexPrinter::showPrintingWindow() {
 
 // Between the passes of double-sided printing: false when Esc ends the run
 // after the right-hand pages.
-bool IndexPrinter::turnOverPaper() { return paperTurnedOver(screen_, colors_); }
+bool IndexPrinter::turnOverPaper() { return paperTurnedOver(screen_, colors_, output_); }
 
 // Closes the progress and the options windows and leaves the printer in its
 // normal mode, also after Esc.

@@ -189,10 +189,19 @@ void PrinterOutput::promptNextSheet() {
   screen_.writeDirect("Position the paper for the next page ...", 11, 21, keyAttr);
   screen_.writeDirect(" ... and then press any key to continue", 13, 21, keyAttr);
   screen_.errorBeep();
-  askingForSheet_ = true;
-  screen_.waitKey();
-  askingForSheet_ = false;
+  waitWithinRun([this] {
+    screen_.waitKey();
+    return true;
+  });
   screen_.closeWindow();
+}
+
+bool PrinterOutput::waitWithinRun(const std::function<bool()>& wait) {
+  const bool outer = waitingWithinRun_;
+  waitingWithinRun_ = true;
+  const bool answer = wait();
+  waitingWithinRun_ = outer;
+  return answer;
 }
 
 // The first write that fails ends the run: the products stop at their next
@@ -209,7 +218,7 @@ void PrinterOutput::flush() {
   // Once a failure has been reported the run is over; the message's own wait
   // for a key must not try the printer again.
   if (writeFailed_ && printCancelled == -1) return;
-  if (!(askingForSheet_ ? port_.flush() : port_.close())) reportFailedWrite();
+  if (!(waitingWithinRun_ ? port_.flush() : port_.close())) reportFailedWrite();
 }
 
 void PrinterOutput::reportFailedWrite() {

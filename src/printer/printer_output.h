@@ -3,6 +3,8 @@
 // program of show and moveto statements.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 
@@ -55,11 +57,14 @@ class PrinterOutput {
   void letterPageSize();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
+  // A wait inside a print run (the next sheet, the paper turned over
+  // between two passes): what is held back is delivered, but the printer
+  // file stays open, as the same run goes on writing it. The wait's answer.
+  bool waitWithinRun(const std::function<bool()>& wait);
   // Delivers what the printer port holds back and lets the printer file go,
   // so the next print run opens it afresh; a failure is reported as a
   // failed write. The program calls it before every wait for a key: a run
-  // has ended by then, or waits between its passes. Only the wait for the
-  // next sheet keeps the file, which the same run goes on writing.
+  // has ended by then. Only the waits within a run keep the file.
   void flush();
   // True after a write failed, until the next write is tried: a product
   // then leaves the printer alone rather than fail again.
@@ -87,7 +92,7 @@ class PrinterOutput {
   // Set by a failed write: the rest of the run sends nothing, and the user
   // hears about it once.
   bool writeFailed_ = false;
-  bool askingForSheet_ = false;
+  bool waitingWithinRun_ = false;
   std::string translatedText_;
   // Set by ownPageSize: the pages have their own size and turn.
   bool ownPage_ = false;

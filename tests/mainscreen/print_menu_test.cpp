@@ -89,6 +89,35 @@ TEST(PrintMenu, APrintAfterThePrinterFileWasRemovedLandsInANewFile) {
   EXPECT_EQ(h.speaker.beeps(), 0u);
 }
 
+// The paper is turned over between the two passes of a double-sided print:
+// pass 2 belongs to the same run and goes on into the same open file, so a
+// reader of the printer (a FIFO, a spooler) gets the run whole.
+TEST(PrintMenu, BothPassesOfADoubleSidedPrintGoIntoOneOpening) {
+  SessionFixture captured;
+  captured.startWith(smithFamily(), {"P", "T", "D", "C", " "});
+  ASSERT_GT(captured.h.printer.bytes.size(), 1000u);
+
+  ScratchDir dir;
+  Harness h(dir.path());
+  const auto printerFile = dir.path() / "lpt1.prn";
+  const auto movedAway = dir.path() / "moved.prn";
+  FilePrinterPort file(printerFile.string());
+  GrvSession session(h.screen, h.clock, h.files, file);
+  smithFamily().write(dir.path());
+  bool prompted = false;
+  h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken != 5) return;  // the turn-over prompt
+    prompted = h.text(10, 27, 25) == "Right hand pages complete";
+    std::filesystem::rename(printerFile, movedAway);
+  };
+  h.keys.press({" ", "P", "T", "D", "C", " ", kEsc});
+  EXPECT_THROW(session.run("", true), KeysExhausted);
+  EXPECT_TRUE(prompted);
+  std::ifstream in(movedAway, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), captured.h.printer.bytes);
+  EXPECT_FALSE(std::filesystem::exists(printerFile));
+}
+
 TEST(PrintMenu, OtherKeysBeepAndTheMenuStays) {
   SessionFixture f;
   f.startWith(smithFamily(), {"P", "x", "1", keys::extended(72)});
