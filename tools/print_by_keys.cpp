@@ -11,15 +11,9 @@
 #include <iostream>
 #include <string>
 
-#include "host/clock.h"
-#include "host/dos_files.h"
-#include "host/headless.h"
-#include "host/keyboard.h"
+#include "grv_by_keys.h"
 #include "host/printer_port.h"
 #include "host/video_memory.h"
-#include "mainscreen/grv_session.h"
-#include "printer/printer_settings.h"
-#include "screen/screen.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -28,32 +22,21 @@ int main(int argc, char** argv) {
   }
   std::filesystem::path dir = argv[1], out = argv[2];
   int firstKey = 3;
-  grv::PrinterSettings settings;
+  bool postScript = false;
   if (argc > 3 && std::string(argv[3]) == "--postscript") {
-    settings.postScript = 1;
+    postScript = true;
     ++firstKey;
-  }
-  grv::DosFiles files(dir);
-  if (!grv::saveSettings(settings, files)) {
-    std::cerr << "print_by_keys: cannot write prtopt.grv in " << dir.string() << "\n";
-    return 1;
   }
   std::error_code ec;
   std::filesystem::remove(out, ec);  // the printer file is appended to
 
   grv::VideoMemory video;
-  grv::ScriptedKeyboard keys;
-  for (int i = firstKey; i < argc; ++i) keys.press(std::string(argv[i]) == "ESC" ? grv::keys::kEsc : argv[i]);
-  grv::ToneRecorder speaker;
-  grv::FakeClock clock;  // the date of today, and no waiting
-  clock.time = grv::SystemClock().now();
   grv::FilePrinterPort printer(out.string());
-  grv::Screen screen(video, keys, speaker, files);
-  grv::GrvSession session(screen, clock, files, printer);
-  try {
-    session.run("", true);
-  } catch (const grv::KeysExhausted&) {
-    // The keys are done; what they printed is in the printer file.
+  std::string error;
+  if (!grv::tools::runGrvOnKeys(dir, grv::tools::keysFromArguments(argc, argv, firstKey), postScript, printer, video,
+                                error)) {
+    std::cerr << "print_by_keys: " << error << "\n";
+    return 1;
   }
   std::error_code missing;
   if (!std::filesystem::exists(out, missing)) {

@@ -1,0 +1,43 @@
+#include "grv_by_keys.h"
+
+#include "host/clock.h"
+#include "host/dos_files.h"
+#include "host/headless.h"
+#include "host/keyboard.h"
+#include "mainscreen/grv_session.h"
+#include "printer/printer_settings.h"
+#include "screen/screen.h"
+
+namespace grv::tools {
+
+std::vector<std::string> keysFromArguments(int argc, char** argv, int first) {
+  std::vector<std::string> keys;
+  for (int i = first; i < argc; ++i) keys.push_back(std::string(argv[i]) == "ESC" ? keys::kEsc : argv[i]);
+  return keys;
+}
+
+bool runGrvOnKeys(const std::filesystem::path& dir, const std::vector<std::string>& keys, bool postScript,
+                  PrinterPort& printer, VideoMemory& video, std::string& error) {
+  PrinterSettings settings;
+  settings.postScript = postScript ? 1 : 0;
+  DosFiles files(dir);
+  if (!saveSettings(settings, files)) {
+    error = "cannot write prtopt.grv in " + dir.string();
+    return false;
+  }
+  ScriptedKeyboard keyboard;
+  for (const std::string& key : keys) keyboard.press(key);
+  ToneRecorder speaker;
+  FakeClock clock;  // the date of today, and no waiting
+  clock.time = SystemClock().now();
+  Screen screen(video, keyboard, speaker, files);
+  GrvSession session(screen, clock, files, printer);
+  try {
+    session.run("", true);
+  } catch (const KeysExhausted&) {
+    // The keys are done: the screen and the printer hold what they made.
+  }
+  return true;
+}
+
+}  // namespace grv::tools
