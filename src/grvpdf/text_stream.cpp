@@ -38,7 +38,10 @@ class LinePrinter {
     switch (c) {
       case '\r': x_ = 0; break;
       case '\n': lineFeed(); break;
-      case '\f': endPage(); break;
+      case '\f':  // the printer ejects the sheet and returns to the left margin
+        endPage();
+        x_ = 0;
+        break;
       case kCondensedCode: pitch_ = kCondensedPitch; break;
       case kNormalCode: pitch_ = kNormalPitch; break;
       case kEscape: return std::min(stream.size(), i + 2);  // ESC and the byte it selects

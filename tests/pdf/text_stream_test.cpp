@@ -86,6 +86,18 @@ TEST(TextStreamRuns, OtherCommandsArePassedOver) {
   EXPECT_DOUBLE_EQ(runs[2].x, 8 * kNormalPitch);
 }
 
+TEST(TextStreamRuns, AFormFeedReturnsToTheLeftMargin) {
+  // A line feed keeps the column, as on a printer; a form feed does not.
+  auto pages = layoutTextStream("ABC\fXYZ\nUV\f", kDefaults);
+  ASSERT_EQ(pages.size(), 2u);
+  const auto& runs = pages[1].runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "XYZ");
+  EXPECT_DOUBLE_EQ(runs[0].x, 0);
+  EXPECT_EQ(runs[1].text, "UV");
+  EXPECT_DOUBLE_EQ(runs[1].x, 3 * kNormalPitch);
+}
+
 TEST(TextStreamRuns, CommandsComeFromTheSettings) {
   PrinterSettings settings;
   settings.boldOnCommand = commandOf({27, 71});   // ESC G, double strike
