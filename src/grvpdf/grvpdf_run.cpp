@@ -1,11 +1,14 @@
 #include "grvpdf/grvpdf_run.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "grvpdf/ghostscript.h"
+#include "grvpdf/page_progress.h"
 #include "grvpdf/pdf_job.h"
+#include "grvpdf/text_print_pdf.h"
 #include "grvpdf/text_stream.h"
 #include "host/dos_files.h"
 #include "printer/printer_settings.h"
@@ -57,6 +60,22 @@ int fail(std::ostream& err, const std::string& message) {
   return 1;
 }
 
+int reportPages(std::ostream& out, const std::string& pdf, int pages) {
+  out << "grvpdf: " << pdf << ": " << pages << (pages == 1 ? " page" : " pages") << "\n";
+  return 0;
+}
+
+// Whether the printer file is PostScript, from its first bytes; the file
+// is then read again from its start.
+bool startsAsPostScript(std::istream& print) {
+  std::string start;
+  for (int c; start.size() < 16 && (c = print.get()) != std::istream::traits_type::eof();)
+    if (!start.empty() || !std::isspace(c)) start += static_cast<char>(c);
+  print.clear();
+  print.seekg(0);
+  return looksLikePostScript(start);
+}
+
 bool sameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   return fs::equivalent(a, b, ec) || fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
@@ -76,35 +95,38 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
               const std::string& ghostscript) {
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
-  FileText stream = readFile(input);
-  if (!stream.ok) return fail(err, "cannot read the printer file " + input);
-  if (stream.text.empty()) return fail(err, "the printer file " + input + " is empty: nothing was printed to it");
-  FileText font = readFile(dosFontFile);
-  if (!font.ok || font.text.empty()) return fail(err, "cannot read the DOSfont file " + dosFontFile.string());
+  std::error_code ec;
+  std::ifstream print;
+  if (!fs::is_directory(input, ec)) print.open(input, std::ios::binary);
+  if (!print.is_open() || !print) return fail(err, "cannot read the printer file " + input);
+  if (print.peek() == std::ifstream::traits_type::eof() && !print.bad())
+    return fail(err, "the printer file " + input + " is empty: nothing was printed to it");
+  std::string title = fs::path(options.pdfFile).stem().string();
 
-  // The PDF's title, which viewers show: its own name, not the "DOSfont"
-  // of the font file's header.
-  font.text += "\n[ /Title " + postScriptString(fs::path(options.pdfFile).stem().string()) + " /DOCINFO pdfmark\n";
-  std::string job;
-  int pages = 0;
-  if (looksLikePostScript(stream.text)) {
-    ShownPages shown = shownPages(stream.text);
-    if (shown.pages == 0) return fail(err, "the PostScript in " + input + " finishes no page (no showpage)");
-    pages = shown.pages;
-    job = postScriptJob(font.text, shown.stream, options.paper);
-  } else {
+  if (!startsAsPostScript(print)) {
     auto commands = commandsFor(options, err);
     if (!commands) return 1;
-    auto laidOut = layoutTextStream(stream.text, *commands, options.formLines);
-    if (laidOut.empty()) return fail(err, "the printer file " + input + " holds nothing to print");
-    pages = static_cast<int>(laidOut.size());
-    job = textPagesJob(font.text, laidOut, options.paper);
+    PageProgress progress(err, stderrIsTerminal());
+    TextPrintPdf made = textPrintToPdf(print, *commands, {options.paper, options.formLines, title}, options.pdfFile,
+                                       progress.callback());
+    progress.finish();
+    if (!made.failure.empty()) return fail(err, input + ": " + made.failure);
+    if (made.pages == 0) return fail(err, "the printer file " + input + " holds nothing to print");
+    return reportPages(out, options.pdfFile, made.pages);
   }
 
-  PdfResult result = writePdf(job, options.pdfFile, ghostscript);
+  FileText stream = readFile(input);
+  if (!stream.ok) return fail(err, "cannot read the printer file " + input);
+  FileText font = readFile(dosFontFile);
+  if (!font.ok || font.text.empty()) return fail(err, "cannot read the DOSfont file " + dosFontFile.string());
+  // The PDF's title, which viewers show: its own name, not the "DOSfont"
+  // of the font file's header.
+  font.text += "\n[ /Title " + postScriptString(title) + " /DOCINFO pdfmark\n";
+  ShownPages shown = shownPages(stream.text);
+  if (shown.pages == 0) return fail(err, "the PostScript in " + input + " finishes no page (no showpage)");
+  PdfResult result = writePdf(postScriptJob(font.text, shown.stream, options.paper), options.pdfFile, ghostscript);
   if (!result.ok) return fail(err, input + ": " + result.message);
-  out << "grvpdf: " << options.pdfFile << ": " << pages << (pages == 1 ? " page" : " pages") << "\n";
-  return 0;
+  return reportPages(out, options.pdfFile, shown.pages);
 }
 
 }  // namespace grv

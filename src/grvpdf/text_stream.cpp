@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace grv {
 namespace {
@@ -22,12 +23,28 @@ bool recognisable(const std::string& command) {
 
 class LinePrinter {
  public:
-  LinePrinter(const PrinterCommands& commands, int formLines) : commands_(commands), formLines_(formLines) {}
+  LinePrinter(const PrinterCommands& commands, int formLines, TextPageSink sink)
+      : commands_(commands), formLines_(formLines), sink_(std::move(sink)) {
+    for (const std::string* command : {&commands.initialize, &commands.boldOn, &commands.boldOff})
+      lookahead_ = std::max(lookahead_, command->size());
+    for (const auto& mode : commands.modes) lookahead_ = std::max(lookahead_, mode.size());
+  }
 
-  std::vector<TextPage> print(std::string_view stream) {
+  // The bytes are taken up to where a command could still go on in the
+  // next piece; the rest waits for it.
+  void feed(std::string_view bytes) {
+    pending_.append(bytes);
+    std::string_view stream = pending_;
+    std::size_t i = 0;
+    while (i < stream.size() && stream.size() - i >= lookahead_) i = step(stream, i);
+    pending_.erase(0, i);
+  }
+
+  void finish() {
+    std::string_view stream = pending_;
     for (std::size_t i = 0; i < stream.size();) i = step(stream, i);
+    pending_.clear();
     if (pageHasMark_) endPage();
-    return std::move(pages_);
   }
 
  private:
@@ -110,15 +127,17 @@ class LinePrinter {
   }
 
   void endPage() {
-    pages_.push_back(std::move(page_));
+    sink_(std::move(page_));
     page_ = TextPage{};
     line_ = 0;
     pageHasMark_ = false;
   }
 
-  const PrinterCommands& commands_;
+  PrinterCommands commands_;
   int formLines_;
-  std::vector<TextPage> pages_;
+  TextPageSink sink_;
+  std::size_t lookahead_ = 2;  // ESC and the byte it selects
+  std::string pending_;
   TextPage page_;
   bool pageHasMark_ = false;
   int line_ = 0;
@@ -159,8 +178,22 @@ double TextPage::width() const {
   return width;
 }
 
+struct TextStreamLayout::Printer : LinePrinter {
+  using LinePrinter::LinePrinter;
+};
+
+TextStreamLayout::TextStreamLayout(const PrinterCommands& commands, int formLines, TextPageSink sink)
+    : printer_(std::make_unique<Printer>(commands, std::max(formLines, 1), std::move(sink))) {}
+TextStreamLayout::~TextStreamLayout() = default;
+void TextStreamLayout::feed(std::string_view bytes) { printer_->feed(bytes); }
+void TextStreamLayout::finish() { printer_->finish(); }
+
 std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands, int formLines) {
-  return LinePrinter(commands, std::max(formLines, 1)).print(stream);
+  std::vector<TextPage> pages;
+  TextStreamLayout layout(commands, formLines, [&](TextPage&& page) { pages.push_back(std::move(page)); });
+  layout.feed(stream);
+  layout.finish();
+  return pages;
 }
 
 }  // namespace grv

@@ -1,0 +1,324 @@
+#include "grvpdf/text_pdf_writer.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "grvpdf/box_glyphs.h"
+#include "host/cp437.h"
+
+namespace grv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The letters' height in points: DejaVu Sans Mono at 11 points stands in
+// the 12-point line as Courier at 12 does, its accented capitals and
+// descenders inside the line; across, each letter is scaled to its cell.
+constexpr double kTextSize = 11;
+// The baseline, 0.8 of the line below its top, as in DOSfont.
+constexpr double kBaseline = 0.8 * kLinePitch;
+
+bool isBlankOrCommand(unsigned char c) { return c == ' ' || c == 255 || c < 32 || c == 127; }
+
+// FreeType's library stays until cairo has let go of the last face made
+// from it: cairo keeps faces in caches of its own after the PDF is done.
+struct FontLibrary {
+  FT_Library library = nullptr;
+  int users = 1;  // the writer, and then each face
+  void release() {
+    if (--users == 0) {
+      FT_Done_FreeType(library);
+      delete this;
+    }
+  }
+};
+
+struct FaceOwner {
+  FontLibrary* library;
+  FT_Face face;
+};
+const cairo_user_data_key_t kFaceKey{};
+
+void releaseFace(void* data) {
+  auto* owner = static_cast<FaceOwner*>(data);
+  FT_Done_Face(owner->face);
+  owner->library->release();
+  delete owner;
+}
+
+struct TextFont {
+  cairo_font_face_t* face = nullptr;
+  double advance = 0.6;                  // of the font size
+  std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 none
+};
+
+// A rectangle in thousandths of a point, so that the pieces of a line
+// from cell to cell compare equal where they meet.
+struct Rect {
+  std::int64_t x0, y0, x1, y1;
+};
+
+std::int64_t milli(double points) { return std::llround(points * 1000); }
+
+// Joins rectangles of the same height side by side, then those of the same
+// width one above the other: a frame's line is one long rectangle, not one
+// piece per character.
+void joinRects(std::vector<Rect>& rects) {
+  auto join = [&rects](auto key, auto start, auto end, auto setEnd) {
+    std::sort(rects.begin(), rects.end(), [&](const Rect& a, const Rect& b) {
+      return std::pair(key(a), start(a)) < std::pair(key(b), start(b));
+    });
+    std::size_t kept = 0;
+    for (const Rect& r : rects) {
+      if (kept > 0 && key(rects[kept - 1]) == key(r) && start(r) <= end(rects[kept - 1])) {
+        setEnd(rects[kept - 1], std::max(end(rects[kept - 1]), end(r)));
+      } else {
+        rects[kept++] = r;
+      }
+    }
+    rects.resize(kept);
+  };
+  join([](const Rect& r) { return std::pair(r.y0, r.y1); }, [](const Rect& r) { return r.x0; },
+       [](const Rect& r) { return r.x1; }, [](Rect& r, std::int64_t v) { r.x1 = v; });
+  join([](const Rect& r) { return std::pair(r.x0, r.x1); }, [](const Rect& r) { return r.y0; },
+       [](const Rect& r) { return r.y1; }, [](Rect& r, std::int64_t v) { r.y1 = v; });
+}
+
+// A document title as the UTF-8 that PDF metadata takes: bytes that are
+// not UTF-8 become question marks.
+std::string utf8Title(const std::string& title) {
+  std::string out;
+  for (std::size_t i = 0; i < title.size();) {
+    auto c = static_cast<unsigned char>(title[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = n > 0 && i + n <= title.size();
+    for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(title[i + k]) >> 6) == 2;
+    if (ok) {
+      out.append(title, i, n);
+      i += n;
+    } else {
+      out += '?';
+      ++i;
+    }
+  }
+  return out;
+}
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length);
+
+}  // namespace
+
+struct TextPdfWriter::State {
+  fs::path target, fresh;
+  std::string targetName;  // as the user gave it
+  std::FILE* file = nullptr;
+  int writeError = 0;
+  FontLibrary* fonts = nullptr;
+  std::array<TextFont, 2> textFonts;  // plain, bold
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  double scale = 1;
+  // Reused from page to page.
+  std::array<std::vector<Rect>, kGlyphInks> rects;
+  std::vector<GlyphRect> parts;
+  std::vector<cairo_glyph_t> glyphs;
+
+  ~State() {
+    closeCairo();
+    for (TextFont& font : textFonts)
+      if (font.face != nullptr) cairo_font_face_destroy(font.face);
+    if (fonts != nullptr) fonts->release();
+    if (file != nullptr) std::fclose(file);
+    std::error_code ec;
+    if (!fresh.empty()) fs::remove(fresh, ec);
+  }
+
+  void closeCairo() {
+    if (cr != nullptr) cairo_destroy(cr);
+    cr = nullptr;
+    if (surface != nullptr) {
+      cairo_surface_finish(surface);
+      cairo_surface_destroy(surface);
+    }
+    surface = nullptr;
+  }
+
+  std::string loadFont(TextFont& font, const char* path) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(fonts->library, path, 0, &face) != 0)
+      return std::string("the font ") + path + " is missing (Debian package fonts-dejavu-core)";
+    font.face = cairo_ft_font_face_create_for_ft_face(face, 0);
+    auto* owner = new FaceOwner{fonts, face};
+    ++fonts->users;
+    if (cairo_font_face_set_user_data(font.face, &kFaceKey, owner, releaseFace) != CAIRO_STATUS_SUCCESS) {
+      releaseFace(owner);
+      return "cannot use the font " + std::string(path);
+    }
+    font.advance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
+    for (int code = 32; code < 256; ++code)
+      if (!isBlankOrCommand(static_cast<unsigned char>(code)) && !isDrawnGlyph(static_cast<unsigned char>(code)))
+        font.glyph[static_cast<std::size_t>(code)] = FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
+    return {};
+  }
+
+  void addRects(double left, double baseline, double pitch, bool bold, unsigned char code) {
+    parts.clear();
+    drawnGlyphRects(code, bold, parts);
+    double across = pitch / kCellWidthUnits, down = kLinePitch / (kCellTopUnits - kCellBottomUnits);
+    for (const GlyphRect& part : parts)
+      rects[static_cast<std::size_t>(part.ink)].push_back({milli(left + part.x0 * across), milli(baseline - part.y1 * down),
+                                                           milli(left + part.x1 * across), milli(baseline - part.y0 * down)});
+  }
+
+  void showRun(const TextRun& run) {
+    glyphs.clear();
+    const TextFont& font = textFonts[run.bold ? 1 : 0];
+    double baseline = run.line * kLinePitch + kBaseline;
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      auto code = static_cast<unsigned char>(run.text[i]);
+      double left = run.x + static_cast<double>(i) * run.pitch;
+      if (isDrawnGlyph(code)) {
+        addRects(left, baseline, run.pitch, run.bold, code);
+      } else if (unsigned long glyph = font.glyph[code]; glyph != 0) {
+        glyphs.push_back({glyph, left, baseline});
+      }
+    }
+    if (glyphs.empty()) return;
+    cairo_set_font_face(cr, font.face);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, run.pitch / font.advance, kTextSize);
+    cairo_set_font_matrix(cr, &matrix);
+    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  }
+
+  // Each ink's shapes in one fill: where the pieces overlap, a viewer
+  // sees one shape, with neither seams nor darker beads.
+  void fillRects() {
+    for (std::size_t ink = 0; ink < rects.size(); ++ink) {
+      auto& list = rects[ink];
+      if (list.empty()) continue;
+      joinRects(list);
+      double gray = glyphInkGray(static_cast<GlyphInk>(ink));
+      cairo_set_source_rgb(cr, gray, gray, gray);
+      for (const Rect& r : list)
+        cairo_rectangle(cr, static_cast<double>(r.x0) / 1000, static_cast<double>(r.y0) / 1000,
+                        static_cast<double>(r.x1 - r.x0) / 1000, static_cast<double>(r.y1 - r.y0) / 1000);
+      cairo_fill(cr);
+      list.clear();
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+  }
+};
+
+namespace {
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+  auto* state = static_cast<TextPdfWriter::State*>(closure);
+  if (std::fwrite(data, 1, length, state->file) != length) {
+    if (state->writeError == 0) state->writeError = errno;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+TextPdfWriter::TextPdfWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
+TextPdfWriter::~TextPdfWriter() = default;
+
+std::unique_ptr<TextPdfWriter> TextPdfWriter::open(const fs::path& target, const TextPdfLayout& layout,
+                                                   std::string& error) {
+  auto state = std::make_unique<State>();
+  std::error_code ec;
+  state->target = fs::absolute(target, ec);
+  state->targetName = target.string();
+  if (ec || !fs::is_directory(state->target.parent_path(), ec)) {
+    error = "the folder of " + target.string() + " does not exist";
+    return nullptr;
+  }
+  state->fonts = new FontLibrary;
+  if (FT_Init_FreeType(&state->fonts->library) != 0) {
+    error = "cannot start the font engine";
+    return nullptr;
+  }
+  for (auto [font, path] : {std::pair{&state->textFonts[0], kTextFontFile}, std::pair{&state->textFonts[1], kBoldTextFontFile}}) {
+    error = state->loadFont(*font, path);
+    if (!error.empty()) return nullptr;
+  }
+
+  fs::path fresh = state->target.parent_path() / ("." + state->target.filename().string() + ".grvpdf-" +
+                                                  std::to_string(::getpid()));
+  state->file = std::fopen(fresh.c_str(), "wb");
+  if (state->file == nullptr) {
+    error = "cannot write in the folder of " + target.string() + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  state->fresh = fresh;
+  state->scale = layout.scale;
+  state->surface = cairo_pdf_surface_create_for_stream(writeToFile, state.get(), layout.paper.width, layout.paper.height);
+  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
+  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
+  state->cr = cairo_create(state->surface);
+  if (cairo_status(state->cr) != CAIRO_STATUS_SUCCESS) {
+    error = std::string("cannot start the PDF: ") + cairo_status_to_string(cairo_status(state->cr));
+    return nullptr;
+  }
+  return std::unique_ptr<TextPdfWriter>(new TextPdfWriter(std::move(state)));
+}
+
+void TextPdfWriter::addPage(const TextPage& page) {
+  State& s = *state_;
+  cairo_save(s.cr);
+  // The form's top left corner at the top of the paper, a quarter inch in.
+  cairo_translate(s.cr, kPrintLeft, 0);
+  cairo_scale(s.cr, s.scale, s.scale);
+  for (const TextRun& run : page.runs) s.showRun(run);
+  s.fillRects();
+  cairo_restore(s.cr);
+  cairo_show_page(s.cr);
+}
+
+std::string TextPdfWriter::finish() {
+  State& s = *state_;
+  cairo_status_t status = cairo_status(s.cr);
+  if (s.cr != nullptr) cairo_destroy(s.cr);
+  s.cr = nullptr;
+  cairo_surface_finish(s.surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.surface);
+  cairo_surface_destroy(s.surface);
+  s.surface = nullptr;
+  // On the disk before it is renamed over the older PDF.
+  bool written = status == CAIRO_STATUS_SUCCESS;
+  if (written && (std::fflush(s.file) != 0 || ::fsync(fileno(s.file)) != 0)) {
+    written = false;
+    s.writeError = errno;
+  }
+  if (std::fclose(s.file) != 0 && written) {
+    written = false;
+    s.writeError = errno;
+  }
+  s.file = nullptr;
+  if (!written) {
+    if (s.writeError != 0) return "cannot write " + s.targetName + ": " + std::strerror(s.writeError);
+    return "cannot write " + s.targetName + ": " + cairo_status_to_string(status);
+  }
+  std::error_code ec;
+  fs::rename(s.fresh, s.target, ec);
+  if (ec) return "cannot write " + s.targetName + ": " + ec.message();
+  s.fresh.clear();
+  return {};
+}
+
+}  // namespace grv

@@ -1,0 +1,87 @@
+#include "grvpdf/text_print_pdf.h"
+
+#include <algorithm>
+#include <istream>
+#include <sstream>
+#include <vector>
+
+#include "grvpdf/text_pdf_writer.h"
+
+namespace grv {
+namespace {
+
+constexpr std::size_t kPiece = 1 << 20;
+
+// Feeds the whole print to a layout, a piece at a time. False when it could
+// not be read to its end.
+bool feedPrint(std::istream& print, std::streampos start, TextStreamLayout& layout) {
+  print.clear();
+  print.seekg(start);
+  std::vector<char> piece(kPiece);
+  while (print) {
+    print.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    layout.feed(std::string_view(piece.data(), static_cast<std::size_t>(print.gcount())));
+  }
+  if (print.bad()) return false;
+  layout.finish();
+  return true;
+}
+
+}  // namespace
+
+TextPrintPdf textPrintToPdf(std::istream& print, const PrinterCommands& commands, const TextPrintOptions& options,
+                            const std::filesystem::path& pdf, const PageProgressFn& progress) {
+  std::streampos start = print.tellg();
+  if (start == std::streampos(-1)) return {0, "cannot read the print"};
+  // First the extent: every page at the one scale, as a printer prints every
+  // page at the same pitch, so that the strips of a wall chart, its last one
+  // narrower than the others, still tape together.
+  int pages = 0;
+  double scale = 1;
+  {
+    TextStreamLayout measure(commands, options.formLines, [&](TextPage&& page) {
+      ++pages;
+      scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, options.paper));
+    });
+    if (!feedPrint(print, start, measure)) return {0, "cannot read the print"};
+  }
+  if (pages == 0) return {};
+
+  std::string error;
+  auto writer = TextPdfWriter::open(pdf, {options.paper, scale, options.title}, error);
+  if (!writer) return {0, error};
+  int done = 0;
+  TextStreamLayout write(commands, options.formLines, [&](TextPage&& page) {
+    writer->addPage(page);
+    if (progress) progress(++done, pages);
+  });
+  if (!feedPrint(print, start, write)) return {0, "cannot read the print"};
+  if (done != pages) return {0, "the print changed while it was read"};
+  error = writer->finish();
+  if (!error.empty()) return {0, error};
+  return {pages, {}};
+}
+
+TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands, const TextPrintOptions& options,
+                            const std::filesystem::path& pdf, const PageProgressFn& progress) {
+  // A stream over the bytes where they lie, without a copy.
+  struct ViewBuffer : std::streambuf {
+    explicit ViewBuffer(std::string_view bytes) {
+      char* begin = const_cast<char*>(bytes.data());
+      setg(begin, begin, begin + bytes.size());
+    }
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+      char* base = dir == std::ios_base::beg ? eback() : dir == std::ios_base::cur ? gptr() : egptr();
+      if (base + off < eback() || base + off > egptr()) return pos_type(off_type(-1));
+      setg(eback(), base + off, egptr());
+      return pos_type(gptr() - eback());
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+      return seekoff(off_type(pos), std::ios_base::beg, which);
+    }
+  } buffer(print);
+  std::istream in(&buffer);
+  return textPrintToPdf(in, commands, options, pdf, progress);
+}
+
+}  // namespace grv
