@@ -3,7 +3,9 @@
 // the default layout), then printed with the default settings to a text
 // printer writing to a file.
 //
-//   wallprint_bench [individuals] [repetitions]
+//   wallprint_bench [individuals] [repetitions] [KEEP.prn]
+//
+// With KEEP.prn the printer file is kept there (for the grvpdf benchmark).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -99,5 +101,10 @@ int main(int argc, char** argv) {
   std::printf("  print, %d strips, %lld pages: %llu bytes to the printer file\n", size.horizontalPageCount,
               static_cast<long long>(size.totalPages), static_cast<unsigned long long>(bytes));
   std::printf("  print run, best of %d         %8.1f ms  (median %.1f)\n", repetitions, printed.best, printed.median);
+  if (argc > 3) {
+    std::error_code ec;
+    fs::copy_file(out, argv[3], fs::copy_options::overwrite_existing, ec);
+    if (ec) return fail("the printer file cannot be kept");
+  }
   return 0;
 }

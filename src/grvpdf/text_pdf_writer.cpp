@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 #include "grvpdf/box_glyphs.h"
 #include "host/cp437.h"
@@ -23,10 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The letters' height in points: DejaVu Sans Mono at 11 points stands in
-// the 12-point line as Courier at 12 does, its accented capitals and
-// descenders inside the line; across, each letter is scaled to its cell.
-constexpr double kTextSize = 11;
+// The letters' height: DejaVu Sans Mono at 12 points, the line spacing,
+// is 10 characters to the inch as it stands; at 17 to the inch its letters
+// are narrowed, as a printer's condensed print is.
+constexpr double kTextSize = kLinePitch;
 // The baseline, 0.8 of the line below its top, as in DOSfont.
 constexpr double kBaseline = 0.8 * kLinePitch;
 
@@ -62,6 +63,7 @@ struct TextFont {
   cairo_font_face_t* face = nullptr;
   double advance = 0.6;                  // of the font size
   std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 none
+  unsigned long space = 0;
 };
 
 // A rectangle in thousandths of a point, so that the pieces of a line
@@ -71,6 +73,13 @@ struct Rect {
 };
 
 std::int64_t milli(double points) { return std::llround(points * 1000); }
+
+// A rectangle as a line down its middle, as wide as the rectangle is
+// across it, with square ends where the rectangle ends.
+struct Stroke {
+  double width;           // thousandths of a point on the form
+  double x0, y0, x1, y1;  // points on the paper
+};
 
 // Joins rectangles of the same height side by side, then those of the same
 // width one above the other: a frame's line is one long rectangle, not one
@@ -132,7 +141,8 @@ struct TextPdfWriter::State {
   double scale = 1;
   // Reused from page to page.
   std::array<std::vector<Rect>, kGlyphInks> rects;
-  std::vector<GlyphRect> parts;
+  std::array<std::vector<GlyphRect>, 512> drawn;
+  std::vector<Stroke> strokes;
   std::vector<cairo_glyph_t> glyphs;
 
   ~State() {
@@ -167,33 +177,75 @@ struct TextPdfWriter::State {
       return "cannot use the font " + std::string(path);
     }
     font.advance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
+    font.space = FT_Get_Char_Index(face, ' ');
     for (int code = 32; code < 256; ++code)
       if (!isBlankOrCommand(static_cast<unsigned char>(code)) && !isDrawnGlyph(static_cast<unsigned char>(code)))
         font.glyph[static_cast<std::size_t>(code)] = FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
     return {};
   }
 
-  void addRects(double left, double baseline, double pitch, bool bold, unsigned char code) {
-    parts.clear();
-    drawnGlyphRects(code, bold, parts);
-    double across = pitch / kCellWidthUnits, down = kLinePitch / (kCellTopUnits - kCellBottomUnits);
-    for (const GlyphRect& part : parts)
-      rects[static_cast<std::size_t>(part.ink)].push_back({milli(left + part.x0 * across), milli(baseline - part.y1 * down),
-                                                           milli(left + part.x1 * across), milli(baseline - part.y0 * down)});
+  // The parts of every drawn character, plain and bold, from left to right,
+  // so that each one goes on from the character before.
+  void drawGlyphs() {
+    for (int bold = 0; bold < 2; ++bold)
+      for (int code = 0; code < 256; ++code) {
+        auto& list = drawn[static_cast<std::size_t>(bold * 256 + code)];
+        drawnGlyphRects(static_cast<unsigned char>(code), bold == 1, list);
+        std::sort(list.begin(), list.end(), [](const GlyphRect& a, const GlyphRect& b) { return a.x0 < b.x0; });
+      }
   }
 
+  void addRects(double left, double baseline, double pitch, bool bold, unsigned char code) {
+    const auto& parts = drawn[static_cast<std::size_t>((bold ? 256 : 0) + code)];
+    double across = pitch / kCellWidthUnits, down = kLinePitch / (kCellTopUnits - kCellBottomUnits);
+    for (const GlyphRect& part : parts)
+      addRect(rects[static_cast<std::size_t>(part.ink)], {milli(left + part.x0 * across), milli(baseline - part.y1 * down),
+                                                          milli(left + part.x1 * across), milli(baseline - part.y0 * down)});
+  }
+
+  // A piece that goes on from one of the last few of its line (the
+  // character before drew them) lengthens it; the rest are joined later.
+  static void addRect(std::vector<Rect>& list, const Rect& r) {
+    constexpr std::size_t kLookBack = 8;
+    for (std::size_t k = list.size(); k > 0 && k + kLookBack > list.size(); --k) {
+      Rect& before = list[k - 1];
+      if (before.y0 == r.y0 && before.y1 == r.y1 && r.x0 <= before.x1 && r.x1 >= before.x0) {
+        before.x0 = std::min(before.x0, r.x0);
+        before.x1 = std::max(before.x1, r.x1);
+        return;
+      }
+    }
+    list.push_back(r);
+  }
+
+  // The letters of a run, with the blanks between its words (so that a
+  // text reader keeps the words apart and the line compact), and its drawn
+  // characters.
   void showRun(const TextRun& run) {
     glyphs.clear();
     const TextFont& font = textFonts[run.bold ? 1 : 0];
     double baseline = run.line * kLinePitch + kBaseline;
+    auto at = [&](std::size_t i) { return run.x + static_cast<double>(i) * run.pitch; };
+    std::size_t blanksFrom = 0;
+    bool afterLetter = false;
     for (std::size_t i = 0; i < run.text.size(); ++i) {
       auto code = static_cast<unsigned char>(run.text[i]);
-      double left = run.x + static_cast<double>(i) * run.pitch;
+      unsigned long glyph = font.glyph[code];
       if (isDrawnGlyph(code)) {
-        addRects(left, baseline, run.pitch, run.bold, code);
-      } else if (unsigned long glyph = font.glyph[code]; glyph != 0) {
-        glyphs.push_back({glyph, left, baseline});
+        addRects(at(i), baseline, run.pitch, run.bold, code);
+        afterLetter = false;
+      } else if (code == ' ' || code == 255) {
+        if (afterLetter && blanksFrom == 0) blanksFrom = i;
+      } else if (glyph != 0) {
+        if (afterLetter && blanksFrom != 0)
+          for (std::size_t b = blanksFrom; b < i; ++b) glyphs.push_back({font.space, at(b), baseline});
+        glyphs.push_back({glyph, at(i), baseline});
+        afterLetter = true;
+        blanksFrom = 0;
+      } else {
+        afterLetter = false;
       }
+      if (!afterLetter) blanksFrom = 0;
     }
     if (glyphs.empty()) return;
     cairo_set_font_face(cr, font.face);
@@ -203,19 +255,43 @@ struct TextPdfWriter::State {
     cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
   }
 
-  // Each ink's shapes in one fill: where the pieces overlap, a viewer
-  // sees one shape, with neither seams nor darker beads.
-  void fillRects() {
+  // Every piece is drawn as a line of its width (a rectangle is a line as
+  // wide as it is high, or the other way round), all pieces of one ink and
+  // width in one stroke: where they overlap, a viewer sees one shape, with
+  // neither seams nor darker beads, and a piece costs two points, not four.
+  // On the paper, the lines' places are rounded to an eighth of a point,
+  // which PDF writes in few digits that compress well.
+  void drawShapes() {
+    auto eighth = [](double points) { return std::round(points * 8) / 8; };
+    auto paperX = [&](double x) { return eighth(kPrintLeft + scale * x / 1000); };
+    auto paperY = [&](double y) { return eighth(scale * y / 1000); };
     for (std::size_t ink = 0; ink < rects.size(); ++ink) {
       auto& list = rects[ink];
       if (list.empty()) continue;
       joinRects(list);
+      strokes.clear();
+      for (const Rect& r : list) {
+        double across = static_cast<double>(r.x1 - r.x0), down = static_cast<double>(r.y1 - r.y0);
+        double middleX = static_cast<double>(r.x0 + r.x1) / 2, middleY = static_cast<double>(r.y0 + r.y1) / 2;
+        if (across >= down)
+          strokes.push_back({down, paperX(static_cast<double>(r.x0)), paperY(middleY), paperX(static_cast<double>(r.x1)),
+                             paperY(middleY)});
+        else
+          strokes.push_back({across, paperX(middleX), paperY(static_cast<double>(r.y0)), paperX(middleX),
+                             paperY(static_cast<double>(r.y1))});
+      }
+      std::sort(strokes.begin(), strokes.end(), [](const Stroke& a, const Stroke& b) {
+        return std::tie(a.width, a.x0, a.y0) < std::tie(b.width, b.x0, b.y0);
+      });
       double gray = glyphInkGray(static_cast<GlyphInk>(ink));
       cairo_set_source_rgb(cr, gray, gray, gray);
-      for (const Rect& r : list)
-        cairo_rectangle(cr, static_cast<double>(r.x0) / 1000, static_cast<double>(r.y0) / 1000,
-                        static_cast<double>(r.x1 - r.x0) / 1000, static_cast<double>(r.y1 - r.y0) / 1000);
-      cairo_fill(cr);
+      for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke& line = strokes[i];
+        if (i == 0 || line.width != strokes[i - 1].width) cairo_set_line_width(cr, scale * line.width / 1000);
+        cairo_move_to(cr, line.x0, line.y0);
+        cairo_line_to(cr, line.x1, line.y1);
+        if (i + 1 == strokes.size() || strokes[i + 1].width != line.width) cairo_stroke(cr);
+      }
       list.clear();
     }
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -267,10 +343,12 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(const fs::path& target, const
   }
   state->fresh = fresh;
   state->scale = layout.scale;
+  state->drawGlyphs();
   state->surface = cairo_pdf_surface_create_for_stream(writeToFile, state.get(), layout.paper.width, layout.paper.height);
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   state->cr = cairo_create(state->surface);
+  cairo_set_line_cap(state->cr, CAIRO_LINE_CAP_BUTT);
   if (cairo_status(state->cr) != CAIRO_STATUS_SUCCESS) {
     error = std::string("cannot start the PDF: ") + cairo_status_to_string(cairo_status(state->cr));
     return nullptr;
@@ -285,8 +363,8 @@ void TextPdfWriter::addPage(const TextPage& page) {
   cairo_translate(s.cr, kPrintLeft, 0);
   cairo_scale(s.cr, s.scale, s.scale);
   for (const TextRun& run : page.runs) s.showRun(run);
-  s.fillRects();
   cairo_restore(s.cr);
+  s.drawShapes();
   cairo_show_page(s.cr);
 }
 

@@ -50,8 +50,9 @@ class LinePrinter {
  private:
   // Takes the command or character at i; the position after it.
   std::size_t step(std::string_view stream, std::size_t i) {
-    if (std::size_t n = knownCommand(stream.substr(i)); n > 0) return i + n;
     unsigned char c = static_cast<unsigned char>(stream[i]);
+    if (isControl(c))  // where a recognisable command can start
+      if (std::size_t n = knownCommand(stream.substr(i)); n > 0) return i + n;
     switch (c) {
       case '\r': x_ = 0; break;
       case '\n': lineFeed(); break;
@@ -69,9 +70,26 @@ class LinePrinter {
         break;
       }
       default:
-        if (!isControl(c)) put(static_cast<char>(c));
+        if (!isControl(c)) return putRun(stream, i);
     }
     return i + 1;
+  }
+
+  // The printable characters from i on, in one go; the position after them.
+  std::size_t putRun(std::string_view stream, std::size_t i) {
+    std::size_t end = i;
+    while (end < stream.size() && !isControl(static_cast<unsigned char>(stream[end]))) ++end;
+    std::string_view text = stream.substr(i, end - i);
+    auto& runs = page_.runs;
+    bool continues = !runs.empty() && runs.back().line == line_ && runs.back().pitch == pitch_ &&
+                     runs.back().bold == bold_ &&
+                     std::abs(runs.back().x + runs.back().pitch * runs.back().text.size() - x_) < 1e-6;
+    if (!continues) runs.push_back(TextRun{line_, x_, pitch_, bold_, {}});
+    runs.back().text += text;
+    x_ += pitch_ * static_cast<double>(text.size());
+    if (!pageHasMark_)
+      pageHasMark_ = std::any_of(text.begin(), text.end(), [](char ch) { return leavesMark(static_cast<unsigned char>(ch)); });
+    return end;
   }
 
   // The length of the prtopt.grv command that starts the text (the longest
@@ -109,17 +127,6 @@ class LinePrinter {
         if (c == kNormalCode) pitch_ = kNormalPitch;
       }
     }
-  }
-
-  void put(char c) {
-    auto& runs = page_.runs;
-    bool continues = !runs.empty() && runs.back().line == line_ && runs.back().pitch == pitch_ &&
-                     runs.back().bold == bold_ &&
-                     std::abs(runs.back().x + runs.back().pitch * runs.back().text.size() - x_) < 1e-6;
-    if (!continues) runs.push_back(TextRun{line_, x_, pitch_, bold_, {}});
-    runs.back().text += c;
-    x_ += pitch_;
-    if (leavesMark(static_cast<unsigned char>(c))) pageHasMark_ = true;
   }
 
   void lineFeed() {
