@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "grvpdf/box_glyphs.h"
 #include "host/cp437.h"
@@ -30,6 +32,10 @@ namespace fs = std::filesystem;
 constexpr double kTextSize = kLinePitch;
 // The baseline, 0.8 of the line below its top, as in DOSfont.
 constexpr double kBaseline = 0.8 * kLinePitch;
+// Drawings kept for pages of the same shape, from the second page of a
+// shape on: enough for the shapes of a chart print, few enough to cost
+// little memory; and how many shapes are remembered.
+constexpr std::size_t kKeptDrawings = 500, kSeenShapes = 20000;
 
 bool isBlankOrCommand(unsigned char c) { return c == ' ' || c == 255 || c < 32 || c == 127; }
 
@@ -139,14 +145,18 @@ struct TextPdfWriter::State {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   double scale = 1;
+  double paperWidth = 0, paperHeight = 0;
   // Reused from page to page.
   std::array<std::vector<Rect>, kGlyphInks> rects;
   std::array<std::vector<GlyphRect>, 512> drawn;
-  std::vector<Stroke> strokes;
+  std::array<std::vector<Stroke>, kGlyphInks> strokes;
+  std::unordered_map<std::string, cairo_surface_t*> drawings;
+  std::unordered_set<std::size_t> seenShapes;
   std::vector<cairo_glyph_t> glyphs;
 
   ~State() {
     closeCairo();
+    forgetDrawings();
     for (TextFont& font : textFonts)
       if (font.face != nullptr) cairo_font_face_destroy(font.face);
     if (fonts != nullptr) fonts->release();
@@ -261,40 +271,91 @@ struct TextPdfWriter::State {
   // neither seams nor darker beads, and a piece costs two points, not four.
   // On the paper, the lines' places are rounded to an eighth of a point,
   // which PDF writes in few digits that compress well.
-  void drawShapes() {
+  void collectStrokes() {
     auto eighth = [](double points) { return std::round(points * 8) / 8; };
     auto paperX = [&](double x) { return eighth(kPrintLeft + scale * x / 1000); };
     auto paperY = [&](double y) { return eighth(scale * y / 1000); };
     for (std::size_t ink = 0; ink < rects.size(); ++ink) {
       auto& list = rects[ink];
-      if (list.empty()) continue;
+      auto& lines = strokes[ink];
+      lines.clear();
       joinRects(list);
-      strokes.clear();
       for (const Rect& r : list) {
         double across = static_cast<double>(r.x1 - r.x0), down = static_cast<double>(r.y1 - r.y0);
         double middleX = static_cast<double>(r.x0 + r.x1) / 2, middleY = static_cast<double>(r.y0 + r.y1) / 2;
         if (across >= down)
-          strokes.push_back({down, paperX(static_cast<double>(r.x0)), paperY(middleY), paperX(static_cast<double>(r.x1)),
-                             paperY(middleY)});
+          lines.push_back({down, paperX(static_cast<double>(r.x0)), paperY(middleY), paperX(static_cast<double>(r.x1)),
+                           paperY(middleY)});
         else
-          strokes.push_back({across, paperX(middleX), paperY(static_cast<double>(r.y0)), paperX(middleX),
-                             paperY(static_cast<double>(r.y1))});
+          lines.push_back({across, paperX(middleX), paperY(static_cast<double>(r.y0)), paperX(middleX),
+                           paperY(static_cast<double>(r.y1))});
       }
-      std::sort(strokes.begin(), strokes.end(), [](const Stroke& a, const Stroke& b) {
+      std::sort(lines.begin(), lines.end(), [](const Stroke& a, const Stroke& b) {
         return std::tie(a.width, a.x0, a.y0) < std::tie(b.width, b.x0, b.y0);
       });
-      double gray = glyphInkGray(static_cast<GlyphInk>(ink));
-      cairo_set_source_rgb(cr, gray, gray, gray);
-      for (std::size_t i = 0; i < strokes.size(); ++i) {
-        const Stroke& line = strokes[i];
-        if (i == 0 || line.width != strokes[i - 1].width) cairo_set_line_width(cr, scale * line.width / 1000);
-        cairo_move_to(cr, line.x0, line.y0);
-        cairo_line_to(cr, line.x1, line.y1);
-        if (i + 1 == strokes.size() || strokes[i + 1].width != line.width) cairo_stroke(cr);
-      }
       list.clear();
     }
+  }
+
+  void strokeAll(cairo_t* target) const {
+    cairo_set_line_cap(target, CAIRO_LINE_CAP_BUTT);
+    for (std::size_t ink = 0; ink < strokes.size(); ++ink) {
+      const auto& lines = strokes[ink];
+      if (lines.empty()) continue;
+      double gray = glyphInkGray(static_cast<GlyphInk>(ink));
+      cairo_set_source_rgb(target, gray, gray, gray);
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Stroke& line = lines[i];
+        if (i == 0 || line.width != lines[i - 1].width) cairo_set_line_width(target, scale * line.width / 1000);
+        cairo_move_to(target, line.x0, line.y0);
+        cairo_line_to(target, line.x1, line.y1);
+        if (i + 1 == lines.size() || lines[i + 1].width != line.width) cairo_stroke(target);
+      }
+    }
+  }
+
+  // The page's lines and fills. Chart pages of the same shape (the same
+  // boxes, as many children) share one drawing, which the PDF holds once
+  // and every such page refers to.
+  void drawShapes() {
+    collectStrokes();
+    std::string key;
+    for (std::size_t ink = 0; ink < strokes.size(); ++ink) {
+      key += static_cast<char>(ink);
+      key.append(reinterpret_cast<const char*>(strokes[ink].data()), strokes[ink].size() * sizeof(Stroke));
+    }
+    if (key.size() == strokes.size()) return;
+    if (cairo_surface_t* drawing = keptDrawing(std::move(key))) {
+      cairo_set_source_surface(cr, drawing, 0, 0);
+      cairo_paint(cr);
+    } else {
+      strokeAll(cr);
+    }
     cairo_set_source_rgb(cr, 0, 0, 0);
+  }
+
+  // The kept drawing of a shape: found, or made now that the shape comes a
+  // second time; null when the page draws it itself.
+  cairo_surface_t* keptDrawing(std::string&& key) {
+    if (auto kept = drawings.find(key); kept != drawings.end()) return kept->second;
+    std::size_t hash = std::hash<std::string>{}(key);
+    if (seenShapes.count(hash) == 0) {
+      if (seenShapes.size() < kSeenShapes) seenShapes.insert(hash);
+      return nullptr;
+    }
+    if (drawings.size() >= kKeptDrawings) return nullptr;
+    cairo_rectangle_t paper{0, 0, paperWidth, paperHeight};
+    cairo_surface_t* drawing = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &paper);
+    cairo_t* target = cairo_create(drawing);
+    strokeAll(target);
+    cairo_destroy(target);
+    drawings.emplace(std::move(key), drawing);
+    return drawing;
+  }
+
+  void forgetDrawings() {
+    for (auto& [key, drawing] : drawings) cairo_surface_destroy(drawing);
+    drawings.clear();
   }
 };
 
@@ -343,6 +404,8 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(const fs::path& target, const
   }
   state->fresh = fresh;
   state->scale = layout.scale;
+  state->paperWidth = layout.paper.width;
+  state->paperHeight = layout.paper.height;
   state->drawGlyphs();
   state->surface = cairo_pdf_surface_create_for_stream(writeToFile, state.get(), layout.paper.width, layout.paper.height);
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
@@ -377,6 +440,7 @@ std::string TextPdfWriter::finish() {
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.surface);
   cairo_surface_destroy(s.surface);
   s.surface = nullptr;
+  s.forgetDrawings();
   // On the disk before it is renamed over the older PDF.
   bool written = status == CAIRO_STATUS_SUCCESS;
   if (written && (std::fflush(s.file) != 0 || ::fsync(fileno(s.file)) != 0)) {
