@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace grv {
@@ -11,6 +12,7 @@ constexpr char kCondensedCode = 15;
 constexpr char kNormalCode = 18;
 constexpr char kEscape = 27;
 constexpr int kTabColumns = 8;
+constexpr double kPointsPerUnit = 72.0 / 170;
 
 bool isControl(unsigned char c) { return c < 32 || c == 127; }
 bool leavesMark(unsigned char c) { return c != ' ' && c != 255 && !isControl(c); }
@@ -63,10 +65,10 @@ class LinePrinter {
       case kCondensedCode: pitch_ = kCondensedPitch; break;
       case kNormalCode: pitch_ = kNormalPitch; break;
       case kEscape: return std::min(stream.size(), i + 2);  // ESC and the byte it selects
-      case '\b': x_ = std::max(0.0, x_ - pitch_); break;
+      case '\b': x_ = std::max<std::int64_t>(0, x_ - pitchUnits()); break;
       case '\t': {
-        double stop = kTabColumns * pitch_;
-        x_ = (std::floor(x_ / stop + 1e-9) + 1) * stop;
+        std::int64_t stop = kTabColumns * pitchUnits();
+        x_ = (x_ / stop + 1) * stop;
         break;
       }
       default:
@@ -82,11 +84,11 @@ class LinePrinter {
     std::string_view text = stream.substr(i, end - i);
     auto& runs = page_.runs;
     bool continues = !runs.empty() && runs.back().line == line_ && runs.back().pitch == pitch_ &&
-                     runs.back().bold == bold_ &&
-                     std::abs(runs.back().x + runs.back().pitch * runs.back().text.size() - x_) < 1e-6;
-    if (!continues) runs.push_back(TextRun{line_, x_, pitch_, bold_, {}});
+                     runs.back().bold == bold_ && runEnd_ == x_;
+    if (!continues) runs.push_back(TextRun{line_, static_cast<double>(x_) * kPointsPerUnit, pitch_, bold_, {}});
     runs.back().text += text;
-    x_ += pitch_ * static_cast<double>(text.size());
+    x_ += pitchUnits() * static_cast<std::int64_t>(text.size());
+    runEnd_ = x_;
     if (!pageHasMark_)
       pageHasMark_ = std::any_of(text.begin(), text.end(), [](char ch) { return leavesMark(static_cast<unsigned char>(ch)); });
     return end;
@@ -148,8 +150,11 @@ class LinePrinter {
   TextPage page_;
   bool pageHasMark_ = false;
   int line_ = 0;
-  double x_ = 0;
+  // Across in 170ths of an inch, which both pitches are whole numbers of,
+  // so that a column is the same wherever the stream was cut in pieces.
+  std::int64_t x_ = 0, runEnd_ = -1;
   double pitch_ = kNormalPitch;
+  std::int64_t pitchUnits() const { return pitch_ == kNormalPitch ? 17 : 10; }
   bool bold_ = false;
 };
 
