@@ -107,8 +107,8 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
     auto commands = commandsFor(options, err);
     if (!commands) return 1;
     PageProgress progress(err, stderrIsTerminal());
-    TextPrintPdf made = textPrintToPdf(print, *commands, {options.paper, options.formLines, title}, options.pdfFile,
-                                       progress.callback());
+    TextPrintPdf made = textPrintToPdf(print, kToTheEnd, *commands, {options.paper, options.formLines, title},
+                                       options.pdfFile, progress.callback());
     progress.finish();
     if (!made.failure.empty()) return fail(err, input + ": " + made.failure);
     if (made.pages == 0) return fail(err, "the printer file " + input + " holds nothing to print");

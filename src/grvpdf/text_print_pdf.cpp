@@ -14,13 +14,15 @@ constexpr std::size_t kPiece = 1 << 20;
 
 // Feeds the whole print to a layout, a piece at a time. False when it could
 // not be read to its end.
-bool feedPrint(std::istream& print, std::streampos start, TextStreamLayout& layout) {
+bool feedPrint(std::istream& print, std::streampos start, std::uintmax_t length, TextStreamLayout& layout) {
   print.clear();
   print.seekg(start);
   std::vector<char> piece(kPiece);
-  while (print) {
-    print.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-    layout.feed(std::string_view(piece.data(), static_cast<std::size_t>(print.gcount())));
+  while (print && length > 0) {
+    print.read(piece.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(piece.size(), length)));
+    auto got = static_cast<std::size_t>(print.gcount());
+    layout.feed(std::string_view(piece.data(), got));
+    length -= got;
   }
   if (print.bad()) return false;
   layout.finish();
@@ -29,8 +31,9 @@ bool feedPrint(std::istream& print, std::streampos start, TextStreamLayout& layo
 
 }  // namespace
 
-TextPrintPdf textPrintToPdf(std::istream& print, const PrinterCommands& commands, const TextPrintOptions& options,
-                            const std::filesystem::path& pdf, const PageProgressFn& progress) {
+TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
+                            const TextPrintOptions& options, const std::filesystem::path& pdf,
+                            const PageProgressFn& progress) {
   std::streampos start = print.tellg();
   if (start == std::streampos(-1)) return {0, "cannot read the print"};
   // First the extent: every page at the one scale, as a printer prints every
@@ -43,7 +46,7 @@ TextPrintPdf textPrintToPdf(std::istream& print, const PrinterCommands& commands
       ++pages;
       scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, options.paper));
     });
-    if (!feedPrint(print, start, measure)) return {0, "cannot read the print"};
+    if (!feedPrint(print, start, length, measure)) return {0, "cannot read the print"};
   }
   if (pages == 0) return {};
 
@@ -53,9 +56,10 @@ TextPrintPdf textPrintToPdf(std::istream& print, const PrinterCommands& commands
   int done = 0;
   TextStreamLayout write(commands, options.formLines, [&](TextPage&& page) {
     writer->addPage(page);
-    if (progress) progress(++done, pages);
+    ++done;
+    if (progress) progress(done, pages);
   });
-  if (!feedPrint(print, start, write)) return {0, "cannot read the print"};
+  if (!feedPrint(print, start, length, write)) return {0, "cannot read the print"};
   if (done != pages) return {0, "the print changed while it was read"};
   error = writer->finish();
   if (!error.empty()) return {0, error};
@@ -81,7 +85,7 @@ TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& comma
     }
   } buffer(print);
   std::istream in(&buffer);
-  return textPrintToPdf(in, commands, options, pdf, progress);
+  return textPrintToPdf(in, kToTheEnd, commands, options, pdf, progress);
 }
 
 }  // namespace grv

@@ -4,8 +4,10 @@
 // page is ever held.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,10 +31,13 @@ struct TextPrintPdf {
   std::string failure;
 };
 
-// The print is read from its stream's current place to its end; the
-// stream must be able to go back there (a file or a string stream).
-TextPrintPdf textPrintToPdf(std::istream& print, const PrinterCommands& commands, const TextPrintOptions& options,
-                            const std::filesystem::path& pdf, const PageProgressFn& progress = {});
+// The print is the length bytes from the stream's current place (all to
+// its end with kToTheEnd); the stream must be able to go back there (a file
+// or a string stream), as the print is read twice.
+inline constexpr std::uintmax_t kToTheEnd = std::numeric_limits<std::uintmax_t>::max();
+TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
+                            const TextPrintOptions& options, const std::filesystem::path& pdf,
+                            const PageProgressFn& progress = {});
 TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands, const TextPrintOptions& options,
                             const std::filesystem::path& pdf, const PageProgressFn& progress = {});
 

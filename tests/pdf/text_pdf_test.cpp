@@ -124,6 +124,25 @@ TEST(TextPrintPdf, OnePrintFromItsBytes) {
   EXPECT_NE(commandOutput("pdffonts " + quoted(pdf)).find("+DejaVuSansMono "), std::string::npos);
 }
 
+// One print of several in a file: its bytes from where it starts, as long
+// as it is; what stands before and after it is not read.
+TEST(TextPrintPdf, OnePrintWithinAFile) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path pdf = dir.path() / "second.pdf";
+  std::string first = "Caldecott\r\n\f", second = "Dunstable\r\n\fEllerby\r\n\f", third = "Fairweather\r\n\f";
+  std::istringstream file(first + second + third);
+  file.seekg(static_cast<std::streamoff>(first.size()));
+  TextPrintPdf made = textPrintToPdf(file, second.size(), kDefaults, {}, pdf);
+  ASSERT_TRUE(made.failure.empty()) << made.failure;
+  EXPECT_EQ(made.pages, 2);
+  std::string text = pdfText(pdf);
+  EXPECT_NE(text.find("Dunstable"), std::string::npos) << text;
+  EXPECT_NE(text.find("Ellerby"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Caldecott"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Fairweather"), std::string::npos) << text;
+}
+
 TEST(TextPrintPdf, NothingToPrintOrNowhereToWrite) {
   ScratchDir dir;
   TextPrintPdf made = textPrintToPdf(std::string_view("\x12\x1b@\r\n"), kDefaults, {}, dir.path() / "a.pdf");
