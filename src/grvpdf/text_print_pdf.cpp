@@ -17,20 +17,21 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kPiece = 1 << 20;
 
-// Feeds the whole print to a layout, a piece at a time. False when it could
-// not be read to its end.
-bool feedPrint(std::istream& print, std::streampos start, std::uintmax_t length, TextStreamLayout& layout) {
+// Feeds the whole print to a layout, a piece at a time, until stop is set.
+// False when it could not be read to its end.
+bool feedPrint(std::istream& print, std::streampos start, std::uintmax_t length, TextStreamLayout& layout,
+               const int& stop) {
   print.clear();
   print.seekg(start);
   std::vector<char> piece(kPiece);
-  while (print && length > 0) {
+  while (print && length > 0 && stop == 0) {
     print.read(piece.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(piece.size(), length)));
     auto got = static_cast<std::size_t>(print.gcount());
     layout.feed(std::string_view(piece.data(), got));
     length -= got;
   }
   if (print.bad()) return false;
-  layout.finish();
+  if (stop == 0) layout.finish();
   return true;
 }
 
@@ -68,7 +69,7 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
       scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, options.paper));
       if (stop == 0) stop = stopSignalWaiting();
     });
-    if (!feedPrint(print, start, length, measure)) return {0, "cannot read the print", 0};
+    if (!feedPrint(print, start, length, measure, stop)) return {0, "cannot read the print", 0};
   }
   if (stop != 0) return {0, "stopped", stop};
   if (pages == 0) return {};
@@ -78,13 +79,13 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   if (!writer) return {0, error, 0};
   int done = 0;
   TextStreamLayout write(commands, options.formLines, [&](TextPage&& page) {
-    // A stopped run writes no further page; what was read is only laid out.
+    // A stopped run writes no further page.
     if (stop != 0 || (stop = stopSignalWaiting()) != 0) return;
     writer->addPage(page);
     ++done;
     if (progress) progress(done, pages);
   });
-  if (!feedPrint(print, start, length, write)) return {0, "cannot read the print", 0};
+  if (!feedPrint(print, start, length, write, stop)) return {0, "cannot read the print", 0};
   if (stop != 0) return {0, "stopped", stop};
   if (done != pages) return {0, "the print changed while it was read", 0};
   error = writer->finish();
