@@ -4,7 +4,9 @@
 // printer writing to a file; then the same chart in one piece (the
 // poster), on a text printer and on a PostScript printer.
 //
-//   wallprint_bench [individuals] [repetitions]
+//   wallprint_bench [individuals] [repetitions] [KEEP.prn]
+//
+// With KEEP.prn the printer file is kept there (for the grvpdf benchmark).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -131,5 +133,10 @@ int main(int argc, char** argv) {
   std::printf("    PostScript, %llu bytes, best of %d     %8.1f ms  (median %.1f)\n",
               static_cast<unsigned long long>(postScriptPoster.bytes), repetitions, postScriptPoster.time.best,
               postScriptPoster.time.median);
+  if (argc > 3) {
+    std::error_code ec;
+    fs::copy_file(out, argv[3], fs::copy_options::overwrite_existing, ec);
+    if (ec) return fail("the printer file cannot be kept");
+  }
   return 0;
 }

@@ -23,8 +23,8 @@ if [[ -n ${GRV_DEMO_BUILD:-} ]]; then
   build=$GRV_DEMO_BUILD
 else
   source "$root/scripts/packages.sh"
-  packages=(cmake g++ libncurses-dev libicu-dev)
-  ((pdf)) && packages+=(ghostscript)
+  packages=(cmake g++ libncurses-dev libicu-dev libcairo2-dev)
+  ((pdf)) && packages+=(ghostscript fonts-dejavu-core)
   grv_require_packages "${packages[@]}"
   build="$root/build/demo"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRV_TESTS=OFF >/dev/null

@@ -5,9 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev tmux ghostscript poppler-utils clang \
-  libcairo2-dev fonts-dejavu-core \
-  libclang-rt-14-dev
+grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev libcairo2-dev fonts-dejavu-core tmux ghostscript \
+  poppler-utils clang libclang-rt-14-dev
 
 build=${GRV_BUILD_DIR:-build/test}
 jobs=${GRV_JOBS:-$(nproc)}

@@ -36,18 +36,15 @@ int main(int argc, char** argv) {
     std::cout << "grvpdf " GRV_VERSION "\n";
     return 0;
   }
+  // Needed for PostScript prints only.
   auto font = grv::findDosFont(programDir(argv[0]));
-  if (!font) {
-    std::cerr << "grvpdf: the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)\n";
-    return 1;
-  }
   parsed.options->showProgress = ::isatty(2) == 1;
   int status = 0;
   {
     // A stop signal waits until Ghostscript is stopped and the unfinished
     // files are gone; as the hold ends, it ends the program.
     grv::StopSignalsHeld held;
-    status = grv::runGrvpdf(*parsed.options, *font, std::cout, std::cerr);
+    status = grv::runGrvpdf(*parsed.options, font, std::cout, std::cerr);
     std::cout.flush();
   }
   return status;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "grvpdf/ghostscript.h"
 #include "grvpdf/page_progress.h"
@@ -16,6 +15,7 @@
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/print_pieces.h"
 #include "grvpdf/stop_signals.h"
+#include "grvpdf/text_print_pdf.h"
 #include "grvpdf/text_stream.h"
 #include "host/dos_files.h"
 #include "printer/printer_settings.h"
@@ -25,34 +25,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileText {
-  bool ok = false;
-  std::string text;
-  std::string problem;  // when not ok and there is more to say than "cannot read"
-};
-
 // Only a plain file is read: a device or a pipe could be read without end
 // (or never answer). It is opened without waiting, so that a pipe with no
 // writer cannot hold the program up before it is refused.
-FileText readFile(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return {};
-  struct stat info {};
-  FileText file;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    file.ok = true;
-    file.text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-      if (n > 0) file.text.append(buffer, static_cast<std::size_t>(n));
-    file.ok = n == 0;
-  } else if (!S_ISDIR(info.st_mode)) {
-    file.problem = "is a device or a pipe, not a file";
+class PlainFile {
+ public:
+  explicit PlainFile(const fs::path& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+      size_ = static_cast<std::uintmax_t>(info.st_size);
+      return;
+    }
+    if (!S_ISDIR(info.st_mode)) problem_ = "is a device or a pipe, not a file";
+    ::close(fd_);
+    fd_ = -1;
   }
-  ::close(fd);
-  return file;
+  ~PlainFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PlainFile(const PlainFile&) = delete;
+  PlainFile& operator=(const PlainFile&) = delete;
+
+  bool opened() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  std::uintmax_t size() const { return size_; }
+  // When it was refused, and there is more to say than "cannot read".
+  const std::string& problem() const { return problem_; }
+
+ private:
+  int fd_ = -1;
+  std::uintmax_t size_ = 0;
+  std::string problem_;
+};
+
+struct FileText {
+  bool ok = false;
+  std::string text;
+};
+
+FileText readWhole(const PlainFile& file) {
+  FileText read;
+  if (!file.opened() || ::lseek(file.fd(), 0, SEEK_SET) != 0) return read;
+  read.text.reserve(static_cast<std::size_t>(file.size()));
+  char buffer[1 << 16];
+  ssize_t n;
+  while ((n = ::read(file.fd(), buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) read.text.append(buffer, static_cast<std::size_t>(n));
+  read.ok = n == 0;
+  return read;
 }
+
+FileText readFile(const fs::path& path) { return readWhole(PlainFile(path)); }
 
 // The printer commands from the settings file named, or from prtopt.grv of
 // the current folder (any case), or the defaults when there is none.
@@ -102,15 +127,30 @@ PrintPdf fromGhostscript(const PdfResult& result) {
   return {result.ok, false, result.message, result.pages, result.stopSignal};
 }
 
+// The printer file: read in pieces from the open file, and whole as well
+// when it holds PostScript (which Ghostscript is handed whole).
+struct PrinterFile {
+  std::istream& stream;
+  std::string whole;
+};
+
 // What every print's conversion needs.
 struct Conversion {
   const GrvpdfOptions& options;
-  std::string dosFont;  // the DOSfont file, with the PDF's title
+  const std::optional<fs::path>& dosFontFile;
+  std::string title;  // the PDF's title, which viewers show
   Ghostscript gs;
   std::ostream& err;
   std::string label;  // "print 2 of 3: " in the progress of a file of several prints
   std::optional<std::optional<PrinterCommands>> commands;  // read for the first text print
+  std::optional<std::string> dosFont;  // read for the first PostScript print, with the PDF's title
 };
+
+// The PostScript statement that gives the PDF its title: its own name, not
+// the "DOSfont" of the font file's header.
+std::string titleStatement(const std::string& title) {
+  return "[ /Title " + postScriptString(title) + " /DOCINFO pdfmark\n";
+}
 
 PrintPdf withGhostscript(Conversion& conversion, const std::string& job, int pages, int output) {
   std::optional<ProgressLine> progress;
@@ -126,24 +166,43 @@ PrintPdf convertPostScriptPrint(Conversion& conversion, std::string_view print, 
   ShownPages shown = shownPages(print);
   if (shown.pages == 0) return blankPrint("the PostScript in " + conversion.options.printerFile +
                                           " finishes no page (no showpage)");
-  return withGhostscript(conversion, postScriptJob(conversion.dosFont, shown.stream, conversion.options.paper),
+  if (!conversion.dosFont) {
+    if (!conversion.dosFontFile)
+      return {false, false, "the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)", 0, 0};
+    FileText font = readFile(*conversion.dosFontFile);
+    if (!font.ok || font.text.empty())
+      return {false, false, "cannot read the DOSfont file " + conversion.dosFontFile->string(), 0, 0};
+    conversion.dosFont = font.text + "\n" + titleStatement(conversion.title);
+  }
+  return withGhostscript(conversion, postScriptJob(*conversion.dosFont, shown.stream, conversion.options.paper),
                          shown.pages, output);
 }
 
-PrintPdf convertTextPrint(Conversion& conversion, std::string_view print, int output) {
+// A text print is written by grvpdf itself, read in pieces from the file.
+PrintPdf convertTextPrint(Conversion& conversion, std::istream& file, const PrintPiece& piece, int output) {
   if (!conversion.commands) conversion.commands = commandsFor(conversion.options, conversion.err);
   const auto& commands = *conversion.commands;
   if (!commands) return {false, false, "", 0, 0};
-  auto laidOut = layoutTextStream(print, *commands, conversion.options.formLines);
-  if (laidOut.empty()) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
-  return withGhostscript(conversion, textPagesJob(conversion.dosFont, laidOut, conversion.options.paper),
-                         static_cast<int>(laidOut.size()), output);
+  std::optional<ProgressLine> progress;
+  if (conversion.options.showProgress)
+    progress.emplace(conversion.err, conversion.label, 0, conversion.options.progressDelay);
+  file.clear();
+  file.seekg(static_cast<std::streamoff>(piece.offset));
+  TextPrintPdf made = textPrintToPdf(
+      file, piece.length, *commands, {conversion.options.paper, conversion.options.formLines, conversion.title},
+      output, [&progress](int done, int total) {
+        if (progress) progress->pagesDone(done, total);
+      });
+  if (made.stopSignal != 0) return {false, false, "stopped", 0, made.stopSignal};
+  if (!made.failure.empty()) return {false, false, made.failure, 0, 0};
+  if (made.pages == 0) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
+  return {true, false, "", made.pages, 0};
 }
 
 // Each kind of print by its own converter, written into the open file.
-PrintPdf convertPrint(Conversion& conversion, PrintKind kind, std::string_view print, int output) {
-  return kind == PrintKind::postScript ? convertPostScriptPrint(conversion, print, output)
-                                       : convertTextPrint(conversion, print, output);
+PrintPdf convertPrint(Conversion& conversion, PrinterFile& file, const PrintPiece& piece, int output) {
+  return piece.kind == PrintKind::postScript ? convertPostScriptPrint(conversion, piece.in(file.whole), output)
+                                             : convertTextPrint(conversion, file.stream, piece, output);
 }
 
 std::string describe(const PrintPiece& piece, std::size_t number, std::size_t count) {
@@ -153,8 +212,8 @@ std::string describe(const PrintPiece& piece, std::size_t number, std::size_t co
 }
 
 // The PDF of a file of several prints: each print on its own, then joined.
-PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std::vector<PrintPiece>& pieces,
-                       const fs::path& work, const std::string& title, int output) {
+PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vector<PrintPiece>& pieces,
+                       const fs::path& work, int output) {
   std::vector<fs::path> pdfs;
   int pages = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -163,7 +222,7 @@ PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std:
     int fd = createUniqueFile(work, "print-" + std::to_string(i + 1) + "-", made);
     if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0};
     conversion.label = "print " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": ";
-    PrintPdf pdf = convertPrint(conversion, pieces[i].kind, pieces[i].in(file), fd);
+    PrintPdf pdf = convertPrint(conversion, file, pieces[i], fd);
     ::close(fd);
     if (pdf.blank) continue;
     if (!pdf.ok) {
@@ -179,7 +238,7 @@ PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std:
   if (conversion.options.showProgress)
     progress.emplace(conversion.err, "joining the prints: ", pages, conversion.options.progressDelay);
   conversion.gs.progress = progress ? &*progress : nullptr;
-  PdfResult joined = joinPdfs(conversion.gs, pdfs, title, output);
+  PdfResult joined = joinPdfs(conversion.gs, pdfs, titleStatement(conversion.title), output);
   conversion.gs.progress = nullptr;
   if (joined.ok && joined.pages != pages)
     return {false, false, "joining the prints gave " + std::to_string(joined.pages) + " pages, not " +
@@ -197,16 +256,31 @@ std::optional<fs::path> findDosFont(const fs::path& programDir) {
   return std::nullopt;
 }
 
-int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::ostream& out, std::ostream& err,
-              const std::string& ghostscript) {
+int runGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out,
+              std::ostream& err, const std::string& ghostscript) {
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
-  FileText stream = readFile(input);
-  if (!stream.problem.empty()) return fail(err, "the printer file " + input + " " + stream.problem);
-  if (!stream.ok) return fail(err, "cannot read the printer file " + input);
-  if (stream.text.empty()) return fail(err, "the printer file " + input + " is empty: nothing was printed to it");
-  FileText font = readFile(dosFontFile);
-  if (!font.ok || font.text.empty()) return fail(err, "cannot read the DOSfont file " + dosFontFile.string());
+  PlainFile printer(input);
+  if (!printer.problem().empty()) return fail(err, "the printer file " + input + " " + printer.problem());
+  // Read through the descriptor, so that it is the very file just checked.
+  std::ifstream stream;
+  if (printer.opened()) stream.open(descriptorPath(printer.fd()), std::ios::binary);
+  if (!stream.is_open() || !stream) return fail(err, "cannot read the printer file " + input);
+  if (stream.peek() == std::ifstream::traits_type::eof() && !stream.bad())
+    return fail(err, "the printer file " + input + " is empty: nothing was printed to it");
+
+  // A file of text prints alone is read in pieces; only one that holds
+  // PostScript is read whole, to be cut into its prints.
+  PrinterFile file{stream, {}};
+  std::vector<PrintPiece> pieces;
+  if (holdsOnlyText(stream)) {
+    pieces.push_back({PrintKind::text, 0, static_cast<std::size_t>(kToTheEnd)});
+  } else {
+    FileText whole = readWhole(printer);
+    if (!whole.ok) return fail(err, "cannot read the printer file " + input);
+    file.whole = std::move(whole.text);
+    pieces = splitPrints(file.whole);
+  }
 
   std::error_code ec;
   // An absolute name never starts with "|", which Ghostscript would take as
@@ -223,19 +297,14 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
   if (work.path().empty() || !fs::create_directory(work.path() / "gs", madeTemp))
     return fail(err, std::string("cannot make a temporary folder: ") + std::strerror(errno));
 
-  // The PDF's title, which viewers show: its own name, not the "DOSfont"
-  // of the font file's header.
-  std::string title = "[ /Title " + postScriptString(fs::path(options.pdfFile).stem().string()) + " /DOCINFO pdfmark\n";
-  Conversion conversion{options, font.text + "\n" + title, {}, err, "", {}};
+  Conversion conversion{options, dosFontFile, fs::path(options.pdfFile).stem().string(), {}, err, "", {}, {}};
   conversion.gs.program = ghostscript;
-  conversion.gs.timeLimit = options.timeLimit.value_or(timeLimitFor(stream.text.size()));
+  conversion.gs.timeLimit = options.timeLimit.value_or(timeLimitFor(printer.size()));
   conversion.gs.memoryMegabytes = options.memoryMegabytes;
   conversion.gs.tempDir = work.path() / "gs";
 
-  std::vector<PrintPiece> pieces = splitPrints(stream.text);
-  PrintPdf pdf = pieces.size() == 1
-                     ? convertPrint(conversion, pieces[0].kind, stream.text, fresh.fd())
-                     : convertPrints(conversion, stream.text, pieces, work.path(), title, fresh.fd());
+  PrintPdf pdf = pieces.size() == 1 ? convertPrint(conversion, file, pieces[0], fresh.fd())
+                                    : convertPrints(conversion, file, pieces, work.path(), fresh.fd());
   if (pdf.stopSignal != 0) return fail(err, input + ": stopped; no PDF was written");
   if (!pdf.ok) return pdf.message.empty() ? 1 : fail(err, pdf.blank ? pdf.message : input + ": " + pdf.message);
   if (std::string error = fresh.putInPlace(); !error.empty())

@@ -1,10 +1,12 @@
-// One run of grvpdf: the printer file read, laid out or passed on, and made
-// into the PDF by Ghostscript.
+// One run of grvpdf: the printer file read and cut into its prints, each
+// made into a PDF by its own kind (a text printer's by grvpdf itself,
+// PostScript by Ghostscript), joined into one when there are several.
 #pragma once
 
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "grvpdf/grvpdf_options.h"
 
@@ -14,8 +16,9 @@ namespace grv {
 std::optional<std::filesystem::path> findDosFont(const std::filesystem::path& programDir);
 
 // The exit status: 0 with the PDF written, 1 with a message on err and no
-// PDF written (an older one left as it was).
-int runGrvpdf(const GrvpdfOptions& options, const std::filesystem::path& dosFontFile, std::ostream& out,
-              std::ostream& err, const std::string& ghostscript = "gs");
+// PDF written (an older one left as it was). The DOSfont file (none when it
+// was not found) is read only for PostScript prints.
+int runGrvpdf(const GrvpdfOptions& options, const std::optional<std::filesystem::path>& dosFontFile,
+              std::ostream& out, std::ostream& err, const std::string& ghostscript = "gs");
 
 }  // namespace grv

@@ -17,8 +17,11 @@ ProgressLine::~ProgressLine() {
   if (shownWidth_ > 0) err_ << '\r' << std::string(shownWidth_, ' ') << '\r' << std::flush;
 }
 
-void ProgressLine::pageFinished() {
-  ++done_;
+void ProgressLine::pageFinished() { pagesDone(done_ + 1, total_); }
+
+void ProgressLine::pagesDone(int done, int total) {
+  done_ = done;
+  total_ = total;
   auto now = Clock::now();
   if (now - start_ < delay_) return;
   if (shownWidth_ > 0 && now - lastShown_ < kRedrawEvery && done_ != total_) return;

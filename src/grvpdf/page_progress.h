@@ -1,7 +1,8 @@
 // The pages of a long conversion counted on the terminal: "grvpdf: page 1200
 // of 25000" on one line of stderr, rewritten as pages come and cleared at the
 // end. Shown only on a terminal, and only once the conversion has taken a
-// moment, so that quick ones and redirected output stay quiet.
+// moment, so that quick ones and redirected output stay quiet. The same line
+// for Ghostscript's pages and for those grvpdf writes itself.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,9 @@ class ProgressLine final : public PageProgress {
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
   void pageFinished() override;
+  // For a conversion that learns its total as it goes (a text print is
+  // counted before it is written).
+  void pagesDone(int done, int total);
 
  private:
   std::ostream& err_;

@@ -1,6 +1,7 @@
 // The PostScript job that Ghostscript turns into the PDF: the DOSfont file,
 // the paper, and the pages, either as the PostScript printer stream itself or
-// as the text printer's pages laid out.
+// as the text printer's pages laid out; and the paper and its fitting, which
+// the text printer's own PDF uses too.
 #pragma once
 
 #include <string>
@@ -43,7 +44,9 @@ double fitScale(double width, double height, const Paper& paper);
 // to fit the paper's width and set at its top.
 std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper);
 
-// The job for the pages of a text printer stream.
+// The job for the pages of a text printer stream, as grvpdf made their PDF
+// before it wrote them itself (see text_print_pdf.h); kept for the
+// benchmark that compares the two.
 std::string textPagesJob(std::string_view dosFont, const std::vector<TextPage>& pages, const Paper& paper);
 
 // The bytes as a PostScript string literal, "(" to ")".

@@ -1,5 +1,8 @@
 #include "grvpdf/print_pieces.h"
 
+#include <istream>
+#include <string>
+
 #include "grvpdf/pdf_job.h"
 
 namespace grv {
@@ -36,10 +39,9 @@ bool isStatement(std::string_view line) {
 
 bool isShowpage(std::string_view line) { return trimmed(line) == "showpage"; }
 
-// Where a PostScript print starts on the line from start: past the printer
-// commands (control codes, ESC and the byte after it) that end the print
-// before it; kNone when none starts there.
-std::size_t postScriptOnLine(std::string_view file, std::size_t start) {
+// Past the printer commands (control codes, ESC and the byte after it) that
+// stand at the start of a line from start; kNone when the line ends first.
+std::size_t pastCommands(std::string_view file, std::size_t start) {
   std::size_t at = start;
   while (at < file.size()) {
     char c = file[at];
@@ -52,11 +54,21 @@ std::size_t postScriptOnLine(std::string_view file, std::size_t start) {
       break;
     }
   }
-  if (at >= file.size()) return kNone;
+  return at;
+}
+
+// Where a PostScript print starts on the line from start: past the printer
+// commands that end the print before it; kNone when none starts there.
+std::size_t postScriptOnLine(std::string_view file, std::size_t start) {
+  std::size_t at = pastCommands(file, start);
+  if (at == kNone || at >= file.size()) return kNone;
   std::string_view rest = file.substr(at);
   bool opens = rest.starts_with("%!") || rest.starts_with("/DOSfont") || rest.starts_with("/Courier-Bold");
   return opens && looksLikePostScript(rest) ? at : kNone;
 }
+
+// Enough of a line's start to tell whether a PostScript print opens there.
+constexpr std::size_t kLineHead = 4096, kLongestOpening = 16;
 
 // The end of a text print starting at start: where the next PostScript
 // print starts, or the end of the file.
@@ -117,6 +129,47 @@ std::vector<PrintPiece> splitPrints(std::string_view file) {
     kind = kind == PrintKind::postScript ? PrintKind::text : PrintKind::postScript;
   }
   return pieces;
+}
+
+bool holdsOnlyText(std::istream& file) {
+  std::string head;  // of the line being read, at most kLineHead bytes
+  bool first = true, cut = false;
+  // Whether a PostScript print may open on the line whose start is head.
+  auto mayOpen = [&] {
+    if (first) {
+      std::string_view start = head;
+      while (!start.empty() && (start.front() == ' ' || start.front() == '\t')) start.remove_prefix(1);
+      if (looksLikePostScript(start) || (cut && start.size() < kLongestOpening)) return true;
+    }
+    if (postScriptOnLine(head, 0) != kNone) return true;
+    std::size_t at = pastCommands(head, 0);
+    return cut && at != kNone && at + kLongestOpening > head.size();
+  };
+  char piece[1 << 16];
+  bool blankStart = true;  // only blanks so far: the file may still open as PostScript
+  while (file) {
+    file.read(piece, sizeof piece);
+    for (std::streamsize i = 0; i < file.gcount(); ++i) {
+      char c = piece[i];
+      if (c == '\n' || c == '\r' || c == '\f') {
+        if (blankStart) continue;
+        if (mayOpen()) return false;
+        head.clear();
+        first = cut = false;
+        continue;
+      }
+      if (blankStart && (c == ' ' || c == '\t')) continue;
+      blankStart = false;
+      if (head.size() < kLineHead) {
+        head += c;
+      } else if (!cut) {
+        cut = true;
+        if (mayOpen()) return false;
+      }
+    }
+  }
+  if (file.bad()) return false;
+  return cut || !mayOpen();
 }
 
 }  // namespace grv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,11 @@ struct PrintPiece {
 // where the lines stop being PostScript statements for good (no further
 // showpage before the next PostScript print).
 std::vector<PrintPiece> splitPrints(std::string_view file);
+
+// Whether the file is one text print and nothing else, as splitPrints would
+// find it, read in pieces from the stream's current place to its end
+// without holding more than a line's start: false when a PostScript print
+// may start somewhere (then the whole file is split), or it cannot be read.
+bool holdsOnlyText(std::istream& file);
 
 }  // namespace grv

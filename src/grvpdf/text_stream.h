@@ -4,6 +4,8 @@
 // every other printer command passed over.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,23 @@ struct TextPage {
   // right end in points (0 and 0 for a blank page).
   int linesUsed() const;
   double width() const;
+};
+
+using TextPageSink = std::function<void(TextPage&&)>;
+
+// The line printer fed piece by piece: each page goes to the sink as soon
+// as it ends, so a long stream is never held whole. finish() ends the
+// stream (and its last page, when it leaves a mark).
+class TextStreamLayout {
+ public:
+  TextStreamLayout(const PrinterCommands& commands, int formLines, TextPageSink sink);
+  ~TextStreamLayout();
+  void feed(std::string_view bytes);
+  void finish();
+
+ private:
+  struct Printer;
+  std::unique_ptr<Printer> printer_;
 };
 
 // The pages a line printer with forms of formLines lines gives for the

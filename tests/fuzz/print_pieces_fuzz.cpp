@@ -1,6 +1,9 @@
 // A printer file cut into its prints: the prints lie one after the other and
 // together make the whole file, none of them empty, the kinds alternating,
-// and each PostScript print starts as PostScript does.
+// and each PostScript print starts as PostScript does; a file read in pieces
+// and found to be text alone is one text print when cut.
+#include <sstream>
+
 #include "fuzz_input.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/print_pieces.h"
@@ -20,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += pieces[i].length;
   }
   fuzz::require(at == file.size(), "the prints do not make the whole file");
+  std::istringstream stream(file);
+  if (holdsOnlyText(stream))
+    fuzz::require(pieces.size() <= 1 && (pieces.empty() || pieces[0].kind == PrintKind::text),
+                  "a file read as text alone holds PostScript");
   return 0;
 }

@@ -120,6 +120,26 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
     EXPECT_NE(run.err.find(shown), std::string::npos) << shown << " in " << run.err;
 }
 
+// The DOSfont file is needed for PostScript prints alone: a file of text
+// prints becomes a PDF without it, one with a PostScript print says so.
+TEST(GrvpdfDosFont, NeededForPostScriptOnly) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
+  std::ostringstream out, err;
+  writeBytes(stream, "Smith\r\n\fJones\r\n\f");
+  EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "grvpdf: " + pdf.string() + ": 2 pages\n");
+  EXPECT_EQ(pdfPages(pdf), 2);
+  for (const std::string& file : {kOnePostScriptPage, "Smith\r\n\f" + kOnePostScriptPage}) {
+    writeBytes(stream, file);
+    err.str("");
+    EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 1);
+    EXPECT_NE(err.str().find("the DOSfont file dosfont.ps is not beside the program"), std::string::npos) << err.str();
+    EXPECT_EQ(pdfPages(pdf), 2);  // the older PDF stays as it was
+  }
+}
+
 std::set<std::string> namesIn(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# grvpdf stopped by a signal while Ghostscript works: Ghostscript goes with
-# it, and neither the unfinished PDF nor the temporary folder stays behind.
+# grvpdf stopped by a signal while Ghostscript works, or while it writes a
+# text print itself: Ghostscript goes with it, and neither the unfinished
+# PDF nor the temporary folder stays behind.
 # Killed outright, grvpdf cannot clean up: the kernel ends Ghostscript, and
 # the next run removes what the killed one left.
 #   grvpdf_signals_test.sh GRVPDF
@@ -48,6 +49,27 @@ for sig in TERM INT HUP; do
   gone "$gs" || fail "$sig: Ghostscript $gs still runs"
   [[ -z $(left_behind) ]] || fail "$sig: left behind: $(left_behind)"
   grep -q 'stopped; no PDF was written' "$dir/err" || fail "$sig: $(cat "$dir/err")"
+done
+
+# A long text print, written by grvpdf itself: stopped as it goes.
+printf 'Smith\r\n\f%.0s' $(seq 200000) >"$dir/long.prn"
+hidden_pdf() {  # the new PDF appears under its hidden name
+  for _ in $(seq 200); do
+    compgen -G "$dir/out/.family.pdf.grvpdf-*" >/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+for sig in TERM INT HUP; do
+  "$grvpdf" "$dir/long.prn" "$dir/out/family.pdf" >"$dir/out.txt" 2>"$dir/err" &
+  run=$!
+  hidden_pdf || fail "text $sig: the PDF was not begun"
+  kill "-$sig" "$run"
+  wait "$run"
+  status=$?
+  [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "text $sig: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
+  [[ -z $(left_behind) ]] || fail "text $sig: left behind: $(left_behind)"
+  grep -q 'stopped; no PDF was written' "$dir/err" || fail "text $sig: $(cat "$dir/err")"
 done
 
 "$grvpdf" --time-limit 300 "$dir/loop.prn" "$dir/out/family.pdf" 2>"$dir/err" &

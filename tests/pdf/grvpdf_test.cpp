@@ -230,8 +230,8 @@ TEST(Grvpdf, TextPrinterCommandsFromAnotherPrtoptGrv) {
   options.settingsFile = (dir.path() / "mine.grv").string();
   ASSERT_EQ(grvpdf(options).status, 0);
   EXPECT_NE(pdfText(pdf).find("Plain Bold Plain"), std::string::npos) << pdfText(pdf);
-  // DOSfont-Bold takes its letters from Courier-Bold.
-  EXPECT_NE(commandOutput("pdffonts " + quoted(pdf)).find("Courier-Bold"), std::string::npos);
+  // The bold letters come from the bold face.
+  EXPECT_NE(commandOutput("pdffonts " + quoted(pdf)).find("DejaVuSansMono-Bold"), std::string::npos);
 
   options.settingsFile = (dir.path() / "missing.grv").string();
   GrvpdfRun run = grvpdf(options);

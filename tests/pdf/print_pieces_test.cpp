@@ -1,6 +1,7 @@
 // A printer file cut into its prints of each kind, by offsets into it.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "grvpdf/print_pieces.h"
@@ -64,6 +65,33 @@ TEST(PrintPieces, PostScriptStaysWhole) {
             {{kPs, "%!PS\n72 700 moveto (A) show\nshowpage\n\n%%Trailer\n%%EOF\n"}});
   expectCut("a PostScript print that finishes no page", {{kPs, "/DOSfont findfont\r\n(Smith) show\r\n"}});
   expectCut("/DOSfont inside a text line starts nothing", {{kTx, "Name /DOSfont findfont\r\n\f"}});
+}
+
+// A file read in pieces is found to be text alone exactly when it is one
+// text print when cut; a long line's start decides it as the whole line
+// does, and a PostScript print behind a long text print is found too.
+TEST(PrintPieces, TextAloneReadInPieces) {
+  const std::string longLine(10000, 'x'), many = std::string(200000, 'y') + "\r\n";
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"text alone", kText},
+      {"blanks alone", "  \r\n\t"},
+      {"PostScript alone", kPostScript},
+      {"PostScript after blank lines", "\r\n  " + kPostScript},
+      {"text then PostScript", kText + kPostScript},
+      {"PostScript after printer commands", "Jones\r\n\x12\x1b@" + kPostScript},
+      {"PostScript then text", kPostScript + "showpage\r\n" + kText},
+      {"a long line", kText + longLine + "\r\n" + kText},
+      {"a long line of commands", "\x12" + std::string(5000, '\x0f') + "%!PS\r\n"},
+      {"PostScript behind a long print", many + many + kPostScript},
+      {"a mention of PostScript within a line", "Jones %!PS /DOSfont\r\n"},
+  };
+  for (const auto& [what, file] : files) {
+    std::istringstream stream(file);
+    auto pieces = splitPrints(file);
+    bool oneText = pieces.size() <= 1 && (pieces.empty() || pieces[0].kind == kTx);
+    bool longCommands = what == "a long line of commands";  // undecided from its start: read whole
+    EXPECT_EQ(holdsOnlyText(stream), oneText && !longCommands) << what;
+  }
 }
 
 }  // namespace

@@ -86,6 +86,18 @@ TEST(TextStreamRuns, OtherCommandsArePassedOver) {
   EXPECT_DOUBLE_EQ(runs[2].x, 8 * kNormalPitch);
 }
 
+TEST(TextStreamRuns, AFormFeedReturnsToTheLeftMargin) {
+  // A line feed keeps the column, as on a printer; a form feed does not.
+  auto pages = layoutTextStream("ABC\fXYZ\nUV\f", kDefaults);
+  ASSERT_EQ(pages.size(), 2u);
+  const auto& runs = pages[1].runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "XYZ");
+  EXPECT_DOUBLE_EQ(runs[0].x, 0);
+  EXPECT_EQ(runs[1].text, "UV");
+  EXPECT_DOUBLE_EQ(runs[1].x, 3 * kNormalPitch);
+}
+
 TEST(TextStreamRuns, CommandsComeFromTheSettings) {
   PrinterSettings settings;
   settings.boldOnCommand = commandOf({27, 71});   // ESC G, double strike
@@ -99,6 +111,32 @@ TEST(TextStreamRuns, CommandsComeFromTheSettings) {
   EXPECT_FALSE(runs[0].bold);
   EXPECT_TRUE(runs[1].bold);
   EXPECT_FALSE(runs[2].bold);
+}
+
+// Fed in pieces of any size, commands cut in two included, the stream gives
+// the pages it gives whole.
+TEST(TextStreamPages, FedPieceByPiece) {
+  PrinterSettings settings;
+  settings.boldOnCommand = commandOf({27, 71, 1});
+  settings.boldOffCommand = commandOf({27, 72, 1});
+  std::string stream = "\x0f" "ab\x1bG\x01" "cd\x1bH\x01" "ef\r\n\x12" + lines(70, "gh\x1bGij") + "\fk\x1b";
+  auto whole = layoutTextStream(stream, printerCommandsOf(settings));
+  for (std::size_t piece : {1, 2, 3, 5, 64}) {
+    std::vector<TextPage> pages;
+    TextStreamLayout layout(printerCommandsOf(settings), kDefaultFormLines,
+                            [&](TextPage&& page) { pages.push_back(std::move(page)); });
+    for (std::size_t at = 0; at < stream.size(); at += piece) layout.feed(std::string_view(stream).substr(at, piece));
+    layout.finish();
+    ASSERT_EQ(pages.size(), whole.size()) << piece;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      ASSERT_EQ(pages[p].runs.size(), whole[p].runs.size()) << piece << " page " << p;
+      for (std::size_t r = 0; r < pages[p].runs.size(); ++r) {
+        EXPECT_EQ(pages[p].runs[r].text, whole[p].runs[r].text) << piece;
+        EXPECT_EQ(pages[p].runs[r].bold, whole[p].runs[r].bold) << piece;
+        EXPECT_DOUBLE_EQ(pages[p].runs[r].pitch, whole[p].runs[r].pitch) << piece;
+      }
+    }
+  }
 }
 
 TEST(TextStreamPages, ExtentOfThePrinting) {

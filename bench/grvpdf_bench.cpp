@@ -1,0 +1,183 @@
+// Times grvpdf on text printer files of the sizes families reach: all
+// charts (title page and every chart page, printed by grv's own print menu)
+// of synthetic families of 2,157, 3,000 and 30,000 individuals, and the All
+// People wall chart of the 30,000 (skipped with --no-wall). Each file is
+// made into a PDF by the grvpdf program, and with --ghostscript also as
+// before this program wrote text pages itself: the whole file read and laid
+// out, and the pages interpreted by Ghostscript through DOSfont. Prints the
+// time, the peak memory (of the converting process and what it waited for)
+// and the PDF's size.
+//
+//   grvpdf_bench [--ghostscript] [--no-wall] [--keep DIR] [individuals... | FILE.prn...]
+//
+// --keep DIR keeps the printer files there; printer files named are
+// converted instead of the families' (text printer files of the default
+// printer commands).
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "grvpdf/ghostscript.h"
+#include "grvpdf/pdf_job.h"
+#include "grvpdf/text_stream.h"
+#include "grvprep/grvprep_run.h"
+#include "printer/printer_settings.h"
+#include "support/scratch_dir.h"
+#include "synthetic_family.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Measured {
+  bool ok = false;
+  double seconds = 0, peakMb = 0;
+};
+
+// Runs the action in a child process: its time and its peak memory, or
+// that of a program it waited for when larger.
+Measured inChild(const std::function<int()>& action) {
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = ::fork();
+  if (pid == 0) std::_Exit(action());
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return {};
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds, static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+int runProgram(std::vector<std::string> args, bool quiet = true) {
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (error != 0 || ::waitpid(pid, &status, 0) != pid) return 1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The text pages as grvpdf made them before it wrote PDF itself.
+int ghostscriptPath(const fs::path& printerFile, const fs::path& pdf) {
+  std::string stream = readAll(printerFile);
+  auto pages = grv::layoutTextStream(stream, grv::printerCommandsOf(grv::PrinterSettings{}));
+  std::string job = grv::textPagesJob(readAll(DOSFONT_FILE), pages, grv::kLetter);
+  grv::Ghostscript gs;
+  gs.timeLimit = std::chrono::hours(1);
+  return grv::writePdf(job, pdf, gs).ok ? 0 : 1;
+}
+
+int pdfPages(const fs::path& printerFile) {
+  int pages = 0;
+  grv::TextStreamLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), grv::kDefaultFormLines,
+                               [&](grv::TextPage&&) { ++pages; });
+  std::ifstream in(printerFile, std::ios::binary);
+  std::vector<char> piece(1 << 20);
+  while (in) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    layout.feed(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
+  }
+  layout.finish();
+  return pages;
+}
+
+void report(const char* how, const Measured& m, const fs::path& pdf) {
+  std::error_code ec;
+  double mb = static_cast<double>(fs::file_size(pdf, ec)) / 1e6;
+  if (!m.ok) {
+    std::printf("    %-12s failed\n", how);
+    return;
+  }
+  std::printf("    %-12s %9.2f s %9.1f MB peak, PDF %8.1f MB\n", how, m.seconds, m.peakMb, mb);
+}
+
+void convert(const char* what, const fs::path& printerFile, const fs::path& dir, bool ghostscript,
+             const std::string& keep) {
+  std::error_code ec;
+  if (!keep.empty()) fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing, ec);
+  std::printf("%s: %d pages, printer file %.1f MB\n", what, pdfPages(printerFile),
+              static_cast<double>(fs::file_size(printerFile, ec)) / 1e6);
+  fs::path pdf = dir / "new.pdf";
+  report("grvpdf", inChild([&] { return runProgram({GRVPDF_PROGRAM, printerFile.string(), pdf.string()}); }), pdf);
+  if (ghostscript) {
+    fs::path old = dir / "old.pdf";
+    report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
+  }
+  std::fflush(stdout);
+}
+
+bool familyIn(const fs::path& dir, int individuals) {
+  grv::bench::syntheticFamily(individuals).write(dir);
+  return grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"}).empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool ghostscript = false, wall = true;
+  std::string keep;
+  std::vector<int> families;
+  std::vector<fs::path> files;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--ghostscript") ghostscript = true;
+    else if (arg == "--no-wall") wall = false;
+    else if (arg == "--keep" && i + 1 < argc) keep = argv[++i];
+    else if (arg.ends_with(".prn")) files.emplace_back(arg);
+    else families.push_back(std::atoi(argv[i]));
+  }
+  if (!files.empty()) {
+    grv::fixtures::ScratchDir dir;
+    for (const auto& file : files) convert(file.filename().c_str(), file, dir.path(), ghostscript, keep);
+    return 0;
+  }
+  if (families.empty()) families = {2157, 3000, 30000};
+
+  for (int individuals : families) {
+    grv::fixtures::ScratchDir dir;
+    fs::path prn = dir / ("charts-" + std::to_string(individuals) + ".prn");
+    if (!familyIn(dir.path(), individuals) ||
+        runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "T", "C"}) != 0) {
+      std::fprintf(stderr, "grvpdf_bench: the charts of %d individuals could not be printed\n", individuals);
+      return 1;
+    }
+    convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(), ghostscript, keep);
+  }
+  if (wall) {
+    grv::fixtures::ScratchDir dir;
+    fs::path prn = dir / "wallchart.prn";
+    if (runProgram({WALLPRINT_BENCH_PROGRAM, "30000", "1", prn.string()}) != 0) {
+      std::fprintf(stderr, "grvpdf_bench: the wall chart could not be printed\n");
+      return 1;
+    }
+    convert("All People wall chart, 30,000 individuals", prn, dir.path(), ghostscript, keep);
+  }
+  return 0;
+}

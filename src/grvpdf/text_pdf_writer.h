@@ -1,0 +1,47 @@
+// The pages of a text printer written as a PDF through cairo's PDF surface:
+// the letters from DejaVu Sans Mono (embedded as a subset, so the text can be
+// searched and copied), the box characters, blocks and shades as filled
+// shapes. Pages go to the file as they come, so a long print needs no more
+// memory than one page.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "grvpdf/pdf_job.h"
+#include "grvpdf/text_stream.h"
+
+namespace grv {
+
+// The fonts, from Debian's fonts-dejavu-core.
+inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+inline constexpr const char* kBoldTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+
+struct TextPdfLayout {
+  Paper paper = kLetter;
+  double scale = 1;   // the same for every page, as fitScale gives it
+  std::string title;  // what viewers show as the document's name
+};
+
+class TextPdfWriter {
+ public:
+  // Starts the PDF, written into the open file output (the hidden new PDF
+  // of pdf_files.h, or a print's piece), which stays the caller's to close;
+  // null with the reason in error when it cannot be started.
+  static std::unique_ptr<TextPdfWriter> open(int output, const TextPdfLayout& layout, std::string& error);
+  ~TextPdfWriter();
+  TextPdfWriter(const TextPdfWriter&) = delete;
+  TextPdfWriter& operator=(const TextPdfWriter&) = delete;
+
+  void addPage(const TextPage& page);
+  // Ends the PDF: empty, or why it could not be written.
+  std::string finish();
+
+  struct State;
+
+ private:
+  explicit TextPdfWriter(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace grv
