@@ -23,11 +23,13 @@ std::string joined(const std::string& a, const std::string& b) {
 }
 
 // The name index groups by the surname in capitals ("ZZZ" for none) and
-// orders each group by given names and birth year, a missing year (middle
-// dots) after every digit; the first record decides between equals.
-std::string indexOrder(const FindRow& row) {
+// orders each group by its entry: both given names with one blank between
+// them (even when the second is empty), a blank and the birth year, a
+// missing year (middle dots) after every digit; the first record decides
+// between equals.
+std::string indexOrder(const FindRow& row, const std::string& given1, const std::string& given2) {
   std::string surname = row.surname.empty() ? std::string("ZZZ") : row.surname;
-  std::string given = row.givenNames.empty() ? std::string("ZZZ") : row.givenNames;
+  std::string given = given1.empty() && given2.empty() ? std::string("ZZZ") : given1 + " " + given2;
   std::string year = row.born.empty() ? repeated(cp437("·"), static_cast<int>(kYearWidth)) : row.born;
   return surname + '\0' + upperCase(given + " " + year);
 }
@@ -95,9 +97,11 @@ void FindList::build() {
       FindRow row;
       row.record = head;
       row.surname = upperCase(names_.nameText(p.surname));
-      row.givenNames = joined(names_.nameText(p.givenName1), names_.nameText(p.givenName2));
+      const std::string given1 = names_.nameText(p.givenName1), given2 = names_.nameText(p.givenName2);
+      row.givenNames = joined(given1, given2);
       row.born = yearOf(p.birth.date);
       row.died = yearOf(p.death.date);
+      row.order = indexOrder(row, given1, given2);
       rows_.push_back(std::move(row));
     }
     FindRow& row = rows_[static_cast<std::size_t>(at)];
@@ -108,7 +112,6 @@ void FindList::build() {
   std::erase_if(rows_, [](const FindRow& r) { return r.surname.empty() && r.givenNames.empty(); });
   for (FindRow& r : rows_) {
     r.words = nameWords(r.givenNames + " " + r.surname);
-    r.order = indexOrder(r);
   }
   std::sort(rows_.begin(), rows_.end(), [](const FindRow& a, const FindRow& b) {
     if (a.order != b.order) return a.order < b.order;

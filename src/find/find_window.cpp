@@ -84,7 +84,7 @@ int FindWindow::findPerson() {
 
 void FindWindow::drawFrame() {
   const int bar = attribute(colors_.barColor, colors_.barBack);
-  screen_.writeDirect(cp437("┤Find a Person├"), kTop, kLeft + 2, bar);
+  screen_.writeDirect(cp437("┤Find a Person├"), kTop, kLeft + 1, bar);
   screen_.writeDirect("Name or year:", kFieldRow, kListColumn, bar);
   screen_.writeDirect(fitted("Surname", kSurnameWidth) + " " + fitted("Given names", kGivenWidth) + " " +
                           "Born-Died" + " " + "Chart page",

@@ -71,6 +71,22 @@ TEST_F(FindListTest, NothingTypedListsEveryoneInTheIndexOrder) {
   EXPECT_EQ(all.back(), "Henry");
 }
 
+// The index puts a blank between the two given names even when the second
+// is empty, so John without a birth year comes before John Henry there.
+TEST(FindListOrder, GivenNamesWithoutAYearAsTheIndexOrdersThem) {
+  FamilyFile f;
+  f.person(1, "John", "Henry", "Moor", 'M', 1850);
+  f.person(2, "John", "", "Moor", 'M');
+  f.person(3, "John", "", "Moor", 'M', 1860);
+  f.person(4, "Ann", "", "Moor", 'F');
+  ChartFixture fixture;
+  fixture.load(f);
+  FindList list{fixture.persons, fixture.names};
+  std::vector<std::string> rows;
+  for (const FindRow& r : list.rows()) rows.push_back(r.givenNames + " " + r.born);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Ann ", "John 1860", "John ", "John Henry 1850"}));
+}
+
 TEST_F(FindListTest, WhereEachPersonIsAndWhereEnterLeads) {
   struct Case {
     std::string typed;

@@ -36,7 +36,8 @@ std::string listRow(SessionFixture& f, int k) { return f.h.text(FindWindow::kFir
 TEST(FindWindow, OpensOverThePageInTheBarColoursAndListsEveryone) {
   SessionFixture f;
   f.startWith(findFamily(), {"F"});
-  EXPECT_EQ(f.h.text(2, 3, 20), "┌─┤Find a Person├───");
+  // The title stands next to the corner, as in every other framed window.
+  EXPECT_EQ(f.h.text(2, 3, 20), "┌┤Find a Person├────");
   EXPECT_EQ(f.h.text(2, 78, 1), "┐");
   EXPECT_EQ(f.h.text(23, 3, 3), "└──");
   EXPECT_EQ(f.h.text(3, 5, 13), "Name or year:");
@@ -142,7 +143,7 @@ TEST(FindWindow, APersonWithNoPageAndAnEmptyListBeepOnEnter) {
   EXPECT_EQ(textAt(at.shots[10], 5, 5, 72),
             "                 Henry                1491-1547 on no chart page        ");
   EXPECT_EQ(f.h.speaker.beeps(), 3u);  // Enter twice, and Down with no one listed
-  EXPECT_EQ(f.h.text(2, 5, 14), "┤Find a Person");  // the window stays open
+  EXPECT_EQ(f.h.text(2, 4, 14), "┤Find a Person");  // the window stays open
   EXPECT_EQ(f.session.mainScreen.currentPage, 1);
 }
 
