@@ -91,7 +91,7 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
     ShownPages shown = shownPages(stream.text);
     if (shown.pages == 0) return fail(err, "the PostScript in " + input + " finishes no page (no showpage)");
     pages = shown.pages;
-    job = postScriptJob(font.text, shown.stream, options.paper);
+    job = postScriptJob(font.text, shown.stream, options.paper, options.fitPages);
   } else {
     auto commands = commandsFor(options, err);
     if (!commands) return 1;
