@@ -16,6 +16,9 @@ struct GrvpdfOptions {
   Paper paper = kLetter;
   bool fitPages = false;               // --paper fit: every page as large as what it holds
   std::optional<Paper> tileSheets;     // --tile: pages cut into sheets of this paper
+  // The largest side of a fitted page in the PDF's units (200 inches); the
+  // tiles are cut from a PDF without that limit, which only they read.
+  double largestPageSide = 14400;
   std::optional<std::string> settingsFile;  // prtopt.grv of the current folder when not given
   int formLines = kDefaultFormLines;
   bool help = false;

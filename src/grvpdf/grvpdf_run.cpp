@@ -7,6 +7,7 @@
 #include "grvpdf/ghostscript.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/text_stream.h"
+#include "grvpdf/tiled_run.h"
 #include "host/dos_files.h"
 #include "printer/printer_settings.h"
 
@@ -74,6 +75,7 @@ std::optional<fs::path> findDosFont(const fs::path& programDir) {
 
 int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::ostream& out, std::ostream& err,
               const std::string& ghostscript) {
+  if (options.tileSheets) return runTiledGrvpdf(options, dosFontFile, out, err, ghostscript);
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
   FileText stream = readFile(input);
@@ -91,7 +93,7 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
     ShownPages shown = shownPages(stream.text);
     if (shown.pages == 0) return fail(err, "the PostScript in " + input + " finishes no page (no showpage)");
     pages = shown.pages;
-    job = postScriptJob(font.text, shown.stream, options.paper, options.fitPages);
+    job = postScriptJob(font.text, shown.stream, options.paper, options.fitPages, options.largestPageSide);
   } else {
     auto commands = commandsFor(options, err);
     if (!commands) return 1;

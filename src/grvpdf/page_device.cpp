@@ -23,9 +23,9 @@ constexpr const char* kCommon = R"(/grvSetPageDevice /setpagedevice load def
 
 // With fit: the page as large as asked, in units of u points, u the least
 // whole number that brings each side within the largest a PDF page may be.
-std::string fitDevice() {
+std::string fitDevice(double largestSide) {
   return "/grvPageDevice {\n"
-         "  2 copy 2 copy lt { exch } if pop " + number(kLargestPdfSide) +
+         "  2 copy 2 copy lt { exch } if pop " + number(largestSide) +
          " div ceiling cvi dup 1 lt { pop 1 } if\n"
          "  3 1 roll 2 index div exch 2 index div exch 3 -1 roll\n"
          "  << /PageSize 5 -2 roll 2 array astore /BeginPage [ /pop cvx 1 7 index div dup /scale cvx ] cvx\n"
@@ -46,8 +46,8 @@ std::string paperDevice(const Paper& paper) {
 
 }  // namespace
 
-std::string pageDeviceProlog(const Paper& paper, bool fitPages) {
-  return kCommon + (fitPages ? fitDevice() : paperDevice(paper)) + "<< /PageSize [612 792] >> setpagedevice\n";
+std::string pageDeviceProlog(const Paper& paper, bool fitPages, double largestSide) {
+  return kCommon + (fitPages ? fitDevice(largestSide) : paperDevice(paper)) + "<< /PageSize [612 792] >> setpagedevice\n";
 }
 
 }  // namespace grv

@@ -17,6 +17,8 @@ namespace grv {
 inline constexpr double kLargestPdfSide = 14400;
 
 // PostScript to run before the stream: it takes charge of setpagedevice.
-std::string pageDeviceProlog(const Paper& paper, bool fitPages);
+// largestSide: what a fitted page may measure in its units before the units
+// grow.
+std::string pageDeviceProlog(const Paper& paper, bool fitPages, double largestSide = kLargestPdfSide);
 
 }  // namespace grv

@@ -96,9 +96,10 @@ double fitScale(double width, double height, const Paper& paper) {
   return scale;
 }
 
-std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper, bool fitPages) {
+std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper, bool fitPages,
+                          double largestSide) {
   std::string job(dosFont);
-  job += "\n" + pageDeviceProlog(paper, fitPages);
+  job += "\n" + pageDeviceProlog(paper, fitPages, largestSide);
   job += stream;
   job += "\n";
   return job;

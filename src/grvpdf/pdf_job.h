@@ -42,8 +42,9 @@ double fitScale(double width, double height, const Paper& paper);
 // The job for a PostScript printer stream: on letter or A4 every page (letter
 // unless the stream sets its own size) is scaled down to fit the paper and set
 // at its top; with fitPages every page is as large as the stream makes it.
+// largestSide: see pageDeviceProlog.
 std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper,
-                          bool fitPages = false);
+                          bool fitPages = false, double largestSide = 14400);
 
 // The job for the pages of a text printer stream.
 std::string textPagesJob(std::string_view dosFont, const std::vector<TextPage>& pages, const Paper& paper);
