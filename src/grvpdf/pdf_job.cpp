@@ -71,7 +71,9 @@ std::string pageProgram(const TextPage& page, const Paper& paper, double scale) 
 
 bool looksLikePostScript(std::string_view stream) {
   while (!stream.empty() && isBlank(stream.front())) stream.remove_prefix(1);
-  return stream.starts_with("%!") || stream.starts_with("/DOSfont") || stream.starts_with("/Courier-Bold");
+  // A poster print starts by setting its page size.
+  return stream.starts_with("%!") || stream.starts_with("/DOSfont") || stream.starts_with("/Courier-Bold") ||
+         stream.starts_with("<< /PageSize") || stream.starts_with("<</PageSize");
 }
 
 ShownPages shownPages(std::string_view stream) {

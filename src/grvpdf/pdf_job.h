@@ -23,7 +23,8 @@ inline constexpr Paper kA4{"a4", 595, 842};
 inline constexpr double kPrintLeft = 18;
 
 // A PostScript printer stream as grv writes it: it starts with a font
-// selection (or a PostScript header, when the DOSfont file was sent first).
+// selection or a page size (or a PostScript header, when the DOSfont file was
+// sent first).
 bool looksLikePostScript(std::string_view stream);
 
 // The stream up to and with its last showpage, and the number of pages it

@@ -189,10 +189,6 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     return true;
   };
   std::string failure = replaceFileWhole(out, write);
-  document.reset();
-  // cairo's font caches, which hold fontconfig's patterns, let go: this
-  // run's last use of cairo.
-  cairo_debug_reset_static_data();
   if (tiled.sheets == 0)
     tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
                                    : "none of the pages has anything on it: no sheet to print";

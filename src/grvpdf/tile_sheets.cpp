@@ -128,9 +128,12 @@ void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const st
   std::string name = pieceName(row, column);
   startSheet(grid.sheetWidth, grid.sheetHeight, name);
   cairo_set_source_rgb(cr_, 0, 0, 0);
-  text(name, kSheetMargin + kHalfOverlap + kMarkGap, kSheetMargin - kMarkGap - 2, kLabelSize, true);
-  text("page " + std::to_string(page.number), grid.sheetWidth - kSheetMargin - 40, kSheetMargin - kMarkGap - 2,
-       kNoteSize);
+  double baseline = kSheetMargin - kMarkGap - 2;
+  text(name, kSheetMargin + kHalfOverlap + kMarkGap, baseline, kLabelSize, true);
+  cairo_rel_move_to(cr_, kNoteSize, 0);
+  cairo_set_font_size(cr_, kNoteSize);
+  cairo_select_font_face(cr_, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_show_text(cr_, ("page " + std::to_string(page.number)).c_str());
   cutMarks(grid, column > 0, column + 1 < grid.columns, row > 0, row + 1 < grid.rows);
   neighbourNames(grid, inked, row, column);
   // The piece and half the overlap round it.
