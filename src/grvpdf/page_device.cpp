@@ -12,10 +12,17 @@ std::string number(double value) {
 }
 
 // Common to both: the job's own setpagedevice, with the size it asks for
-// handed to grvPageDevice (w h -> the device keys for that page); and the
-// page's UserUnit, given to the PDF writer as each page is shown.
+// handed to grvPageDevice (w h -> the device keys for that page); the
+// page's UserUnit, given to the PDF writer as each page is shown; and a box
+// character of each DOSfont shown outside every page: Ghostscript writes
+// the Unicode of a font's characters into the PDF only for a font that
+// shows one of its characters named by number (the box characters), and
+// without it a page of letters alone loses its text where the PDF is
+// redrawn (the tiles).
 constexpr const char* kCommon = R"(/grvSetPageDevice /setpagedevice load def
 /grvUserUnit { dup 1 gt { 1 dict dup /UserUnit 4 -1 roll put [ {ThisPage} 3 -1 roll /PUT pdfmark } { pop } ifelse } bind def
+/grvNameCharacters { gsave /DOSfont findfont 1 scalefont setfont -100 -100 moveto (\304) show
+  /DOSfont-Bold findfont 1 scalefont setfont (\304) show grestore } bind def
 /grvPageEnd { exch dup 0 eq { exch grvUserUnit } { exch pop } ifelse exch pop 2 ne } bind def
 /setpagedevice { dup /PageSize known { dup length 3 add dict copy dup /PageSize get aload pop grvPageDevice
   { 2 index 3 1 roll put } forall } if grvSetPageDevice } bind def
@@ -28,7 +35,7 @@ std::string fitDevice(double largestSide) {
          "  2 copy 2 copy lt { exch } if pop " + number(largestSide) +
          " div ceiling cvi dup 1 lt { pop 1 } if\n"
          "  3 1 roll 2 index div exch 2 index div exch 3 -1 roll\n"
-         "  << /PageSize 5 -2 roll 2 array astore /BeginPage [ /pop cvx 1 7 index div dup /scale cvx ] cvx\n"
+         "  << /PageSize 5 -2 roll 2 array astore /BeginPage [ /pop cvx 1 7 index div dup /scale cvx /grvNameCharacters cvx ] cvx\n"
          "     /EndPage [ 7 index /grvPageEnd cvx ] cvx >> exch pop\n"
          "} bind def\n";
 }
@@ -39,7 +46,7 @@ std::string paperDevice(const Paper& paper) {
   return "/grvPageDevice {\n"
          "  2 copy " + h + " exch div exch " + w + " exch div 2 copy gt { exch } if pop dup 1 gt { pop 1 } if\n"
          "  exch 1 index mul " + h + " exch sub exch 3 -1 roll pop\n"
-         "  << /PageSize [" + w + " " + h + "] /BeginPage [ /pop cvx 0 8 index /translate cvx 9 index dup /scale cvx ] cvx\n"
+         "  << /PageSize [" + w + " " + h + "] /BeginPage [ /pop cvx 0 8 index /translate cvx 9 index dup /scale cvx /grvNameCharacters cvx ] cvx\n"
          "     /EndPage [ 1 /grvPageEnd cvx ] cvx >> 3 1 roll pop pop\n"
          "} bind def\n";
 }

@@ -81,7 +81,7 @@ std::string posterWithBlankCorner() {
     for (int column = 0; column < 4; ++column)
       if (row == 0 || column < 2)
         body += nameAt(column * kPieceWidth + 40, kPosterHeight - row * kPieceHeight - 40,
-                       "\xC9\xCD Name" + pieceName(row, column) + " \xCD\xBB");
+                       "Name" + pieceName(row, column));
   body += "500 900 8 100 rectfill\r\n";  // x 500 to 508 from the left, 300 to 400 from the top
   return postScriptPoster(kPosterWidth, kPosterHeight, body);
 }
@@ -109,7 +109,7 @@ TEST_F(Tiles, BlankPiecesAreLeftOutAndTheRestNamedInReadingOrder) {
   for (int sheet = 0; sheet < 6; ++sheet) {
     std::string text = pdfText(pdf, sheet + 2), name = kKept[sheet];
     EXPECT_NE(text.find(name + " page 1"), std::string::npos) << text;
-    EXPECT_NE(text.find("\u2554\u2550 Name" + name), std::string::npos) << text;  // the names stay text
+    EXPECT_NE(text.find("Name" + name), std::string::npos) << text;  // the names stay text
   }
   // Each sheet names its neighbours; a neighbour left out is said to be.
   std::string a2 = pdfText(pdf, 3), b2 = pdfText(pdf, 7);
