@@ -1,5 +1,7 @@
 #include "grvpdf/ghostscript.h"
 
+#include "grvpdf/private_temp_dir.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -88,21 +90,6 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   out.push_back(nullptr);
   return out;
 }
-
-// A new empty folder in the system's temporary folder, removed with all it
-// holds when it goes out of scope.
-struct PrivateTempDir {
-  fs::path path;
-  PrivateTempDir() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "grvpdf-XXXXXX").string();
-    if (!ec && ::mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~PrivateTempDir() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
-};
 
 Spawned spawnGhostscript(const std::string& program, std::vector<std::string> args,
                          std::vector<std::string> env, int input, int log) {

@@ -169,6 +169,7 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     return tiled;
   }
   std::string title = documentTitle(document.get());
+  bool drawn = false;
   auto write = [&](int fd, std::string& reason) {
     Output output{fd};
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeOut, &output, paper.width, paper.height);
@@ -177,6 +178,7 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     {
       SheetWriter writer(surface, title);
       drawSheets(document.get(), paper, writer, tiled);
+      drawn = true;
     }
     cairo_surface_finish(surface);
     cairo_status_t status = cairo_surface_status(surface);
@@ -189,7 +191,7 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     return true;
   };
   std::string failure = replaceFileWhole(out, write);
-  if (tiled.sheets == 0)
+  if (drawn && tiled.sheets == 0)
     tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
                                    : "none of the pages has anything on it: no sheet to print";
   else

@@ -1,32 +1,16 @@
 #include "grvpdf/tiled_run.h"
 
-#include <stdlib.h>
-
 #include <ostream>
 #include <sstream>
 
 #include "grvpdf/grvpdf_run.h"
 #include "grvpdf/pdf_tiles.h"
+#include "grvpdf/private_temp_dir.h"
 
 namespace grv {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A new empty folder of the system's temporary folder, removed with what it
-// holds when it goes out of scope.
-struct ScratchFolder {
-  fs::path path;
-  ScratchFolder() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "grvpdf-tiles-XXXXXX").string();
-    if (!ec && ::mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
-};
 
 std::string counted(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -53,7 +37,7 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, st
     err << "grvpdf: the PDF would replace the printer file " << options.printerFile << "\n";
     return 1;
   }
-  ScratchFolder scratch;
+  PrivateTempDir scratch;
   if (scratch.path.empty()) {
     err << "grvpdf: cannot make a temporary folder\n";
     return 1;

@@ -217,6 +217,23 @@ TEST_F(TilesRefused, APageWithNothingOnIt) {
   }
 }
 
+TEST_F(TilesRefused, NoPlaceForTheSheets) {
+  GRV_NEED_PDF_TOOLS();
+  std::string poster = posterWithBlankCorner();
+  writeBytes(stream, poster);
+  for (auto [target, message] : {std::pair{dir.path() / "missing" / "tiles.pdf", "does not exist"},
+                                 std::pair{stream, "would replace the printer file"}}) {
+    GrvpdfOptions options = optionsFor(stream, target);
+    options.tileSheets = kLetter;
+    GrvpdfRun run = grvpdf(options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(readText(stream), poster);
+  EXPECT_EQ(readText(pdf), "an older PDF");
+  EXPECT_EQ(files(), (std::set<fs::path>{pdf, stream}));
+}
+
 TEST_F(TilesRefused, APdfWithoutPagesOrNoPdf) {
   GRV_NEED_PDF_TOOLS();
   fs::path empty = dir.path() / "empty.pdf", notPdf = dir.path() / "not.pdf";
