@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace grv {
 namespace {
@@ -179,7 +180,7 @@ void SheetWriter::neighbourNames(const TileGrid& grid, const std::vector<bool>& 
     const char* where;
     double x, y, angle;
   };
-  const double quarter = M_PI / 2;
+  const double quarter = std::numbers::pi / 2;
   for (const Side& side : {Side{row - 1, column, "above: ", middleX, nearTop, 0},
                            Side{row + 1, column, "below: ", middleX, nearBottom, 0},
                            Side{row, column - 1, "left: ", kSheetMargin / 2, middleY, -quarter},
