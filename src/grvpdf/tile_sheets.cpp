@@ -50,8 +50,10 @@ void SheetWriter::text(const std::string& words, double x, double y, double size
   cairo_show_text(cr_, words.c_str());
 }
 
-// Centred on (x, y), turned by angle (radians), shrunk to fit the sheet.
-void SheetWriter::centredText(const std::string& words, double x, double y, double size, double angle) {
+// Centred on (x, y), turned by angle (radians), and no wider than widest
+// where that is given.
+void SheetWriter::centredText(const std::string& words, double x, double y, double size, double angle,
+                              double widest) {
   cairo_save(cr_);
   cairo_translate(cr_, x, y);
   cairo_rotate(cr_, angle);
@@ -59,6 +61,11 @@ void SheetWriter::centredText(const std::string& words, double x, double y, doub
   cairo_set_font_size(cr_, size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr_, words.c_str(), &extents);
+  if (widest > 0 && extents.x_advance > widest) {
+    size *= widest / extents.x_advance;
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents(cr_, words.c_str(), &extents);
+  }
   cairo_move_to(cr_, -extents.x_advance / 2, size / 3);
   cairo_show_text(cr_, words.c_str());
   cairo_restore(cr_);
@@ -85,7 +92,7 @@ void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const
                         ", columns 1 to " + std::to_string(grid.columns);
   if (kept < grid.pieces()) heading += "; " + std::to_string(grid.pieces() - kept) + " blank ones left out (crossed)";
   cairo_set_source_rgb(cr_, 0, 0, 0);
-  centredText(heading, width / 2, kSheetMargin / 2, kNoteSize);
+  centredText(heading, width / 2, kSheetMargin / 2, kNoteSize, 0, width - 2 * kSheetMargin);
   double scale = std::min((width - 2 * kSheetMargin) / across, (height - 2 * kSheetMargin) / down);
   cairo_translate(cr_, (width - across * scale) / 2, kSheetMargin);
   cairo_save(cr_);

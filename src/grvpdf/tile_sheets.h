@@ -44,7 +44,7 @@ class SheetWriter {
   void neighbourNames(const TileGrid& grid, const std::vector<bool>& inked, int row, int column);
   void overviewGrid(const TileGrid& grid, const std::vector<bool>& inked, double scale);
   void text(const std::string& words, double x, double y, double size, bool bold = false);
-  void centredText(const std::string& words, double x, double y, double size, double angle = 0);
+  void centredText(const std::string& words, double x, double y, double size, double angle = 0, double widest = 0);
 
   cairo_surface_t* pdf_;
   cairo_t* cr_;
