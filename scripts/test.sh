@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev tmux ghostscript poppler-utils clang \
+  libpoppler-glib-dev libcairo2-dev \
   libclang-rt-14-dev
 
 build=${GRV_BUILD_DIR:-build/test}

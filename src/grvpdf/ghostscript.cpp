@@ -1,5 +1,7 @@
 #include "grvpdf/ghostscript.h"
 
+#include "grvpdf/private_temp_dir.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>

@@ -17,6 +17,7 @@
 #include "grvpdf/print_pieces.h"
 #include "grvpdf/stop_signals.h"
 #include "grvpdf/text_stream.h"
+#include "grvpdf/tiled_run.h"
 #include "host/dos_files.h"
 #include "printer/printer_settings.h"
 
@@ -126,7 +127,10 @@ PrintPdf convertPostScriptPrint(Conversion& conversion, std::string_view print, 
   ShownPages shown = shownPages(print);
   if (shown.pages == 0) return blankPrint("the PostScript in " + conversion.options.printerFile +
                                           " finishes no page (no showpage)");
-  return withGhostscript(conversion, postScriptJob(conversion.dosFont, shown.stream, conversion.options.paper),
+  const GrvpdfOptions& options = conversion.options;
+  return withGhostscript(conversion,
+                         postScriptJob(conversion.dosFont, shown.stream, options.paper, options.fitPages,
+                                       options.largestPageSide),
                          shown.pages, output);
 }
 
@@ -199,6 +203,7 @@ std::optional<fs::path> findDosFont(const fs::path& programDir) {
 
 int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::ostream& out, std::ostream& err,
               const std::string& ghostscript) {
+  if (options.tileSheets) return runTiledGrvpdf(options, dosFontFile, out, err, ghostscript);
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
   FileText stream = readFile(input);

@@ -31,6 +31,7 @@ bool isStatement(std::string_view line) {
   line = trimmed(line);
   if (line.empty()) return false;
   return line == "showpage" || line[0] == '%' || line[0] == '/' ||
+         (line.starts_with("<<") && line.ends_with(" setpagedevice")) ||
          (line[0] == '(' && line.ends_with(") show")) || isNumberStatement(line);
 }
 
@@ -54,8 +55,8 @@ std::size_t postScriptOnLine(std::string_view file, std::size_t start) {
   }
   if (at >= file.size()) return kNone;
   std::string_view rest = file.substr(at);
-  bool opens = rest.starts_with("%!") || rest.starts_with("/DOSfont") || rest.starts_with("/Courier-Bold");
-  return opens && looksLikePostScript(rest) ? at : kNone;
+  // At the start of the line itself: not after blanks.
+  return rest.front() != ' ' && looksLikePostScript(rest) ? at : kNone;
 }
 
 // The end of a text print starting at start: where the next PostScript
