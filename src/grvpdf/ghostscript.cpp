@@ -1,7 +1,5 @@
 #include "grvpdf/ghostscript.h"
 
-#include "grvpdf/private_temp_dir.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,8 +13,9 @@
 #include <cstring>
 #include <sstream>
 
-#include "grvpdf/pdf_files.h"
 #include "grvpdf/stop_signals.h"
+#include "grvpdf/work_folder.h"
+#include "host/whole_file.h"
 
 extern char** environ;
 
@@ -321,15 +320,14 @@ PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs)
   fs::path absolute = fs::absolute(target, ec);
   if (ec || !fs::is_directory(absolute.parent_path(), ec))
     return failure("the folder of " + target.string() + " does not exist");
-  HiddenPdf fresh(absolute);
-  if (!fresh.made()) return failure("cannot write in the folder of " + target.string() + ": " + std::strerror(errno));
+  StagedFile fresh(absolute);
+  if (!fresh.ok()) return failure(fresh.error());
   WorkFolder work;
   if (work.path().empty()) return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
   if (gs.tempDir.empty()) gs.tempDir = work.path();
   PdfResult result = writePdfFromJob(gs, job, fresh.fd());
   if (!result.ok) return result;
-  if (std::string error = fresh.putInPlace(); !error.empty())
-    return failure("cannot write " + target.string() + ": " + error);
+  if (!fresh.commit()) return failure(fresh.error());
   return result;
 }
 

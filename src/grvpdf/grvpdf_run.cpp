@@ -12,13 +12,14 @@
 
 #include "grvpdf/ghostscript.h"
 #include "grvpdf/page_progress.h"
-#include "grvpdf/pdf_files.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/print_pieces.h"
 #include "grvpdf/stop_signals.h"
 #include "grvpdf/text_stream.h"
 #include "grvpdf/tiled_run.h"
+#include "grvpdf/work_folder.h"
 #include "host/dos_files.h"
+#include "host/whole_file.h"
 #include "printer/printer_settings.h"
 
 namespace grv {
@@ -158,13 +159,13 @@ std::string describe(const PrintPiece& piece, std::size_t number, std::size_t co
 
 // The PDF of a file of several prints: each print on its own, then joined.
 PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std::vector<PrintPiece>& pieces,
-                       const fs::path& work, const std::string& title, int output) {
+                       const WorkFolder& work, const std::string& title, int output) {
   std::vector<fs::path> pdfs;
   int pages = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (int sig = stopSignalWaiting()) return {false, false, "stopped", 0, sig};
-    fs::path made;
-    int fd = createUniqueFile(work, "print-" + std::to_string(i + 1) + "-", made);
+    fs::path made = work.path() / ("print-" + std::to_string(i + 1) + ".pdf");
+    int fd = work.createFile(made.filename());
     if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0};
     conversion.label = "print " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": ";
     PrintPdf pdf = convertPrint(conversion, pieces[i].kind, pieces[i].in(file), fd);
@@ -219,10 +220,9 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
   fs::path target = fs::absolute(options.pdfFile, ec);
   if (ec || !fs::is_directory(target.parent_path(), ec))
     return fail(err, input + ": the folder of " + options.pdfFile + " does not exist");
-  removeLeftoversOfDeadRuns(target);
-  HiddenPdf fresh(target);
-  if (!fresh.made())
-    return fail(err, input + ": cannot write in the folder of " + options.pdfFile + ": " + std::strerror(errno));
+  removeLeftoverWorkFolders();
+  StagedFile fresh(target);
+  if (!fresh.ok()) return fail(err, input + ": " + fresh.error());
   WorkFolder work;
   std::error_code madeTemp;
   if (work.path().empty() || !fs::create_directory(work.path() / "gs", madeTemp))
@@ -240,11 +240,10 @@ int runGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, std::os
   std::vector<PrintPiece> pieces = splitPrints(stream.text);
   PrintPdf pdf = pieces.size() == 1
                      ? convertPrint(conversion, pieces[0].kind, stream.text, fresh.fd())
-                     : convertPrints(conversion, stream.text, pieces, work.path(), title, fresh.fd());
+                     : convertPrints(conversion, stream.text, pieces, work, title, fresh.fd());
   if (pdf.stopSignal != 0) return fail(err, input + ": stopped; no PDF was written");
   if (!pdf.ok) return pdf.message.empty() ? 1 : fail(err, pdf.blank ? pdf.message : input + ": " + pdf.message);
-  if (std::string error = fresh.putInPlace(); !error.empty())
-    return fail(err, input + ": cannot write " + options.pdfFile + ": " + error);
+  if (!fresh.commit()) return fail(err, input + ": " + fresh.error());
   out << "grvpdf: " << options.pdfFile << ": " << pdf.pages << (pdf.pages == 1 ? " page" : " pages") << "\n";
   return 0;
 }

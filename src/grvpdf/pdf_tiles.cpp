@@ -16,7 +16,7 @@
 
 #include "grvpdf/tile_grid.h"
 #include "grvpdf/tile_sheets.h"
-#include "grvpdf/whole_file.h"
+#include "host/whole_file.h"
 
 namespace grv {
 namespace {
@@ -97,26 +97,12 @@ std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
   return inked;
 }
 
-struct Output {
-  int fd = -1;
-  bool failed = false;
-  int error = 0;
-};
-
+// cairo's output into the new file; a failure (a full disk) is kept in the
+// file's error.
 cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
-  auto* output = static_cast<Output*>(closure);
-  while (length > 0 && !output->failed) {
-    ssize_t n = ::write(output->fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      output->failed = true;
-      output->error = errno;
-      break;
-    }
-    data += n;
-    length -= static_cast<unsigned int>(n);
-  }
-  return output->failed ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+  auto* output = static_cast<StagedFile*>(closure);
+  return output->write({reinterpret_cast<const char*>(data), length}) ? CAIRO_STATUS_SUCCESS
+                                                                       : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // Every page of the document onto the sheets; the counts go into tiled.
@@ -171,33 +157,30 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     return tiled;
   }
   std::string title = documentTitle(document.get());
-  bool drawn = false;
-  auto write = [&](int fd, std::string& reason) {
-    Output output{fd};
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeOut, &output, paper.width, paper.height);
-    if (!title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
-    {
-      SheetWriter writer(surface, title);
-      drawSheets(document.get(), paper, writer, tiled);
-      drawn = true;
-    }
-    cairo_surface_finish(surface);
-    cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (tiled.sheets == 0) return false;
-    if (output.failed || status != CAIRO_STATUS_SUCCESS) {
-      reason = output.failed ? std::strerror(output.error) : cairo_status_to_string(status);
-      return false;
-    }
-    return true;
-  };
-  std::string failure = replaceFileWhole(out, write);
-  if (drawn && tiled.sheets == 0)
+  StagedFile output(out);
+  if (!output.ok()) {
+    tiled.error = output.error();
+    return tiled;
+  }
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeOut, &output, paper.width, paper.height);
+  if (!title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
+  {
+    SheetWriter writer(surface, title);
+    drawSheets(document.get(), paper, writer, tiled);
+  }
+  cairo_surface_finish(surface);
+  cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (tiled.sheets == 0)
     tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
                                    : "none of the pages has anything on it: no sheet to print";
-  else
-    tiled.error = failure;
+  else if (!output.ok())
+    tiled.error = output.error();
+  else if (status != CAIRO_STATUS_SUCCESS)
+    tiled.error = "cannot write " + out.string() + ": " + cairo_status_to_string(status);
+  else if (!output.commit())
+    tiled.error = output.error();
   return tiled;
 }
 

@@ -5,7 +5,7 @@
 
 #include "grvpdf/grvpdf_run.h"
 #include "grvpdf/pdf_tiles.h"
-#include "grvpdf/private_temp_dir.h"
+#include "grvpdf/work_folder.h"
 
 namespace grv {
 namespace {
@@ -37,8 +37,13 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, st
     err << "grvpdf: the PDF would replace the printer file " << options.printerFile << "\n";
     return 1;
   }
-  PrivateTempDir scratch;
-  if (scratch.path.empty()) {
+  // Said before the conversion, which may take long.
+  if (fs::path folder = fs::absolute(target, ec).parent_path(); ec || !fs::is_directory(folder, ec)) {
+    err << "grvpdf: " << options.printerFile << ": the folder of " << options.pdfFile << " does not exist\n";
+    return 1;
+  }
+  WorkFolder scratch;
+  if (scratch.path().empty()) {
     err << "grvpdf: cannot make a temporary folder\n";
     return 1;
   }
@@ -46,7 +51,7 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const fs::path& dosFontFile, st
   GrvpdfOptions untiled = options;
   untiled.tileSheets.reset();
   untiled.largestPageSide = 1e9;
-  untiled.pdfFile = (scratch.path / target.filename()).string();
+  untiled.pdfFile = (scratch.path() / target.filename()).string();
   std::ostringstream quiet;
   if (int status = runGrvpdf(untiled, dosFontFile, quiet, err, ghostscript); status != 0) return status;
   TiledPdf tiled = tilePdf(untiled.pdfFile, target, *options.tileSheets);
