@@ -96,12 +96,13 @@ struct PrintPdf {
   std::string message;
   int pages = 0;
   int stopSignal = 0;
+  std::vector<PageUnit> units;  // its pages of larger units
 };
 
-PrintPdf blankPrint(const std::string& why) { return {false, true, why, 0, 0}; }
+PrintPdf blankPrint(const std::string& why) { return {false, true, why, 0, 0, {}}; }
 
 PrintPdf fromGhostscript(const PdfResult& result) {
-  return {result.ok, false, result.message, result.pages, result.stopSignal};
+  return {result.ok, false, result.message, result.pages, result.stopSignal, result.units};
 }
 
 // What every print's conversion needs.
@@ -138,7 +139,7 @@ PrintPdf convertPostScriptPrint(Conversion& conversion, std::string_view print, 
 PrintPdf convertTextPrint(Conversion& conversion, std::string_view print, int output) {
   if (!conversion.commands) conversion.commands = commandsFor(conversion.options, conversion.err);
   const auto& commands = *conversion.commands;
-  if (!commands) return {false, false, "", 0, 0};
+  if (!commands) return {false, false, "", 0, 0, {}};
   auto laidOut = layoutTextStream(print, *commands, conversion.options.formLines);
   if (laidOut.empty()) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
   return withGhostscript(conversion, textPagesJob(conversion.dosFont, laidOut, conversion.options.paper),
@@ -161,12 +162,13 @@ std::string describe(const PrintPiece& piece, std::size_t number, std::size_t co
 PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std::vector<PrintPiece>& pieces,
                        const WorkFolder& work, const std::string& title, int output) {
   std::vector<fs::path> pdfs;
+  std::vector<PageUnit> units;
   int pages = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (int sig = stopSignalWaiting()) return {false, false, "stopped", 0, sig};
+    if (int sig = stopSignalWaiting()) return {false, false, "stopped", 0, sig, {}};
     fs::path made = work.path() / ("print-" + std::to_string(i + 1) + ".pdf");
     int fd = work.createFile(made.filename());
-    if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0};
+    if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0, {}};
     conversion.label = "print " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": ";
     PrintPdf pdf = convertPrint(conversion, pieces[i].kind, pieces[i].in(file), fd);
     ::close(fd);
@@ -177,6 +179,7 @@ PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std:
       return pdf;
     }
     pdfs.push_back(made);
+    for (PageUnit unit : pdf.units) units.push_back({pages + unit.page, unit.unit});
     pages += pdf.pages;
   }
   if (pdfs.empty()) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
@@ -184,11 +187,11 @@ PrintPdf convertPrints(Conversion& conversion, std::string_view file, const std:
   if (conversion.options.showProgress)
     progress.emplace(conversion.err, "joining the prints: ", pages, conversion.options.progressDelay);
   conversion.gs.progress = progress ? &*progress : nullptr;
-  PdfResult joined = joinPdfs(conversion.gs, pdfs, title, output);
+  PdfResult joined = joinPdfs(conversion.gs, pdfs, units, title, output);
   conversion.gs.progress = nullptr;
   if (joined.ok && joined.pages != pages)
     return {false, false, "joining the prints gave " + std::to_string(joined.pages) + " pages, not " +
-                              std::to_string(pages), 0, 0};
+                              std::to_string(pages), 0, 0, {}};
   return fromGhostscript(joined);
 }
 

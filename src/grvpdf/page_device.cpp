@@ -13,7 +13,8 @@ std::string number(double value) {
 
 // Common to both: the job's own setpagedevice, with the size it asks for
 // handed to grvPageDevice (w h -> the device keys for that page); the
-// page's UserUnit, given to the PDF writer as each page is shown, before the
+// page's UserUnit, given to the PDF writer (and reported, kUnitMark) as each
+// page is shown, before the
 // page end in force when the job starts (which counts the pages); and a box
 // character of each DOSfont shown outside every page: Ghostscript writes
 // the Unicode of a font's characters into the PDF only for a font that
@@ -21,7 +22,8 @@ std::string number(double value) {
 // without it a page of letters alone loses its text where the PDF is
 // redrawn (the tiles).
 constexpr const char* kCommon = R"(/grvSetPageDevice /setpagedevice load def
-/grvUserUnit { dup 1 gt { 1 dict dup /UserUnit 4 -1 roll put [ {ThisPage} 3 -1 roll /PUT pdfmark } { pop } ifelse } bind def
+/grvUserUnit { dup 1 gt { (%%grvpdf-unit ) print dup =only (\n) print flush
+  1 dict dup /UserUnit 4 -1 roll put [ {ThisPage} 3 -1 roll /PUT pdfmark } { pop } ifelse } bind def
 /grvNameCharacters { gsave /DOSfont findfont 1 scalefont setfont -100 -100 moveto (\304) show
   /DOSfont-Bold findfont 1 scalefont setfont (\304) show grestore } bind def
 /grvEndPage currentpagedevice /EndPage get def

@@ -302,5 +302,36 @@ TEST(PaperFit, PostScriptPagesAsLargeAsTheJobSetsThem) {
   }
 }
 
+// A file of a text print, a poster print wider than a PDF page may be and a
+// text print: the prints are made into PDFs each by its kind and joined, and
+// the joined PDF keeps the poster's size and units; tiles are cut from it.
+TEST(PaperFit, APosterBetweenTextPrintsKeepsItsSizeWhenTheyAreJoined) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  fs::path stream = dir.path() / "mixed.prn", pdf = dir.path() / "mixed.pdf";
+  const std::string text = "Smith text\r\n\f";
+  writeBytes(stream, text + postScriptPoster(30000, 2000, nameAt(29000, 30, "Far Jones")) + text);
+  GrvpdfOptions options = optionsFor(stream, pdf);
+  options.fitPages = true;
+  ASSERT_EQ(grvpdf(options).status, 0);
+  std::string info = commandOutput("pdfinfo -f 1 -l 3 " + quoted(pdf));
+  for (const char* size : {"Page    1 size:  612 x 792 pts (letter)", "Page    2 size:  10000 x 666.67 pts",
+                           "Page    3 size:  612 x 792 pts (letter)"})
+    EXPECT_NE(info.find(size), std::string::npos) << size << "\n" << info;
+  std::string bytes = pdfBytes(pdf);
+  auto poster = bytes.find("/MediaBox [0 0 10000 666.67]");
+  ASSERT_NE(poster, std::string::npos);
+  EXPECT_NE(bytes.find("/UserUnit 3"), std::string::npos);
+  EXPECT_EQ(bytes.find("/UserUnit"), bytes.rfind("/UserUnit"));  // on that page alone
+  EXPECT_NE(pdfText(pdf, 2).find("Far Jones"), std::string::npos);
+  EXPECT_NE(pdfText(pdf, 3).find("Smith text"), std::string::npos);
+
+  options.tileSheets = kLetter;
+  GrvpdfRun tiled = grvpdf(options);
+  ASSERT_EQ(tiled.status, 0) << tiled.err;
+  EXPECT_NE(tiled.out.find(": 3 pages on "), std::string::npos) << tiled.out;
+  EXPECT_NE(pdfText(pdf, 3).find("Far Jones"), std::string::npos);  // a sheet of the poster's end
+}
+
 }  // namespace
 }  // namespace grv::test
