@@ -71,6 +71,7 @@ TEST(PrintPieces, PostScriptStaysWhole) {
             {{kPs, "%!PS\n72 700 moveto (A) show\nshowpage\n\n%%Trailer\n%%EOF\n"}});
   expectCut("a PostScript print that finishes no page", {{kPs, "/DOSfont findfont\r\n(Smith) show\r\n"}});
   expectCut("/DOSfont inside a text line starts nothing", {{kTx, "Name /DOSfont findfont\r\n\f"}});
+  expectCut("a page size without setpagedevice after a showpage", {{kPs, kPostScript + "<< /PageSize [1 2]\r\n" + kPostScript}});
 }
 
 }  // namespace
