@@ -9,12 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
-#include "grvpdf/pdf_files.h"
 #include "grvpdf/stop_signals.h"
+#include "grvpdf/work_folder.h"
+#include "host/whole_file.h"
 
 extern char** environ;
 
@@ -155,21 +158,40 @@ Started start(const std::string& file, std::vector<std::string> args, std::vecto
   return {pid, 0};
 }
 
-// Ghostscript's output as it comes: the page marks counted, the rest kept
-// (up to a bound) for the messages.
+// Ghostscript's output as it comes: the page marks counted, the units of
+// pages reported, the rest kept (up to a bound) for the messages.
 struct Messages {
   std::string kept, tail;
   int pages = 0;
+  int nextUnit = 1;  // of the page whose end is reported next
+  std::vector<PageUnit> units;
   void take(std::string_view bytes, PageProgress* progress) {
     tail.append(bytes);
-    for (std::size_t at; (at = tail.find(kPageMark)) != std::string::npos;) {
-      keep(std::string_view(tail).substr(0, at));
-      tail.erase(0, at + kPageMark.size());
-      ++pages;
-      if (progress != nullptr) progress->pageFinished();
+    for (;;) {
+      std::size_t page = tail.find(kPageMark), unit = tail.find(kUnitMark);
+      if (unit != std::string::npos && unit < page) {
+        std::size_t end = tail.find('\n', unit);
+        if (end == std::string::npos) break;  // the rest of it still to come
+        keep(std::string_view(tail).substr(0, unit));
+        nextUnit = std::atoi(tail.c_str() + unit + kUnitMark.size());
+        tail.erase(0, end + 1);
+      } else if (page != std::string::npos) {
+        keep(std::string_view(tail).substr(0, page));
+        tail.erase(0, page + kPageMark.size());
+        ++pages;
+        if (nextUnit > 1) units.push_back({pages, nextUnit});
+        nextUnit = 1;
+        if (progress != nullptr) progress->pageFinished();
+      } else {
+        break;
+      }
     }
-    // What cannot be the start of a mark is kept now.
-    std::size_t hold = std::min(tail.size(), kPageMark.size() - 1);
+    // What cannot be the start of a mark is kept now; a unit's mark is held
+    // whole until its line ends.
+    std::size_t unit = tail.find(kUnitMark);
+    std::size_t hold = unit != std::string::npos && tail.size() - unit < 64
+                           ? tail.size() - unit
+                           : std::min(tail.size(), std::max(kPageMark.size(), kUnitMark.size()) - 1);
     keep(std::string_view(tail).substr(0, tail.size() - hold));
     tail.erase(0, tail.size() - hold);
   }
@@ -233,7 +255,7 @@ Waited feedAndWait(pid_t pid, Descriptor& input, std::string_view job, Descripto
   }
 }
 
-PdfResult failure(const std::string& message) { return {false, message, 0, 0}; }
+PdfResult failure(const std::string& message) { return {false, message, 0, 0, {}}; }
 
 std::string memoryMessage(const Ghostscript& gs) {
   return "Ghostscript ran out of memory: it may take " + std::to_string(gs.memoryMegabytes) +
@@ -277,7 +299,7 @@ PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switch
     PipeSignalIgnored quietPipe;
     waited = feedAndWait(started.pid, inputWrite, job, logRead, messages, *gs.deadline, gs.progress);
   }
-  if (waited.ending == Ending::stopped) return {false, "stopped", 0, waited.signal};
+  if (waited.ending == Ending::stopped) return {false, "stopped", 0, waited.signal, {}};
   if (waited.ending == Ending::timedOut)
     return failure("Ghostscript had not finished after " + std::to_string(gs.timeLimit.count()) +
                    " s and was stopped (--time-limit sets another limit)");
@@ -291,7 +313,7 @@ PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switch
   }
   struct stat written {};
   if (::fstat(output, &written) != 0 || written.st_size == 0) return failure("Ghostscript wrote no PDF");
-  return {true, {}, messages.pages, 0};
+  return {true, {}, messages.pages, 0, std::move(messages.units)};
 }
 
 }  // namespace
@@ -306,12 +328,21 @@ PdfResult writePdfFromJob(Ghostscript& gs, std::string_view job, int output) {
   return runGhostscript(gs, {"-dAutoRotatePages=/PageByPage"}, {"-"}, job, true, output);
 }
 
-PdfResult joinPdfs(Ghostscript& gs, const std::vector<fs::path>& pdfs, std::string_view statements, int output) {
-  std::vector<std::string> inputs;
-  for (const auto& pdf : pdfs) inputs.push_back(pdf.string());
-  inputs.insert(inputs.end(), {"-c", std::string(statements)});
+PdfResult joinPdfs(Ghostscript& gs, const std::vector<fs::path>& pdfs, const std::vector<PageUnit>& units,
+                   std::string_view statements, int output) {
   // The pieces' pages stay as they were turned.
-  return runGhostscript(gs, {"-dAutoRotatePages=/None"}, inputs, {}, false, output);
+  std::vector<std::string> switches = {"-dAutoRotatePages=/None"}, inputs;
+  std::string last(statements);
+  if (!units.empty()) {
+    // The pages of larger units read in those units and given them again.
+    switches.push_back("-dNoUserUnit");
+    for (const PageUnit& unit : units)
+      last += "[ {Page" + std::to_string(unit.page) + "} << /UserUnit " + std::to_string(unit.unit) +
+              " >> /PUT pdfmark\n";
+  }
+  for (const auto& pdf : pdfs) inputs.push_back(pdf.string());
+  inputs.insert(inputs.end(), {"-c", last});
+  return runGhostscript(gs, switches, inputs, {}, false, output);
 }
 
 PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs) {
@@ -319,15 +350,14 @@ PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs)
   fs::path absolute = fs::absolute(target, ec);
   if (ec || !fs::is_directory(absolute.parent_path(), ec))
     return failure("the folder of " + target.string() + " does not exist");
-  HiddenPdf fresh(absolute);
-  if (!fresh.made()) return failure("cannot write in the folder of " + target.string() + ": " + std::strerror(errno));
+  StagedFile fresh(absolute);
+  if (!fresh.ok()) return failure(fresh.error());
   WorkFolder work;
   if (work.path().empty()) return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
   if (gs.tempDir.empty()) gs.tempDir = work.path();
   PdfResult result = writePdfFromJob(gs, job, fresh.fd());
   if (!result.ok) return result;
-  if (std::string error = fresh.putInPlace(); !error.empty())
-    return failure("cannot write " + target.string() + ": " + error);
+  if (!fresh.commit()) return failure(fresh.error());
   return result;
 }
 

@@ -16,11 +16,24 @@
 
 namespace grv {
 
+// A page written in units larger than a point (its UserUnit): a page
+// larger than a PDF page may be in points.
+struct PageUnit {
+  int page = 0;  // from 1
+  int unit = 1;
+};
+
+// What a job prints before a page's end for a page of larger units: the
+// mark, the unit and a line end. Ghostscript writes each page's UserUnit
+// into the PDF, but reading a PDF in again it turns the units to points.
+inline constexpr std::string_view kUnitMark = "%%grvpdf-unit ";
+
 struct PdfResult {
   bool ok = false;
   std::string message;  // why not, for the user
   int pages = 0;        // pages Ghostscript put out
   int stopSignal = 0;   // the stop signal that ended the run early, or 0
+  std::vector<PageUnit> units;  // the pages of larger units, as the job reported them
 };
 
 // The time a conversion may take unless the user gives another: a base and
@@ -63,8 +76,9 @@ PdfResult writePdfFromJob(Ghostscript& gs, std::string_view job, int output);
 
 // The PDFs one after the other as one PDF, written into the open file
 // output; statements (PostScript) run after the last one (the title).
-PdfResult joinPdfs(Ghostscript& gs, const std::vector<std::filesystem::path>& pdfs, std::string_view statements,
-                   int output);
+// units: the pages of the joined PDF that keep units larger than a point.
+PdfResult joinPdfs(Ghostscript& gs, const std::vector<std::filesystem::path>& pdfs,
+                   const std::vector<PageUnit>& units, std::string_view statements, int output);
 
 // The PDF of a job written as target whole: beside it under a hidden name,
 // renamed over it when Ghostscript has finished without error.

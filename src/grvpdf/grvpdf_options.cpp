@@ -6,9 +6,14 @@
 namespace grv {
 namespace {
 
-std::optional<Paper> paperNamed(const std::string& name) {
+std::string lowerCase(const std::string& text) {
   std::string lower;
-  for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower;
+}
+
+std::optional<Paper> paperNamed(const std::string& name) {
+  std::string lower = lowerCase(name);
   if (lower == kLetter.name) return kLetter;
   if (lower == kA4.name) return kA4;
   return std::nullopt;
@@ -31,11 +36,12 @@ std::string pdfNameFor(const std::string& printerFile) {
 
 ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
   GrvpdfOptions options;
+  bool paperGiven = false;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool takesValue =
-        arg == "--paper" || arg == "--settings" || arg == "--lines" || arg == "--time-limit" || arg == "--memory";
+    bool takesValue = arg == "--paper" || arg == "--settings" || arg == "--lines" || arg == "--time-limit" ||
+                      arg == "--memory" || arg == "--tile";
     if (takesValue && i + 1 == args.size()) return {std::nullopt, arg + " needs a value"};
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -44,9 +50,14 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
       options.version = true;
       return {options, {}};
     } else if (arg == "--paper") {
-      auto paper = paperNamed(args[++i]);
-      if (!paper) return {std::nullopt, "the paper is letter or a4, not " + args[i]};
+      paperGiven = true;
+      options.fitPages = lowerCase(args[++i]) == "fit";
+      auto paper = options.fitPages ? kLetter : paperNamed(args[i]);
+      if (!paper) return {std::nullopt, "the paper is letter, a4 or fit, not " + args[i]};
       options.paper = *paper;
+    } else if (arg == "--tile") {
+      options.tileSheets = paperNamed(args[++i]);
+      if (!options.tileSheets) return {std::nullopt, "the sheets to tile on are letter or a4, not " + args[i]};
     } else if (arg == "--settings") {
       options.settingsFile = args[++i];
     } else if (arg == "--lines") {
@@ -72,6 +83,8 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
       files.push_back(arg);
     }
   }
+  // Tiles are cut from the pages at their own size.
+  if (options.tileSheets && !paperGiven) options.fitPages = true;
   if (files.empty()) return {std::nullopt, "no printer file given"};
   if (files.size() > 2) return {std::nullopt, "too many files given"};
   options.printerFile = files[0];

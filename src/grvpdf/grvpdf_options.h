@@ -17,6 +17,11 @@ struct GrvpdfOptions {
   std::string printerFile;
   std::string pdfFile;                 // the printer file's name with .pdf when not given
   Paper paper = kLetter;
+  bool fitPages = false;               // --paper fit: every page as large as what it holds
+  std::optional<Paper> tileSheets;     // --tile: pages cut into sheets of this paper
+  // The largest side of a fitted page in the PDF's units (200 inches); the
+  // tiles are cut from a PDF without that limit, which only they read.
+  double largestPageSide = 14400;
   std::optional<std::string> settingsFile;  // prtopt.grv of the current folder when not given
   int formLines = kDefaultFormLines;
   std::optional<std::chrono::seconds> timeLimit;  // by the printer file's size when not given
@@ -30,12 +35,16 @@ struct GrvpdfOptions {
 };
 
 inline constexpr const char* kGrvpdfUsage =
-    "usage: grvpdf [--paper letter|a4] [--settings PRTOPT.GRV] [--lines N] [--time-limit SECONDS]\n"
-    "              [--memory MB] PRINTERFILE [OUT.pdf]\n"
+    "usage: grvpdf [--paper letter|a4|fit] [--tile letter|a4] [--settings PRTOPT.GRV] [--lines N]\n"
+    "              [--time-limit SECONDS] [--memory MB] PRINTERFILE [OUT.pdf]\n"
     "Turns the printer file grv wrote (GRV_PRINTER, default lpt1.prn) into a PDF, one page for\n"
     "each page the printer would have put out.\n"
-    "  --paper letter|a4     the PDF's paper (default letter); the printing is scaled down\n"
-    "                        where it would not fit\n"
+    "  --paper letter|a4|fit the PDF's paper (default letter); the printing is scaled down\n"
+    "                        where it would not fit; fit: every page as large as what it\n"
+    "                        holds (a poster print becomes one page)\n"
+    "  --tile letter|a4      pages larger than the paper cut into sheets to tape together,\n"
+    "                        after an overview sheet; blank sheets are left out (the pages\n"
+    "                        are made as with --paper fit unless --paper is given)\n"
     "  --settings FILE       read the printer commands (Initialize, Begin Bold, End Bold,\n"
     "                        the mode commands) from FILE instead of prtopt.grv in the\n"
     "                        current folder\n"

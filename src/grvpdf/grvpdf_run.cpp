@@ -11,13 +11,15 @@
 
 #include "grvpdf/ghostscript.h"
 #include "grvpdf/page_progress.h"
-#include "grvpdf/pdf_files.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/print_pieces.h"
 #include "grvpdf/stop_signals.h"
 #include "grvpdf/text_print_pdf.h"
 #include "grvpdf/text_stream.h"
+#include "grvpdf/tiled_run.h"
+#include "grvpdf/work_folder.h"
 #include "host/dos_files.h"
+#include "host/whole_file.h"
 #include "printer/printer_settings.h"
 
 namespace grv {
@@ -119,12 +121,13 @@ struct PrintPdf {
   std::string message;
   int pages = 0;
   int stopSignal = 0;
+  std::vector<PageUnit> units;  // its pages of larger units
 };
 
-PrintPdf blankPrint(const std::string& why) { return {false, true, why, 0, 0}; }
+PrintPdf blankPrint(const std::string& why) { return {false, true, why, 0, 0, {}}; }
 
 PrintPdf fromGhostscript(const PdfResult& result) {
-  return {result.ok, false, result.message, result.pages, result.stopSignal};
+  return {result.ok, false, result.message, result.pages, result.stopSignal, result.units};
 }
 
 // The printer file: read in pieces from the open file, and whole as well
@@ -168,13 +171,16 @@ PrintPdf convertPostScriptPrint(Conversion& conversion, std::string_view print, 
                                           " finishes no page (no showpage)");
   if (!conversion.dosFont) {
     if (!conversion.dosFontFile)
-      return {false, false, "the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)", 0, 0};
+      return {false, false, "the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)", 0, 0, {}};
     FileText font = readFile(*conversion.dosFontFile);
     if (!font.ok || font.text.empty())
-      return {false, false, "cannot read the DOSfont file " + conversion.dosFontFile->string(), 0, 0};
+      return {false, false, "cannot read the DOSfont file " + conversion.dosFontFile->string(), 0, 0, {}};
     conversion.dosFont = font.text + "\n" + titleStatement(conversion.title);
   }
-  return withGhostscript(conversion, postScriptJob(*conversion.dosFont, shown.stream, conversion.options.paper),
+  const GrvpdfOptions& options = conversion.options;
+  return withGhostscript(conversion,
+                         postScriptJob(*conversion.dosFont, shown.stream, options.paper, options.fitPages,
+                                       options.largestPageSide),
                          shown.pages, output);
 }
 
@@ -182,7 +188,7 @@ PrintPdf convertPostScriptPrint(Conversion& conversion, std::string_view print, 
 PrintPdf convertTextPrint(Conversion& conversion, std::istream& file, const PrintPiece& piece, int output) {
   if (!conversion.commands) conversion.commands = commandsFor(conversion.options, conversion.err);
   const auto& commands = *conversion.commands;
-  if (!commands) return {false, false, "", 0, 0};
+  if (!commands) return {false, false, "", 0, 0, {}};
   std::optional<ProgressLine> progress;
   if (conversion.options.showProgress)
     progress.emplace(conversion.err, conversion.label, 0, conversion.options.progressDelay);
@@ -193,10 +199,10 @@ PrintPdf convertTextPrint(Conversion& conversion, std::istream& file, const Prin
       output, [&progress](int done, int total) {
         if (progress) progress->pagesDone(done, total);
       });
-  if (made.stopSignal != 0) return {false, false, "stopped", 0, made.stopSignal};
-  if (!made.failure.empty()) return {false, false, made.failure, 0, 0};
+  if (made.stopSignal != 0) return {false, false, "stopped", 0, made.stopSignal, {}};
+  if (!made.failure.empty()) return {false, false, made.failure, 0, 0, {}};
   if (made.pages == 0) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
-  return {true, false, "", made.pages, 0};
+  return {true, false, "", made.pages, 0, {}};
 }
 
 // Each kind of print by its own converter, written into the open file.
@@ -213,14 +219,15 @@ std::string describe(const PrintPiece& piece, std::size_t number, std::size_t co
 
 // The PDF of a file of several prints: each print on its own, then joined.
 PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vector<PrintPiece>& pieces,
-                       const fs::path& work, int output) {
+                       const WorkFolder& work, int output) {
   std::vector<fs::path> pdfs;
+  std::vector<PageUnit> units;
   int pages = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (int sig = stopSignalWaiting()) return {false, false, "stopped", 0, sig};
-    fs::path made;
-    int fd = createUniqueFile(work, "print-" + std::to_string(i + 1) + "-", made);
-    if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0};
+    if (int sig = stopSignalWaiting()) return {false, false, "stopped", 0, sig, {}};
+    fs::path made = work.path() / ("print-" + std::to_string(i + 1) + ".pdf");
+    int fd = work.createFile(made.filename());
+    if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0, {}};
     conversion.label = "print " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": ";
     PrintPdf pdf = convertPrint(conversion, file, pieces[i], fd);
     ::close(fd);
@@ -231,6 +238,7 @@ PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vec
       return pdf;
     }
     pdfs.push_back(made);
+    for (PageUnit unit : pdf.units) units.push_back({pages + unit.page, unit.unit});
     pages += pdf.pages;
   }
   if (pdfs.empty()) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
@@ -238,11 +246,11 @@ PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vec
   if (conversion.options.showProgress)
     progress.emplace(conversion.err, "joining the prints: ", pages, conversion.options.progressDelay);
   conversion.gs.progress = progress ? &*progress : nullptr;
-  PdfResult joined = joinPdfs(conversion.gs, pdfs, titleStatement(conversion.title), output);
+  PdfResult joined = joinPdfs(conversion.gs, pdfs, units, titleStatement(conversion.title), output);
   conversion.gs.progress = nullptr;
   if (joined.ok && joined.pages != pages)
     return {false, false, "joining the prints gave " + std::to_string(joined.pages) + " pages, not " +
-                              std::to_string(pages), 0, 0};
+                              std::to_string(pages), 0, 0, {}};
   return fromGhostscript(joined);
 }
 
@@ -258,6 +266,7 @@ std::optional<fs::path> findDosFont(const fs::path& programDir) {
 
 int runGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out,
               std::ostream& err, const std::string& ghostscript) {
+  if (options.tileSheets) return runTiledGrvpdf(options, dosFontFile, out, err, ghostscript);
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
   PlainFile printer(input);
@@ -288,10 +297,9 @@ int runGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFo
   fs::path target = fs::absolute(options.pdfFile, ec);
   if (ec || !fs::is_directory(target.parent_path(), ec))
     return fail(err, input + ": the folder of " + options.pdfFile + " does not exist");
-  removeLeftoversOfDeadRuns(target);
-  HiddenPdf fresh(target);
-  if (!fresh.made())
-    return fail(err, input + ": cannot write in the folder of " + options.pdfFile + ": " + std::strerror(errno));
+  removeLeftoverWorkFolders();
+  StagedFile fresh(target);
+  if (!fresh.ok()) return fail(err, input + ": " + fresh.error());
   WorkFolder work;
   std::error_code madeTemp;
   if (work.path().empty() || !fs::create_directory(work.path() / "gs", madeTemp))
@@ -304,11 +312,10 @@ int runGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFo
   conversion.gs.tempDir = work.path() / "gs";
 
   PrintPdf pdf = pieces.size() == 1 ? convertPrint(conversion, file, pieces[0], fresh.fd())
-                                    : convertPrints(conversion, file, pieces, work.path(), fresh.fd());
+                                    : convertPrints(conversion, file, pieces, work, fresh.fd());
   if (pdf.stopSignal != 0) return fail(err, input + ": stopped; no PDF was written");
   if (!pdf.ok) return pdf.message.empty() ? 1 : fail(err, pdf.blank ? pdf.message : input + ": " + pdf.message);
-  if (std::string error = fresh.putInPlace(); !error.empty())
-    return fail(err, input + ": cannot write " + options.pdfFile + ": " + error);
+  if (!fresh.commit()) return fail(err, input + ": " + fresh.error());
   out << "grvpdf: " << options.pdfFile << ": " << pdf.pages << (pdf.pages == 1 ? " page" : " pages") << "\n";
   return 0;
 }

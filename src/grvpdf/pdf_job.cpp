@@ -1,12 +1,13 @@
 #include "grvpdf/pdf_job.h"
 
+#include "grvpdf/page_device.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace grv {
 namespace {
 
-constexpr Paper kStreamPaper = kLetter;  // the page the PostScript output is made for
 // Courier's characters are 0.6 of the font size wide.
 constexpr double kCourierWidth = 0.6;
 // DOSfont's cells reach 0.8 of the font size above the baseline.
@@ -70,7 +71,9 @@ std::string pageProgram(const TextPage& page, const Paper& paper, double scale) 
 
 bool looksLikePostScript(std::string_view stream) {
   while (!stream.empty() && isBlank(stream.front())) stream.remove_prefix(1);
-  return stream.starts_with("%!") || stream.starts_with("/DOSfont") || stream.starts_with("/Courier-Bold");
+  // A poster print starts by setting its page size.
+  return stream.starts_with("%!") || stream.starts_with("/DOSfont") || stream.starts_with("/Courier-Bold") ||
+         stream.starts_with("<< /PageSize") || stream.starts_with("<</PageSize");
 }
 
 ShownPages shownPages(std::string_view stream) {
@@ -95,16 +98,10 @@ double fitScale(double width, double height, const Paper& paper) {
   return scale;
 }
 
-std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper) {
+std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper, bool fitPages,
+                          double largestSide) {
   std::string job(dosFont);
-  job += "\n<< " + pageSize(paper);
-  double scale = std::min(paper.width / kStreamPaper.width, paper.height / kStreamPaper.height);
-  if (scale != 1) {
-    // Every page the stream starts is set at the top of the paper, scaled.
-    double lift = paper.height - kStreamPaper.height * scale;
-    job += " /BeginPage { pop 0 " + number(lift) + " translate " + number(scale) + " dup scale } bind";
-  }
-  job += " >> setpagedevice\n";
+  job += "\n" + pageDeviceProlog(paper, fitPages, largestSide);
   job += stream;
   job += "\n";
   return job;

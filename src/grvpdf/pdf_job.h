@@ -24,7 +24,8 @@ inline constexpr Paper kA4{"a4", 595, 842};
 inline constexpr double kPrintLeft = 18;
 
 // A PostScript printer stream as grv writes it: it starts with a font
-// selection (or a PostScript header, when the DOSfont file was sent first).
+// selection or a page size (or a PostScript header, when the DOSfont file was
+// sent first).
 bool looksLikePostScript(std::string_view stream);
 
 // The stream up to and with its last showpage, and the number of pages it
@@ -40,9 +41,12 @@ ShownPages shownPages(std::string_view stream);
 // top left corner of the form at kPrintLeft) on the paper: 1 when it fits.
 double fitScale(double width, double height, const Paper& paper);
 
-// The job for a PostScript printer stream: on A4 every letter page is scaled
-// to fit the paper's width and set at its top.
-std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper);
+// The job for a PostScript printer stream: on letter or A4 every page (letter
+// unless the stream sets its own size) is scaled down to fit the paper and set
+// at its top; with fitPages every page is as large as the stream makes it.
+// largestSide: see pageDeviceProlog.
+std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper,
+                          bool fitPages = false, double largestSide = 14400);
 
 // The job for the pages of a text printer stream, as grvpdf made their PDF
 // before it wrote them itself (see text_print_pdf.h); kept for the

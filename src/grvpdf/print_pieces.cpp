@@ -34,6 +34,7 @@ bool isStatement(std::string_view line) {
   line = trimmed(line);
   if (line.empty()) return false;
   return line == "showpage" || line[0] == '%' || line[0] == '/' ||
+         (line.starts_with("<<") && line.ends_with(" setpagedevice")) ||
          (line[0] == '(' && line.ends_with(") show")) || isNumberStatement(line);
 }
 
@@ -63,8 +64,8 @@ std::size_t postScriptOnLine(std::string_view file, std::size_t start) {
   std::size_t at = pastCommands(file, start);
   if (at == kNone || at >= file.size()) return kNone;
   std::string_view rest = file.substr(at);
-  bool opens = rest.starts_with("%!") || rest.starts_with("/DOSfont") || rest.starts_with("/Courier-Bold");
-  return opens && looksLikePostScript(rest) ? at : kNone;
+  // At the start of the line itself: not after blanks.
+  return rest.front() != ' ' && looksLikePostScript(rest) ? at : kNone;
 }
 
 // Enough of a line's start to tell whether a PostScript print opens there.
@@ -124,7 +125,11 @@ std::vector<PrintPiece> splitPrints(std::string_view file) {
   PrintKind kind = looksLikePostScript(file) ? PrintKind::postScript : PrintKind::text;
   for (std::size_t at = 0; at < file.size();) {
     std::size_t end = kind == PrintKind::postScript ? postScriptPrintEnd(file, at) : textPrintEnd(file, at);
-    if (end > at) pieces.push_back({kind, at, end - at});
+    // A PostScript print cut where another starts at once is one print.
+    if (end > at && !pieces.empty() && pieces.back().kind == kind)
+      pieces.back().length += end - at;
+    else if (end > at)
+      pieces.push_back({kind, at, end - at});
     at = end;
     kind = kind == PrintKind::postScript ? PrintKind::text : PrintKind::postScript;
   }

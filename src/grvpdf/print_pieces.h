@@ -21,8 +21,8 @@ struct PrintPiece {
 
 // The prints, in the order of the file, together the whole file.
 //
-// A PostScript print starts with %!, /DOSfont or /Courier-Bold at the start
-// of a line (after the printer commands that ended the print before it). It
+// A PostScript print starts with %!, /DOSfont, /Courier-Bold or its page size
+// (<< /PageSize) at the start of a line (after the printer commands that ended the print before it). It
 // ends at the end of the file, or where a text print follows it: after one of
 // its showpage lines, its page set-up and the Initialize command shown,
 // where the lines stop being PostScript statements for good (no further

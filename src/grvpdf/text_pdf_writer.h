@@ -25,8 +25,8 @@ struct TextPdfLayout {
 
 class TextPdfWriter {
  public:
-  // Starts the PDF, written into the open file output (the hidden new PDF
-  // of pdf_files.h, or a print's piece), which stays the caller's to close;
+  // Starts the PDF, written into the open file output (the staged new PDF,
+  // or a print's piece), which stays the caller's to close;
   // null with the reason in error when it cannot be started.
   static std::unique_ptr<TextPdfWriter> open(int output, const TextPdfLayout& layout, std::string& error);
   ~TextPdfWriter();

@@ -1,12 +1,10 @@
 #include "grvpdf/text_print_pdf.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <istream>
 #include <vector>
 
-#include "grvpdf/pdf_files.h"
+#include "host/whole_file.h"
 #include "grvpdf/stop_signals.h"
 #include "grvpdf/text_pdf_writer.h"
 
@@ -106,11 +104,11 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   fs::path target = fs::absolute(pdf, ec);
   if (ec || !fs::is_directory(target.parent_path(), ec))
     return {0, "the folder of " + pdf.string() + " does not exist", 0};
-  HiddenPdf fresh(target);
-  if (!fresh.made()) return {0, "cannot write in the folder of " + pdf.string() + ": " + std::strerror(errno), 0};
+  StagedFile fresh(target);
+  if (!fresh.ok()) return {0, fresh.error(), 0};
   TextPrintPdf made = textPrintToPdf(print, length, commands, options, fresh.fd(), progress);
   if (made.pages == 0) return made;
-  if (std::string error = fresh.putInPlace(); !error.empty()) return {0, "cannot write " + pdf.string() + ": " + error, 0};
+  if (!fresh.commit()) return {0, fresh.error(), 0};
   return made;
 }
 

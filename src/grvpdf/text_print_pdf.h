@@ -46,7 +46,7 @@ TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& comma
                             int output, const PageProgressFn& progress = {});
 
 // The same, the PDF written whole as pdf: made under a hidden name beside it
-// (see pdf_files.h) and renamed over it when complete; with a failure or
+// (a StagedFile) and renamed over it when complete; with a failure or
 // nothing to print an older PDF of that name stays as it was.
 TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
                             const TextPrintOptions& options, const std::filesystem::path& pdf,

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace grv {
 namespace {
@@ -37,16 +39,30 @@ std::string randomPart() {
   return out;
 }
 
-// The writer of a temporary name's rest "<pid>-<hex digits>", or of the
-// bare "<pid>" of the forms of earlier versions; 0 for any other rest.
-pid_t writerOf(const std::string& rest, bool bare) {
-  const auto dash = bare ? rest.size() : rest.find('-');
-  if (dash == 0 || dash == std::string::npos || dash > 9 || (!bare && dash + 1 == rest.size())) return 0;
+// How the part after the process number looks in a temporary name.
+enum class Tail { hex, bare, mkstemp };
+
+bool tailFits(std::string_view tail, Tail form) {
+  if (form == Tail::bare) return tail.empty();
+  if (tail.empty()) return false;
+  for (char c : tail) {
+    auto u = static_cast<unsigned char>(c);
+    bool fits = form == Tail::hex ? std::isxdigit(u) && !std::isupper(u) : std::isalnum(u) != 0;
+    if (!fits) return false;
+  }
+  return form == Tail::hex || tail.size() == 6;
+}
+
+// The writer of a temporary name's rest: "<pid>-<hex digits>", and the forms
+// of earlier versions, the bare "<pid>" and mkstemp's "<pid>-XXXXXX"; 0 for
+// any other rest.
+pid_t writerOf(const std::string& rest, Tail form) {
+  const auto dash = form == Tail::bare ? rest.size() : rest.find('-');
+  if (dash == 0 || dash == std::string::npos || dash > 9) return 0;
   for (std::size_t i = 0; i < dash; ++i)
     if (rest[i] < '0' || rest[i] > '9') return 0;
-  for (std::size_t i = dash + 1; i < rest.size(); ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(rest[i])) || std::isupper(static_cast<unsigned char>(rest[i]))) return 0;
-  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+  std::string_view tail = form == Tail::bare ? std::string_view{} : std::string_view(rest).substr(dash + 1);
+  return tailFits(tail, form) ? static_cast<pid_t>(std::stol(rest.substr(0, dash))) : 0;
 }
 
 bool processEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -77,16 +93,17 @@ void removeLeftoverTemporaries(const fs::path& link) {
   const fs::path target = linkTarget(link);
   const std::string ours = temporaryPrefix(target);
   // Earlier versions of ged2paf and grvpdf staged files as ".NAME.ged2paf-PID"
-  // and ".NAME.grvpdf-PID".
-  const std::string earlier[] = {"." + target.filename().string() + ".ged2paf-",
-                                 "." + target.filename().string() + ".grvpdf-"};
+  // and ".NAME.grvpdf-PID", and grvpdf later as ".NAME.grvpdf-PID-XXXXXX".
+  const std::string ged2paf = "." + target.filename().string() + ".ged2paf-",
+                    grvpdf = "." + target.filename().string() + ".grvpdf-";
+  const std::pair<const std::string&, Tail> forms[] = {
+      {ours, Tail::hex}, {ged2paf, Tail::bare}, {grvpdf, Tail::bare}, {grvpdf, Tail::mkstemp}};
   std::error_code ec;
   for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     pid_t writer = 0;
-    if (name.compare(0, ours.size(), ours) == 0) writer = writerOf(name.substr(ours.size()), false);
-    for (const std::string& prefix : earlier)
-      if (name.compare(0, prefix.size(), prefix) == 0) writer = writerOf(name.substr(prefix.size()), true);
+    for (const auto& [prefix, form] : forms)
+      if (writer == 0 && name.compare(0, prefix.size(), prefix) == 0) writer = writerOf(name.substr(prefix.size()), form);
     if (writer <= 0 || writer == ::getpid() || !processEnded(writer)) continue;
     std::error_code ignored;
     if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
@@ -167,6 +184,8 @@ void StagedFile::discard() {
   if (created_) ::unlink(path_.c_str());
   created_ = false;
 }
+
+fs::path descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 Replaced replaceFileWhole(const fs::path& target, std::string_view bytes, FileCalls calls) {
   StagedFile staged(target, std::move(calls));

@@ -30,8 +30,9 @@ struct FileCalls {
 // A new file beside a target (beside the file the target's link leads to),
 // made with O_CREAT | O_EXCL under the name ".NAME.new-PID-RANDOM". It
 // becomes the target by commit(); otherwise it is removed when the object
-// goes. Another program may write it by its path() (Ghostscript writes a
-// PDF so). Making one first removes the leftovers of killed runs.
+// goes. Another program may write it through its open descriptor, by
+// descriptorPath(fd()). Making one first removes the leftovers of killed
+// runs.
 class StagedFile {
  public:
   explicit StagedFile(const std::filesystem::path& target, FileCalls calls = {});
@@ -47,6 +48,8 @@ class StagedFile {
   // The temporary file, and the file it is to replace (links followed).
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& target() const { return target_; }
+  // The temporary file open for writing (-1 when it could not be made).
+  int fd() const { return fd_; }
 
   // Appends bytes to the temporary file; false (and error()) when it fails.
   bool write(std::string_view bytes);
@@ -73,6 +76,11 @@ struct Replaced {
   explicit operator bool() const { return error.empty(); }
 };
 Replaced replaceFileWhole(const std::filesystem::path& target, std::string_view bytes, FileCalls calls = {});
+
+// The path by which a program this one starts (with the descriptor left
+// open across exec) writes into that very file, whatever happens to its name
+// meanwhile.
+std::filesystem::path descriptorPath(int fd);
 
 // Removes the temporary files beside target (links followed) that runs which
 // no longer run left behind when they were killed.

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "grvpdf/pdf_files.h"
+#include "host/whole_file.h"
 #include "pdf_tools.h"
 
 namespace grv::test {
@@ -166,18 +166,17 @@ TEST(GrvpdfHiddenPdf, APlantedLinkIsNotWrittenThrough) {
 
 TEST(GrvpdfHiddenPdf, UniqueNamesMadeAfresh) {
   ScratchDir dir;
-  fs::path first, second;
-  int a = createUniqueFile(dir.path(), ".out.pdf.grvpdf-", first);
-  int b = createUniqueFile(dir.path(), ".out.pdf.grvpdf-", second);
-  ASSERT_GE(a, 0);
-  ASSERT_GE(b, 0);
-  ::close(a);
-  ::close(b);
+  StagedFile a(dir.path() / "out.pdf"), b(dir.path() / "out.pdf");
+  ASSERT_TRUE(a.ok()) << a.error();
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_GE(a.fd(), 0);
+  ASSERT_GE(b.fd(), 0);
+  fs::path first = a.path(), second = b.path();
   EXPECT_NE(first, second);
-  const std::string start = ".out.pdf.grvpdf-" + std::to_string(::getpid()) + "-";
+  const std::string start = ".out.pdf.new-" + std::to_string(::getpid()) + "-";
   for (const auto& made : {first, second}) {
     EXPECT_TRUE(made.filename().string().starts_with(start)) << made;
-    EXPECT_EQ(made.filename().string().size(), start.size() + 6) << made;
+    EXPECT_EQ(made.filename().string().size(), start.size() + 16) << made;
   }
 }
 

@@ -55,7 +55,7 @@ done
 printf 'Smith\r\n\f%.0s' $(seq 200000) >"$dir/long.prn"
 hidden_pdf() {  # the new PDF appears under its hidden name
   for _ in $(seq 200); do
-    compgen -G "$dir/out/.family.pdf.grvpdf-*" >/dev/null && return 0
+    compgen -G "$dir/out/.family.pdf.new-*" >/dev/null && return 0
     sleep 0.05
   done
   return 1

@@ -14,6 +14,9 @@ namespace {
 const std::string kPostScript =
     "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Smith) show\r\n18  750  moveto\r\n"
     "showpage\r\n/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(\x1b@) show\r\n";
+// A poster print's page of its own size.
+const std::string kPoster =
+    "<< /PageSize [3000 2000] >> setpagedevice\r\n18  1990  moveto\r\n(Smith) show\r\nshowpage\r\n";
 // A text print: its mode command, a page and the Initialize command.
 const std::string kText = "\x12  Jones\r\n\r\n\f\x1b@";
 
@@ -55,6 +58,10 @@ TEST(PrintPieces, PrintsOfEachKindInTheirOrder) {
   expectCut("a text print without a mode command", {{kPs, kPostScript}, {kTx, "Jones\r\n\f"}});
   expectCut("a PostScript print with a header", {{kTx, kText}, {kPs, "%!PS-Adobe-3.0\n/x 1 def\n" + kPostScript}});
   expectCut("a text print whose last page has no form feed", {{kPs, kPostScript}, {kTx, "Jones\r\n"}});
+  expectCut("a poster print that starts with its page size", {{kTx, kText}, {kPs, kPoster}, {kTx, kText}});
+  expectCut("a poster print after the font, back to letter at its end",
+            {{kTx, kText}, {kPs, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + kPoster +
+                                     "<< /PageSize [612 792] >> setpagedevice\r\n"}, {kTx, kText}});
 }
 
 TEST(PrintPieces, PostScriptStaysWhole) {
@@ -65,6 +72,7 @@ TEST(PrintPieces, PostScriptStaysWhole) {
             {{kPs, "%!PS\n72 700 moveto (A) show\nshowpage\n\n%%Trailer\n%%EOF\n"}});
   expectCut("a PostScript print that finishes no page", {{kPs, "/DOSfont findfont\r\n(Smith) show\r\n"}});
   expectCut("/DOSfont inside a text line starts nothing", {{kTx, "Name /DOSfont findfont\r\n\f"}});
+  expectCut("a page size without setpagedevice after a showpage", {{kPs, kPostScript + "<< /PageSize [1 2]\r\n" + kPostScript}});
 }
 
 // A file read in pieces is found to be text alone exactly when it is one

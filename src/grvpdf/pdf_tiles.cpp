@@ -1,0 +1,187 @@
+#include "grvpdf/pdf_tiles.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <poppler.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "grvpdf/tile_grid.h"
+#include "grvpdf/tile_sheets.h"
+#include "host/whole_file.h"
+
+namespace grv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GObjectFree {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+using Document = std::unique_ptr<PopplerDocument, GObjectFree>;
+using PdfPage = std::unique_ptr<PopplerPage, GObjectFree>;
+
+// Points per pixel when a piece is looked at for ink: coarse, but a hairline
+// still greys the pixels it crosses.
+constexpr double kInkPixelsPerPoint = 0.5;
+
+Document openDocument(const fs::path& in, std::string& error) {
+  std::error_code ec;
+  GError* gerror = nullptr;
+  gchar* uri = g_filename_to_uri(fs::absolute(in, ec).c_str(), nullptr, &gerror);
+  PopplerDocument* document = uri != nullptr ? poppler_document_new_from_file(uri, nullptr, &gerror) : nullptr;
+  g_free(uri);
+  if (document == nullptr) {
+    error = "cannot read the PDF " + in.string() + (gerror != nullptr ? std::string(": ") + gerror->message : "");
+  }
+  if (gerror != nullptr) g_error_free(gerror);
+  return Document(document);
+}
+
+// The page's drawing, kept to be painted onto any number of sheets.
+RecordedPage recordPage(PopplerPage* page) {
+  RecordedPage recorded;
+  poppler_page_get_size(page, &recorded.width, &recorded.height);
+  cairo_rectangle_t extents{0, 0, recorded.width, recorded.height};
+  recorded.drawing.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+  cairo_t* cr = cairo_create(recorded.drawing.get());
+  poppler_page_render(page, cr);
+  cairo_destroy(cr);
+  return recorded;
+}
+
+// Whether anything shows in the rectangle of the page: drawn small on white,
+// a pixel that is not white.
+bool hasInk(const RecordedPage& page, double x, double y, double width, double height) {
+  width = std::min(width, page.width - x);
+  height = std::min(height, page.height - y);
+  if (width <= 0 || height <= 0) return false;
+  int pixelsAcross = std::max(1, static_cast<int>(std::ceil(width * kInkPixelsPerPoint)));
+  int pixelsDown = std::max(1, static_cast<int>(std::ceil(height * kInkPixelsPerPoint)));
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelsAcross, pixelsDown);
+  cairo_t* cr = cairo_create(image);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, kInkPixelsPerPoint, kInkPixelsPerPoint);
+  cairo_translate(cr, -x, -y);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, page.drawing.get(), 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
+  bool ink = false;
+  for (int row = 0; row < pixelsDown && !ink; ++row) {
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+    ink = std::any_of(pixel, pixel + pixelsAcross, [](std::uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+  }
+  cairo_surface_destroy(image);
+  return ink;
+}
+
+std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
+  std::vector<bool> inked;
+  for (int row = 0; row < grid.rows; ++row)
+    for (int column = 0; column < grid.columns; ++column)
+      inked.push_back(hasInk(page, column * grid.pieceWidth, row * grid.pieceHeight, grid.pieceWidth, grid.pieceHeight));
+  return inked;
+}
+
+// cairo's output into the new file; a failure (a full disk) is kept in the
+// file's error.
+cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
+  auto* output = static_cast<StagedFile*>(closure);
+  return output->write({reinterpret_cast<const char*>(data), length}) ? CAIRO_STATUS_SUCCESS
+                                                                       : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Every page of the document onto the sheets; the counts go into tiled.
+void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled) {
+  for (int index = 0; index < tiled.pages; ++index) {
+    PdfPage page(poppler_document_get_page(document, index));
+    if (!page) continue;
+    RecordedPage recorded = recordPage(page.get());
+    recorded.number = index + 1;
+    TileGrid grid = tileGrid(recorded.width, recorded.height, paper);
+    if (grid.whole) {
+      if (!hasInk(recorded, 0, 0, recorded.width, recorded.height)) {
+        ++tiled.blankPages;
+        continue;
+      }
+      writer.wholePage(recorded, grid);
+      ++tiled.sheets;
+      continue;
+    }
+    std::vector<bool> inked = inkedPieces(recorded, grid);
+    int kept = static_cast<int>(std::count(inked.begin(), inked.end(), true));
+    if (kept == 0) {
+      ++tiled.blankPages;
+      continue;
+    }
+    writer.overview(recorded, grid, inked);
+    for (int row = 0; row < grid.rows; ++row)
+      for (int column = 0; column < grid.columns; ++column)
+        if (inked[static_cast<std::size_t>(row * grid.columns + column)]) writer.piece(recorded, grid, inked, row, column);
+    tiled.sheets += kept + 1;
+    ++tiled.overviews;
+    tiled.leftOut += grid.pieces() - kept;
+  }
+}
+
+std::string documentTitle(PopplerDocument* document) {
+  gchar* title = poppler_document_get_title(document);
+  std::string text = title != nullptr ? title : "";
+  g_free(title);
+  return text;
+}
+
+}  // namespace
+
+TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
+  TiledPdf tiled;
+  Document document = openDocument(in, tiled.error);
+  if (!document) return tiled;
+  tiled.pages = poppler_document_get_n_pages(document.get());
+  if (tiled.pages == 0) {
+    tiled.error = "the PDF has no pages";
+    return tiled;
+  }
+  std::string title = documentTitle(document.get());
+  StagedFile output(out);
+  if (!output.ok()) {
+    tiled.error = output.error();
+    return tiled;
+  }
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeOut, &output, paper.width, paper.height);
+  if (!title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
+  {
+    SheetWriter writer(surface, title);
+    drawSheets(document.get(), paper, writer, tiled);
+  }
+  cairo_surface_finish(surface);
+  cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (tiled.sheets == 0)
+    tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
+                                   : "none of the pages has anything on it: no sheet to print";
+  else if (!output.ok())
+    tiled.error = output.error();
+  else if (status != CAIRO_STATUS_SUCCESS)
+    tiled.error = "cannot write " + out.string() + ": " + cairo_status_to_string(status);
+  else if (!output.commit())
+    tiled.error = output.error();
+  return tiled;
+}
+
+}  // namespace grv
