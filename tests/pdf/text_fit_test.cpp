@@ -140,13 +140,15 @@ TEST(PaperFit, TheSampleFamilysPosterIsOnePageWithEveryName) {
   EXPECT_GT(fitted.width, 612);  // wider than a strip on letter
   EXPECT_EQ(missing(words, wordsOf(pdfText(pdf))), "");
 
-  // Tiled: the names are text on the sheets too.
+  // Tiled: the names are text on the sheets too, each whole on one of them
+  // (the overlap holds a name cut where two sheets meet).
   options.tileSheets = kLetter;
   run = grvpdf(options);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find(": 1 page on "), std::string::npos) << run.out;
   EXPECT_GT(pdfPages(pdf), 2);
-  EXPECT_EQ(missing(words, wordsOf(pdfText(pdf))), "");
+  std::string sheets = commandOutput("pdftotext -f 2 " + quoted(pdf) + " -");  // the overview left out
+  EXPECT_EQ(missing(words, wordsOf(sheets)), "");
 }
 
 }  // namespace
