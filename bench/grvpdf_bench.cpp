@@ -1,14 +1,15 @@
 // Times grvpdf on text printer files of the sizes families reach: all
 // charts (title page and every chart page, printed by grv's own print menu)
 // of synthetic families of 2,157, 3,000 and 30,000 individuals, and the All
-// People wall chart of the 30,000 (skipped with --no-wall). Each file is
+// People wall chart of the 30,000 (skipped with --no-wall), and the wall
+// chart poster of the 2,157 with --paper fit (skipped with --no-poster). Each file is
 // made into a PDF by the grvpdf program, and with --ghostscript also as
 // before this program wrote text pages itself: the whole file read and laid
 // out, and the pages interpreted by Ghostscript through DOSfont. Prints the
 // time, the peak memory (of the converting process and what it waited for)
 // and the PDF's size.
 //
-//   grvpdf_bench [--ghostscript] [--no-wall] [--keep DIR] [individuals... | FILE.prn...]
+//   grvpdf_bench [--ghostscript] [--no-wall] [--no-poster] [--keep DIR] [individuals... | FILE.prn...]
 //
 // --keep DIR keeps the printer files there; printer files named are
 // converted instead of the families' (text printer files of the default
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "grvpdf/ghostscript.h"
+#include "grvpdf/grvpdf_options.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/text_stream.h"
 #include "grvprep/grvprep_run.h"
@@ -94,9 +96,9 @@ int ghostscriptPath(const fs::path& printerFile, const fs::path& pdf) {
   return grv::writePdf(job, pdf, gs).ok ? 0 : 1;
 }
 
-int pdfPages(const fs::path& printerFile) {
+int pdfPages(const fs::path& printerFile, int formLines) {
   int pages = 0;
-  grv::TextStreamLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), grv::kDefaultFormLines,
+  grv::TextStreamLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), formLines,
                                [&](grv::TextPage&&) { ++pages; });
   std::ifstream in(printerFile, std::ios::binary);
   std::vector<char> piece(1 << 20);
@@ -119,13 +121,15 @@ void report(const char* how, const Measured& m, const fs::path& pdf) {
 }
 
 void convert(const char* what, const fs::path& printerFile, const fs::path& dir, bool ghostscript,
-             const std::string& keep) {
+             const std::string& keep, bool fit = false) {
   std::error_code ec;
   if (!keep.empty()) fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing, ec);
-  std::printf("%s: %d pages, printer file %.1f MB\n", what, pdfPages(printerFile),
+  std::printf("%s: %d pages, printer file %.1f MB\n", what, pdfPages(printerFile, fit ? grv::GrvpdfOptions::kFittedFormLines : grv::kDefaultFormLines),
               static_cast<double>(fs::file_size(printerFile, ec)) / 1e6);
   fs::path pdf = dir / "new.pdf";
-  report("grvpdf", inChild([&] { return runProgram({GRVPDF_PROGRAM, printerFile.string(), pdf.string()}); }), pdf);
+  std::vector<std::string> args{GRVPDF_PROGRAM, printerFile.string(), pdf.string()};
+  if (fit) args.insert(args.begin() + 1, {"--paper", "fit"});
+  report(fit ? "grvpdf fit" : "grvpdf", inChild([&] { return runProgram(args); }), pdf);
   if (ghostscript) {
     fs::path old = dir / "old.pdf";
     report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
@@ -141,7 +145,7 @@ bool familyIn(const fs::path& dir, int individuals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool ghostscript = false, wall = true;
+  bool ghostscript = false, wall = true, poster = true;
   std::string keep;
   std::vector<int> families;
   std::vector<fs::path> files;
@@ -149,6 +153,7 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--ghostscript") ghostscript = true;
     else if (arg == "--no-wall") wall = false;
+    else if (arg == "--no-poster") poster = false;
     else if (arg == "--keep" && i + 1 < argc) keep = argv[++i];
     else if (arg.ends_with(".prn")) files.emplace_back(arg);
     else families.push_back(std::atoi(argv[i]));
@@ -169,6 +174,18 @@ int main(int argc, char** argv) {
       return 1;
     }
     convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(), ghostscript, keep);
+  }
+  if (poster) {
+    // The wall chart in one piece ("S"), All People from record 1, the
+    // collision messages skipped ("A"), made one page with --paper fit.
+    grv::fixtures::ScratchDir dir;
+    fs::path prn = dir / "poster-2157.prn";
+    if (!familyIn(dir.path(), 2157) ||
+        runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "S"}) != 0) {
+      std::fprintf(stderr, "grvpdf_bench: the poster could not be printed\n");
+      return 1;
+    }
+    convert("wall chart poster, 2,157 individuals", prn, dir.path(), false, keep, true);
   }
   if (wall) {
     grv::fixtures::ScratchDir dir;

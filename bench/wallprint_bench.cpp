@@ -6,7 +6,8 @@
 //
 //   wallprint_bench [individuals] [repetitions] [KEEP.prn]
 //
-// With KEEP.prn the printer file is kept there (for the grvpdf benchmark).
+// With KEEP.prn the printer file of the strip print is kept there (for the
+// grvpdf benchmark).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -92,6 +93,12 @@ int main(int argc, char** argv) {
     if (!grv::WallPrintRun(context, stamps).printWallChart()) std::exit(fail("no lines file"));
   });
   const std::uintmax_t bytes = fs::file_size(out);
+  // The strip print is the one kept, before the posters take the file's name.
+  if (argc > 3) {
+    std::error_code ec;
+    fs::copy_file(out, argv[3], fs::copy_options::overwrite_existing, ec);
+    if (ec) return fail("the printer file cannot be kept");
+  }
 
   // The poster: one strip as wide as the whole chart, one page.
   struct PosterFigures {
@@ -133,10 +140,5 @@ int main(int argc, char** argv) {
   std::printf("    PostScript, %llu bytes, best of %d     %8.1f ms  (median %.1f)\n",
               static_cast<unsigned long long>(postScriptPoster.bytes), repetitions, postScriptPoster.time.best,
               postScriptPoster.time.median);
-  if (argc > 3) {
-    std::error_code ec;
-    fs::copy_file(out, argv[3], fs::copy_options::overwrite_existing, ec);
-    if (ec) return fail("the printer file cannot be kept");
-  }
   return 0;
 }

@@ -64,6 +64,7 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
       auto lines = numberIn(args[++i], 1, 1000);
       if (!lines) return {std::nullopt, "--lines takes a number of lines from 1 to 1000, not " + args[i]};
       options.formLines = static_cast<int>(*lines);
+      options.linesGiven = true;
     } else if (arg == "--time-limit") {
       // Up to a year: far beyond any print, and no overflow of the clock.
       auto seconds = numberIn(args[++i], 1, 366L * 24 * 3600);

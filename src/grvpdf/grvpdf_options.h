@@ -24,6 +24,12 @@ struct GrvpdfOptions {
   double largestPageSide = 14400;
   std::optional<std::string> settingsFile;  // prtopt.grv of the current folder when not given
   int formLines = kDefaultFormLines;
+  bool linesGiven = false;             // --lines
+  // The lines of a text printer's form: with --paper fit and no --lines a
+  // page ends at a form feed (a poster print is one page), or after 200
+  // inches, the tallest page a PDF may have, as continuous paper goes on.
+  int textFormLines() const { return fitPages && !linesGiven ? kFittedFormLines : formLines; }
+  static constexpr int kFittedFormLines = 1200;
   std::optional<std::chrono::seconds> timeLimit;  // by the printer file's size when not given
   unsigned memoryMegabytes = kDefaultMemoryMegabytes;
   // The pages counted on stderr (set when it is a terminal), once a

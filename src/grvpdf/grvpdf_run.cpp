@@ -194,9 +194,11 @@ PrintPdf convertTextPrint(Conversion& conversion, std::istream& file, const Prin
     progress.emplace(conversion.err, conversion.label, 0, conversion.options.progressDelay);
   file.clear();
   file.seekg(static_cast<std::streamoff>(piece.offset));
+  const GrvpdfOptions& options = conversion.options;
   TextPrintPdf made = textPrintToPdf(
-      file, piece.length, *commands, {conversion.options.paper, conversion.options.formLines, conversion.title},
-      output, [&progress](int done, int total) {
+      file, piece.length, *commands,
+      {options.paper, options.textFormLines(), conversion.title, options.fitPages, options.largestPageSide}, output,
+      [&progress](int done, int total) {
         if (progress) progress->pagesDone(done, total);
       });
   if (made.stopSignal != 0) return {false, false, "stopped", 0, made.stopSignal, {}};

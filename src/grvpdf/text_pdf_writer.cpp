@@ -143,6 +143,8 @@ struct TextPdfWriter::State {
   cairo_t* cr = nullptr;
   double scale = 1;
   double paperWidth = 0, paperHeight = 0;
+  bool fitPages = false;
+  double largestSide = 14400;
   // Reused from page to page.
   std::array<std::vector<Rect>, kGlyphInks> rects;
   std::array<std::vector<GlyphRect>, 512> drawn;
@@ -313,12 +315,13 @@ struct TextPdfWriter::State {
   // and every such page refers to.
   void drawShapes() {
     collectStrokes();
-    std::string key;
+    // The scale too: the strokes' widths are the form's.
+    std::string key(reinterpret_cast<const char*>(&scale), sizeof scale);
     for (std::size_t ink = 0; ink < strokes.size(); ++ink) {
       key += static_cast<char>(ink);
       key.append(reinterpret_cast<const char*>(strokes[ink].data()), strokes[ink].size() * sizeof(Stroke));
     }
-    if (key.size() == strokes.size()) return;
+    if (key.size() == sizeof scale + strokes.size()) return;
     if (cairo_surface_t* drawing = keptDrawing(std::move(key))) {
       cairo_set_source_surface(cr, drawing, 0, 0);
       cairo_paint(cr);
@@ -390,6 +393,8 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   state->scale = layout.scale;
   state->paperWidth = layout.paper.width;
   state->paperHeight = layout.paper.height;
+  state->fitPages = layout.fitPages;
+  state->largestSide = layout.largestSide;
   state->drawGlyphs();
   state->surface = cairo_pdf_surface_create_for_stream(writeToFile, state.get(), layout.paper.width, layout.paper.height);
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
@@ -403,8 +408,24 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   return std::unique_ptr<TextPdfWriter>(new TextPdfWriter(std::move(state)));
 }
 
+FittedTextPage fittedTextPage(const TextPage& page, double largestSide) {
+  int lines = page.linesUsed();
+  double width = page.width();
+  if (lines == 0 || width <= 0) return {kLetter.width, kLetter.height, 1};
+  double height = lines * kLinePitch;
+  double scale = fitScale(width, height, {"", largestSide, largestSide});
+  return {2 * kPrintLeft + scale * width, scale * height, scale};
+}
+
 void TextPdfWriter::addPage(const TextPage& page) {
   State& s = *state_;
+  if (s.fitPages) {
+    FittedTextPage fitted = fittedTextPage(page, s.largestSide);
+    s.scale = fitted.scale;
+    s.paperWidth = fitted.width;
+    s.paperHeight = fitted.height;
+    cairo_pdf_surface_set_size(s.surface, fitted.width, fitted.height);
+  }
   cairo_save(s.cr);
   // The form's top left corner at the top of the paper, a quarter inch in.
   cairo_translate(s.cr, kPrintLeft, 0);

@@ -21,7 +21,20 @@ struct TextPdfLayout {
   Paper paper = kLetter;
   double scale = 1;   // the same for every page, as fitScale gives it
   std::string title;  // what viewers show as the document's name
+  // Every page as large as what it holds (paper and scale unused), scaled
+  // down alike where a side would be larger than largestSide.
+  bool fitPages = false;
+  double largestSide = 14400;
 };
+
+// A page of its own size: its longest line with the left margin on both
+// sides, its lines from the top of the form; a blank page is letter. The
+// scale is 1 unless a side would be larger than largestSide, then the one
+// that brings the longer side to it.
+struct FittedTextPage {
+  double width = 0, height = 0, scale = 1;
+};
+FittedTextPage fittedTextPage(const TextPage& page, double largestSide);
 
 class TextPdfWriter {
  public:

@@ -64,7 +64,8 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   {
     TextStreamLayout measure(commands, options.formLines, [&](TextPage&& page) {
       ++pages;
-      scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, options.paper));
+      if (!options.fitPages)
+        scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, options.paper));
       if (stop == 0) stop = stopSignalWaiting();
     });
     if (!feedPrint(print, start, length, measure, stop)) return {0, "cannot read the print", 0};
@@ -73,7 +74,7 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   if (pages == 0) return {};
 
   std::string error;
-  auto writer = TextPdfWriter::open(output, {options.paper, scale, options.title}, error);
+  auto writer = TextPdfWriter::open(output, {options.paper, scale, options.title, options.fitPages, options.largestSide}, error);
   if (!writer) return {0, error, 0};
   int done = 0;
   TextStreamLayout write(commands, options.formLines, [&](TextPage&& page) {

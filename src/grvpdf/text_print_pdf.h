@@ -21,6 +21,9 @@ struct TextPrintOptions {
   Paper paper = kLetter;
   int formLines = kDefaultFormLines;
   std::string title;  // the PDF's title, which viewers show
+  // Every page as large as what it holds (see fittedTextPage), paper unused.
+  bool fitPages = false;
+  double largestSide = 14400;
 };
 
 // Called with the pages written so far and the total.

@@ -315,8 +315,10 @@ TEST(PaperFit, APosterBetweenTextPrintsKeepsItsSizeWhenTheyAreJoined) {
   options.fitPages = true;
   ASSERT_EQ(grvpdf(options).status, 0);
   std::string info = commandOutput("pdfinfo -f 1 -l 3 " + quoted(pdf));
-  for (const char* size : {"Page    1 size:  612 x 792 pts (letter)", "Page    2 size:  10000 x 666.67 pts",
-                           "Page    3 size:  612 x 792 pts (letter)"})
+  // The text pages as large as their line, "Smith text": 10 characters and
+  // the margins.
+  for (const char* size : {"Page    1 size:  108 x 12 pts", "Page    2 size:  10000 x 666.67 pts",
+                           "Page    3 size:  108 x 12 pts"})
     EXPECT_NE(info.find(size), std::string::npos) << size << "\n" << info;
   std::string bytes = pdfBytes(pdf);
   auto poster = bytes.find("/MediaBox [0 0 10000 666.67]");
