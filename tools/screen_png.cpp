@@ -140,7 +140,7 @@ std::vector<Rect> armRects(const std::array<int, 4>& arms, int side) {
   return rects;
 }
 
-// Blocks as the part of the cell they fill; shades as the share of
+// Blocks as the share of the cell they fill; shades as the share of
 // foreground mixed into the background over the whole cell.
 struct Block {
   char32_t character;

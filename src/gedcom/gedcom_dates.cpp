@@ -248,7 +248,7 @@ PafDate gregorianOrJulian(const DatePhrase& phrase) {
 }
 
 // The Gregorian date of a converted one: the day when it names a day; for
-// a month or a year, the parts its first and last day share, or the year
+// a month or a year, the month or year its first and last day have in common, or the year
 // it begins in, read as approximate.
 PafDate fromSpan(const GregorianSpan& s, const char* calendar) {
   const GregorianDay& a = s.first;

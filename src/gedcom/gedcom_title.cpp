@@ -82,7 +82,7 @@ std::vector<std::string> addressLines(const GedcomTree& tree, int subm, AsciiTra
     pos = end + 1;
   }
   if (!lines.empty()) return lines;
-  // Only the parts: the street lines, the town with its post code, the country.
+  // No ADDR text: the address from its own fields, the street lines, the town with its post code, the country.
   std::string town;
   for (const char* tag : {"CITY", "STAE", "POST"})
     if (std::string t = ascii.ascii(valueOf(tree, addr, tag)).text; !t.empty()) town += (town.empty() ? "" : " ") + t;

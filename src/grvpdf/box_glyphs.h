@@ -31,7 +31,7 @@ struct GlyphRect {
 // True for the characters drawn here.
 bool isDrawnGlyph(unsigned char code);
 
-// Appends the parts of a drawn character (none for any other code). Bold
+// Appends the rectangles a drawn character is made of (none for any other code). Bold
 // box lines are heavier, as in DOSfont-Bold.
 void drawnGlyphRects(unsigned char code, bool bold, std::vector<GlyphRect>& out);
 

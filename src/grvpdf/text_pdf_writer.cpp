@@ -190,7 +190,7 @@ struct TextPdfWriter::State {
     return {};
   }
 
-  // The parts of every drawn character, plain and bold, from left to right,
+  // The rectangles of every drawn character, plain and bold, from left to right,
   // so that each one goes on from the character before.
   void drawGlyphs() {
     for (int bold = 0; bold < 2; ++bold)

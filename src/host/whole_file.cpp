@@ -39,7 +39,7 @@ std::string randomPart() {
   return out;
 }
 
-// How the part after the process number looks in a temporary name.
+// How the tail after the process number looks in a temporary name.
 enum class Tail { hex, bare, mkstemp };
 
 bool tailFits(std::string_view tail, Tail form) {

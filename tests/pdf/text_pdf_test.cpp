@@ -23,7 +23,7 @@ std::vector<GlyphRect> partsOf(const char* utf8, bool bold = false) {
   return parts;
 }
 
-// Whether the parts cover the point (cell units), and with what ink.
+// Whether the rectangles cover the point (cell units), and with what ink.
 bool covers(const std::vector<GlyphRect>& parts, double x, double y) {
   return std::any_of(parts.begin(), parts.end(),
                      [&](const GlyphRect& r) { return r.x0 <= x && x <= r.x1 && r.y0 <= y && y <= r.y1; });
