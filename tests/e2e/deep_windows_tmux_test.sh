@@ -54,12 +54,7 @@ run() {
   done
   wait_for "Print Wall chart  Print Index  New Layout"
   [[ -s "$work/stderr" ]] && fail "$name: grv wrote to stderr: $(cat "$work/stderr")"
-  key Escape
-  wait_for "hree generation charts"
-  key Escape
-  wait_for " Details   Jump   Next Pg   Tree   Print"
-  key q
-  wait_for_end
+  quit_from_wall_chart
   t kill-server 2>/dev/null
   if [[ $target == file ]]; then
     grep -qa "INDEX" "$work/printer.out" || fail "$name: no index in the printer file"

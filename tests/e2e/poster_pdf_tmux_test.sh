@@ -40,12 +40,7 @@ done
 [[ $(tail -c 3 "$printer" 2>/dev/null | od -An -tx1 | tr -d ' \n') == 0c1b40 ]] ||
   fail "the poster did not end with the Initialize command"
 wait_for "Wall Chart Printing Options"
-key Escape
-wait_for "hree generation charts"
-key Escape
-wait_for " Details   Jump   Next Pg"
-key q
-wait_for_end
+quit_from_wall_chart
 [[ $(tr -cd '\f' <"$printer" | wc -c) == 1 ]] || fail "the poster holds more than one form feed"
 
 (cd "$work" && "$grvpdf" --paper fit printer.out poster.pdf) >"$work/grvpdf.out" 2>&1 ||

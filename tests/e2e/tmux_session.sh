@@ -8,7 +8,8 @@
 # Leaves the script with status 77 (skipped) when tmux is not installed.
 # Gives $work (a scratch folder removed at exit) and t, screen, row, has,
 # wait_for, wait_gone, wait_through_collisions, key, fail, sample_family,
-# start_grv, sample_family_on_page_1, to_chart_options and wait_for_end.
+# start_grv, sample_family_on_page_1, to_chart_options, quit_from_wall_chart
+# and wait_for_end.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -113,6 +114,17 @@ sample_family_on_page_1() {
   wait_for " Press any key "
   key Space
   wait_for "Page   1"
+}
+
+# From the wall chart dialogue back through the print menu to the main
+# screen, then "q": grv quits, with status 0.
+quit_from_wall_chart() {
+  key Escape
+  wait_for "hree generation charts"
+  key Escape
+  wait_for " Details   Jump   Next Pg   Tree   Print"
+  key q
+  wait_for_end
 }
 
 # Waits up to 10 s for grv to end, and fails unless it ended with status 0.

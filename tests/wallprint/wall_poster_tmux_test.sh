@@ -85,11 +85,6 @@ grep -qx "Ezra" "$work/poster.words" || fail "no Ezra on the poster"
 chart_width=$widths
 ((chart_width > 88)) || fail "the poster is no wider than a strip ($chart_width)"
 
-key Escape
-wait_for "hree generation charts"
-key Escape
-wait_for " Details   Jump   Next Pg   Tree   Print"
-key q
-wait_for_end
+quit_from_wall_chart
 echo "grv on the sample family: the poster is one page of $chart_width characters a line," \
   "$(wc -l <"$work/poster.words") words as in the strip print ($collisions collision message before A)"
