@@ -11,7 +11,7 @@
 //
 //   grvpdf_bench [--ghostscript] [--no-wall] [--no-poster] [--keep DIR] [individuals... | FILE.prn...]
 //
-// --keep DIR keeps the printer files there; printer files named are
+// --keep DIR keeps the printer files and the PDFs there; printer files named are
 // converted instead of the families' (text printer files of the default
 // printer commands).
 #include <spawn.h>
@@ -133,7 +133,9 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
   if (ghostscript) {
     fs::path old = dir / "old.pdf";
     report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
+    if (!keep.empty()) fs::copy_file(old, fs::path(keep) / printerFile.filename().replace_extension(".gs.pdf"), fs::copy_options::overwrite_existing, ec);
   }
+  if (!keep.empty()) fs::copy_file(pdf, fs::path(keep) / printerFile.filename().replace_extension(".pdf"), fs::copy_options::overwrite_existing, ec);
   std::fflush(stdout);
 }
 

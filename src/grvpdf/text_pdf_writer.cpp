@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "grvpdf/box_glyphs.h"
+#include "grvpdf/pdf_packer.h"
 #include "host/cp437.h"
 
 namespace grv {
@@ -130,13 +131,14 @@ std::string utf8Title(const std::string& title) {
   return out;
 }
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length);
+cairo_status_t toPacker(void* closure, const unsigned char* data, unsigned int length);
 
 }  // namespace
 
 struct TextPdfWriter::State {
   int output = -1;  // the open file the PDF goes into; the caller's
   int writeError = 0;
+  PdfPacker packer{[this](std::string_view bytes) { return writeToFile(bytes); }};
   FontLibrary* fonts = nullptr;
   std::array<TextFont, 2> textFonts;  // plain, bold
   cairo_surface_t* surface = nullptr;
@@ -159,6 +161,19 @@ struct TextPdfWriter::State {
     for (TextFont& font : textFonts)
       if (font.face != nullptr) cairo_font_face_destroy(font.face);
     if (fonts != nullptr) fonts->release();
+  }
+
+  bool writeToFile(std::string_view bytes) {
+    while (!bytes.empty()) {
+      ssize_t n = ::write(output, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (writeError == 0) writeError = n < 0 ? errno : ENOSPC;
+        return false;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
   }
 
   void closeCairo() {
@@ -358,19 +373,10 @@ struct TextPdfWriter::State {
 
 namespace {
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+cairo_status_t toPacker(void* closure, const unsigned char* data, unsigned int length) {
   auto* state = static_cast<TextPdfWriter::State*>(closure);
-  while (length > 0) {
-    ssize_t n = ::write(state->output, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (state->writeError == 0) state->writeError = n < 0 ? errno : ENOSPC;
-      return CAIRO_STATUS_WRITE_ERROR;
-    }
-    data += n;
-    length -= static_cast<unsigned int>(n);
-  }
-  return CAIRO_STATUS_SUCCESS;
+  bool ok = state->packer.feed(std::string_view(reinterpret_cast<const char*>(data), length));
+  return ok ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -396,7 +402,7 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   state->fitPages = layout.fitPages;
   state->largestSide = layout.largestSide;
   state->drawGlyphs();
-  state->surface = cairo_pdf_surface_create_for_stream(writeToFile, state.get(), layout.paper.width, layout.paper.height);
+  state->surface = cairo_pdf_surface_create_for_stream(toPacker, state.get(), layout.paper.width, layout.paper.height);
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   state->cr = cairo_create(state->surface);
@@ -446,9 +452,11 @@ std::string TextPdfWriter::finish() {
   cairo_surface_destroy(s.surface);
   s.surface = nullptr;
   s.forgetDrawings();
-  if (status == CAIRO_STATUS_SUCCESS) return {};
+  if (status == CAIRO_STATUS_SUCCESS && s.packer.finish()) return {};
   if (s.writeError != 0) return std::string("cannot write the PDF: ") + std::strerror(s.writeError);
-  return std::string("cannot write the PDF: ") + cairo_status_to_string(status);
+  if (status != CAIRO_STATUS_SUCCESS && s.packer.error().empty())
+    return std::string("cannot write the PDF: ") + cairo_status_to_string(status);
+  return "cannot write the PDF: " + s.packer.error();
 }
 
 }  // namespace grv
