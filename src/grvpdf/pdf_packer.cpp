@@ -36,7 +36,7 @@ std::size_t readNumber(std::string_view text, Number& value) {
 std::string deflated(std::string_view data, std::string& error) {
   z_stream z{};
   std::string out;
-  if (deflateInit(&z, Z_BEST_COMPRESSION) != Z_OK) {
+  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) {
     error = "cannot start compression";
     return out;
   }

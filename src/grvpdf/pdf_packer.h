@@ -33,11 +33,13 @@ class PdfPacker {
  private:
   enum class Stage { kHeader, kObjects, kTable, kTrailer, kEnded, kFailed };
   // An object's place: in the file at an offset, or in an object stream.
+  // Eight bytes, as the wall chart's half a million objects each have one.
   struct Place {
-    std::uint64_t field = 0;  // offset, or the object stream's number
-    std::uint16_t index = 0;  // within the object stream
-    std::uint8_t type = 0;    // 0 free, 1 in the file, 2 in an object stream
+    std::uint64_t field : 46 = 0;  // offset, or the object stream's number
+    std::uint64_t index : 16 = 0;  // within the object stream
+    std::uint64_t type : 2 = 0;    // 0 free, 1 in the file, 2 in an object stream
   };
+  static_assert(sizeof(Place) == 8);
   // A stream object read up to its data.
   struct OpenStream {
     std::uint32_t number = 0;
