@@ -18,6 +18,8 @@ constexpr std::size_t kReadPiece = 1 << 16;
 // Small objects to an object stream: enough for compression to find the
 // pages' likeness, few enough to hold.
 constexpr std::size_t kBatchObjects = 200, kBatchBytes = 1 << 18;
+// Freed numbers kept for object streams (the rest stay free).
+constexpr std::size_t kFreeNumbersKept = 64;
 // The longest header line of an object or length object cairo writes.
 constexpr std::size_t kLongestHeader = 40;
 
@@ -33,27 +35,45 @@ std::size_t readNumber(std::string_view text, Number& value) {
   return n;
 }
 
-std::string deflated(std::string_view data, std::string& error) {
-  z_stream z{};
-  std::string out;
-  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) {
-    error = "cannot start compression";
-    return out;
+// Compresses what it is given piece by piece, so that no piece need be
+// copied into one with the others, nor an output as large as the input
+// reserved.
+class Deflater {
+ public:
+  Deflater() { ok_ = deflateInit(&z_, Z_DEFAULT_COMPRESSION) == Z_OK; }
+  ~Deflater() {
+    if (ok_) deflateEnd(&z_);
   }
-  out.resize(deflateBound(&z, static_cast<uLong>(data.size())));
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  int status = deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  if (status != Z_STREAM_END) {
-    error = "cannot compress";
-    out.clear();
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  void add(std::string_view piece) { run(piece, Z_NO_FLUSH); }
+  // The compressed bytes, empty when compression failed.
+  std::string finish() {
+    run({}, Z_FINISH);
+    if (!ok_) out_.clear();
+    return std::move(out_);
   }
-  return out;
-}
+
+ private:
+  void run(std::string_view piece, int flush) {
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+    z_.avail_in = static_cast<uInt>(piece.size());
+    int status = Z_OK;
+    while (ok_ && (z_.avail_in > 0 || (flush == Z_FINISH && status != Z_STREAM_END))) {
+      char buffer[1 << 14];
+      z_.next_out = reinterpret_cast<Bytef*>(buffer);
+      z_.avail_out = sizeof buffer;
+      status = deflate(&z_, flush);
+      if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) ok_ = false;
+      out_.append(buffer, sizeof buffer - z_.avail_out);
+    }
+  }
+
+  z_stream z_{};
+  bool ok_ = false;
+  std::string out_;
+};
 
 // Whether text starts with the object that holds a length: "N 0 obj",
 // blanks, the number, "endobj". Its length and value when it does.
@@ -244,7 +264,7 @@ bool PdfPacker::readStream() {
         }
         open.dictionary.replace(open.lengthAt, open.lengthDigits, std::to_string(value));
         place(open.lengthObject, {});
-        freeNumbers_.push_back(open.lengthObject);
+        if (freeNumbers_.size() < kFreeNumbersKept) freeNumbers_.push_back(open.lengthObject);
         return writeStream(value, after + size);
     }
   }
@@ -258,45 +278,66 @@ bool PdfPacker::writeStream(std::uint64_t dataLength, std::size_t end) {
   std::string head = std::to_string(open.number) + " 0 obj\n" + open.dictionary + "\nstream\n";
   bool ok = write(head) && write(std::string_view(pending_).substr(open.dataStart, dataLength)) && write(kStreamEnd);
   at_ = end;
-  return ok && flushBatch(false);
+  return ok && flushBatch(Flush::kWhenFull);
 }
 
+// An object as large as a batch (the page tree of a long print) goes into
+// an object stream of its own straight from what was read.
 bool PdfPacker::addSmallObject(std::uint32_t number, std::string_view body) {
+  if (body.size() >= kBatchBytes && freeNumbers_.size() >= 2 && flushBatch(Flush::kNow)) {
+    std::uint32_t stream = takeFreeNumber();
+    std::string offsets = std::to_string(number) + " 0 ";
+    place(number, {stream, 0, 2});
+    return writeObjectStream(stream, 1, offsets, body);
+  }
   batchOffsets_ += std::to_string(number) + ' ' + std::to_string(batchBodies_.size()) + ' ';
   batchBodies_.append(body);
   batchBodies_ += '\n';
   batchNumbers_.push_back(number);
   place(number, {0, 0, 2});  // its object stream comes with the batch
-  if (batchNumbers_.size() < kBatchObjects && batchBodies_.size() < kBatchBytes) return true;
-  return flushBatch(false);
+  return flushBatch(Flush::kWhenFull);
+}
+
+std::uint32_t PdfPacker::takeFreeNumber() {
+  std::uint32_t number = freeNumbers_.back();
+  freeNumbers_.pop_back();
+  return number;
 }
 
 // An object stream takes a number cairo freed (a length's) while the file
-// is written, and a new one at the end.
-bool PdfPacker::flushBatch(bool atEnd) {
+// is written (cairo's own numbers are not all known before its end), and a
+// new one at the end.
+bool PdfPacker::flushBatch(Flush when) {
   if (batchNumbers_.empty()) return true;
-  if (!atEnd && (batchNumbers_.size() < kBatchObjects && batchBodies_.size() < kBatchBytes)) return true;
+  if (when == Flush::kWhenFull && batchNumbers_.size() < kBatchObjects && batchBodies_.size() < kBatchBytes) return true;
   std::uint32_t number = 0;
-  if (!freeNumbers_.empty()) {
-    number = freeNumbers_.back();
-    freeNumbers_.pop_back();
-  } else if (atEnd) {
+  if (!freeNumbers_.empty())
+    number = takeFreeNumber();
+  else if (when == Flush::kAtEnd)
     number = newNumber();
-  } else {
-    return true;
-  }
-  std::string data = batchOffsets_ + batchBodies_;
-  std::string packed = deflated(data, error_);
-  if (packed.empty()) return fail(error_);
-  place(number, {written_, 0, 1});
-  std::string head = std::to_string(number) + " 0 obj\n<< /Type /ObjStm /N " + std::to_string(batchNumbers_.size()) +
-                     " /First " + std::to_string(batchOffsets_.size()) + " /Filter /FlateDecode /Length " +
-                     std::to_string(packed.size()) + " >>\nstream\n";
+  else
+    return when != Flush::kNow;
   for (std::size_t i = 0; i < batchNumbers_.size(); ++i)
     place(batchNumbers_[i], {number, static_cast<std::uint16_t>(i), 2});
+  bool ok = writeObjectStream(number, batchNumbers_.size(), batchOffsets_, batchBodies_);
   batchNumbers_.clear();
   batchOffsets_.clear();
   batchBodies_.clear();
+  return ok;
+}
+
+bool PdfPacker::writeObjectStream(std::uint32_t number, std::size_t objects, std::string_view offsets,
+                                  std::string_view bodies) {
+  Deflater deflater;
+  deflater.add(offsets);
+  deflater.add(bodies);
+  if (!bodies.ends_with('\n')) deflater.add("\n");
+  std::string packed = deflater.finish();
+  if (packed.empty()) return fail("cannot compress the PDF's objects");
+  place(number, {written_, 0, 1});
+  std::string head = std::to_string(number) + " 0 obj\n<< /Type /ObjStm /N " + std::to_string(objects) + " /First " +
+                     std::to_string(offsets.size()) + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) +
+                     " >>\nstream\n";
   return write(head) && write(packed) && write(kStreamEnd);
 }
 
@@ -345,7 +386,7 @@ bool PdfPacker::finish() {
   if (stage_ == Stage::kFailed) return false;
   if (!process()) return false;
   if (stage_ != Stage::kEnded) return fail("cairo's PDF ended before its trailer");
-  return flushBatch(true) && writeCrossReferences();
+  return flushBatch(Flush::kAtEnd) && writeCrossReferences();
 }
 
 // A cross-reference stream: for each object its kind (0 free, 1 at an
@@ -357,16 +398,21 @@ bool PdfPacker::writeCrossReferences() {
   std::uint64_t largest = 0;
   for (const Place& p : places_) largest = std::max(largest, p.field);
   int width = bytesFor(largest);
+  Deflater deflater;
   std::string entries;
-  entries.reserve(places_.size() * static_cast<std::size_t>(width + 3));
   for (std::size_t n = 0; n < places_.size(); ++n) {
     const Place& p = places_[n];
     entries += static_cast<char>(p.type);
     appendBigEndian(entries, p.field, width);
     appendBigEndian(entries, n == 0 ? 0xffff : p.index, 2);
+    if (entries.size() >= (1 << 16)) {
+      deflater.add(entries);
+      entries.clear();
+    }
   }
-  std::string packed = deflated(entries, error_);
-  if (packed.empty()) return fail(error_);
+  deflater.add(entries);
+  std::string packed = deflater.finish();
+  if (packed.empty()) return fail("cannot compress the PDF's cross-references");
   std::string head = std::to_string(number) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(places_.size()) +
                      " /W [ 1 " + std::to_string(width) + " 2 ] /Root " + root_;
   if (!info_.empty()) head += " /Info " + info_;

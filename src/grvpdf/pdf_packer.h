@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,7 +63,11 @@ class PdfPacker {
   bool readTrailer();
   bool writeStream(std::uint64_t dataLength, std::size_t end);
   bool addSmallObject(std::uint32_t number, std::string_view body);
-  bool flushBatch(bool atEnd);
+  // A batch goes out when full, now (when it can have a number), or at the end.
+  enum class Flush { kWhenFull, kNow, kAtEnd };
+  bool flushBatch(Flush when);
+  bool writeObjectStream(std::uint32_t number, std::size_t objects, std::string_view offsets, std::string_view bodies);
+  std::uint32_t takeFreeNumber();
   void place(std::uint32_t number, Place where);
   std::uint32_t newNumber();
   bool writeCrossReferences();
@@ -75,7 +80,7 @@ class PdfPacker {
   std::size_t searchedTo_ = 0; // where the search for the current object's end goes on
   std::optional<OpenStream> stream_;
   std::uint64_t written_ = 0;  // bytes given to the sink
-  std::vector<Place> places_;  // by object number
+  std::deque<Place> places_;   // by object number (grown without copies)
   std::vector<std::uint32_t> freeNumbers_;  // the lengths' numbers, no longer used
   // The small objects waiting for their object stream.
   std::vector<std::uint32_t> batchNumbers_;

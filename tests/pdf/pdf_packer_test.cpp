@@ -105,6 +105,20 @@ TEST(PdfPacker, SmallObjectsGoIntoObjectStreams) {
   EXPECT_LT(packed.pdf.size(), plain.size() / 2);
 }
 
+// The page tree of 30,000 pages is larger than a batch of small objects.
+TEST(PdfPacker, ALongPrintsPageTree) {
+  GRV_NEED_PDF_TOOLS();
+  ScratchDir dir;
+  Packed packed = pack(cairoLikePdf(30000), 4096);
+  ASSERT_TRUE(packed.ok) << packed.error;
+  writeBytes(dir / "long.pdf", packed.pdf);
+  EXPECT_EQ(pdfPages(dir / "long.pdf"), 30000);
+  std::string last = commandOutput("pdftotext -f 29999 -l 30000 " + quoted(dir / "long.pdf") + " - 2>&1");
+  EXPECT_NE(last.find("Page 29999"), std::string::npos) << last;
+  EXPECT_NE(last.find("Page 30000"), std::string::npos) << last;
+  EXPECT_NE(packed.pdf.find("/Type /ObjStm /N 1 /First"), std::string::npos);  // the tree alone
+}
+
 TEST(PdfPacker, PiecesOfAnySizeGiveTheSameFile) {
   const std::string plain = cairoLikePdf(300, {{7, "a\nendstream\nendobj\n29 0 obj\n   3\nendobj\nb"}});
   Packed whole = pack(plain);
