@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -52,8 +53,11 @@ struct Measured {
 };
 
 // Runs the action in a child process: its time and its peak memory, or
-// that of a program it waited for when larger.
+// that of a program it waited for when larger. The child starts as large
+// as this process is (and the kernel counts that for a program it starts),
+// so what this process no longer uses is given back first.
 Measured inChild(const std::function<int()>& action) {
+  ::malloc_trim(0);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = ::fork();
   if (pid == 0) std::_Exit(action());
