@@ -180,8 +180,11 @@ bool PdfPacker::readObject() {
   std::size_t bodyStart = at_ + lineEnd + 1;
   std::size_t from = std::max(bodyStart, searchedTo_ > kStreamStart.size() ? searchedTo_ - kStreamStart.size() : 0);
   std::size_t end = pending_.find(kEndObject, from - 1);
-  std::size_t streamAt = pending_.find(kStreamStart, from);
-  if (streamAt != std::string::npos && (end == std::string::npos || streamAt < end)) {
+  // A stream starts before the object's end or not at all: looking further
+  // would go through every object after it, again for each of them.
+  std::string_view before = std::string_view(pending_).substr(0, end == std::string::npos ? end : end + kStreamStart.size() - 1);
+  std::size_t streamAt = before.find(kStreamStart, from);
+  if (streamAt != std::string::npos) {
     OpenStream open;
     open.number = number;
     open.dictionary = pending_.substr(bodyStart, streamAt + 2 - bodyStart);
