@@ -22,6 +22,11 @@ constexpr std::size_t kBatchObjects = 200, kBatchBytes = 1 << 18;
 constexpr std::size_t kFreeNumbersKept = 64;
 // The longest header line of an object or length object cairo writes.
 constexpr std::size_t kLongestHeader = 40;
+// The most objects a PDF may hold (readers go no further); the places are
+// kept by number, so a number past it would only take memory.
+constexpr std::uint64_t kMostObjects = 8388607;
+// An object's place within its object stream takes two bytes.
+constexpr std::size_t kMostInObjectStream = 1 << 16;
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -197,11 +202,15 @@ bool PdfPacker::readObject() {
   std::uint32_t number = 0;
   std::size_t digits = readNumber(rest, number);
   if (digits == 0 || rest.substr(digits, lineEnd - digits) != " 0 obj") return fail("cairo wrote an object header the packer does not know");
+  if (number >= kMostObjects) return fail("cairo wrote more objects than a PDF holds");
   std::size_t bodyStart = at_ + lineEnd + 1;
   std::size_t from = std::max(bodyStart, searchedTo_ > kStreamStart.size() ? searchedTo_ - kStreamStart.size() : 0);
   std::size_t end = pending_.find(kEndObject, from - 1);
-  std::size_t streamAt = pending_.find(kStreamStart, from);
-  if (streamAt != std::string::npos && (end == std::string::npos || streamAt < end)) {
+  // A stream starts before the object's end or not at all: looking further
+  // would go through every object after it, again for each of them.
+  std::string_view before = std::string_view(pending_).substr(0, end == std::string::npos ? end : end + kStreamStart.size() - 1);
+  std::size_t streamAt = before.find(kStreamStart, from);
+  if (streamAt != std::string::npos) {
     OpenStream open;
     open.number = number;
     open.dictionary = pending_.substr(bodyStart, streamAt + 2 - bodyStart);
@@ -213,6 +222,7 @@ bool PdfPacker::readObject() {
     std::size_t valueDigits = readNumber(std::string_view(open.dictionary).substr(valueAt), value);
     if (valueDigits == 0) return fail("cairo wrote a stream length the packer does not know");
     if (std::string_view(open.dictionary).substr(valueAt + valueDigits).starts_with(" 0 R")) {
+      if (value >= kMostObjects) return fail("cairo wrote more objects than a PDF holds");
       open.lengthObject = static_cast<std::uint32_t>(value);
       open.lengthAt = valueAt;
       open.lengthDigits = valueDigits + 4;
@@ -290,6 +300,10 @@ bool PdfPacker::addSmallObject(std::uint32_t number, std::string_view body) {
     place(number, {stream, 0, 2});
     return writeObjectStream(stream, 1, offsets, body);
   }
+  // A batch waits for a number a stream frees; without streams it cannot
+  // grow past what a place can say.
+  if (batchNumbers_.size() == kMostInObjectStream)
+    return fail("cairo wrote more small objects in a row than an object stream holds");
   batchOffsets_ += std::to_string(number) + ' ' + std::to_string(batchBodies_.size()) + ' ';
   batchBodies_.append(body);
   batchBodies_ += '\n';
@@ -370,6 +384,7 @@ bool PdfPacker::readTrailer() {
   std::size_t size = trailer.find("/Size ");
   if (size == std::string_view::npos || readNumber(trailer.substr(size + 6), size_) == 0)
     return fail("cairo's trailer has no size");
+  if (size_ > kMostObjects) return fail("cairo wrote more objects than a PDF holds");
   root_ = reference(trailer, "/Root ");
   info_ = reference(trailer, "/Info ");
   if (root_.empty()) return fail("cairo's trailer has no root");

@@ -62,6 +62,14 @@ std::string cairoLikePdf(int pages, const std::map<int, std::string>& extra = {}
   return pdf;
 }
 
+// A PDF of count small objects and nothing else.
+std::string manySmallObjects(int count) {
+  std::string pdf = "%PDF-1.5\n%\xb5\xed\xae\xfb\n";
+  for (int n = 1; n <= count; ++n) pdf += std::to_string(n) + " 0 obj\n<< /Type /Annot >>\nendobj\n";
+  return pdf + "xref\n0 " + std::to_string(count + 1) + "\ntrailer\n<< /Size " + std::to_string(count + 1) +
+         "\n   /Root 1 0 R\n>>\nstartxref\n9\n%%EOF\n";
+}
+
 struct Packed {
   bool ok = false;
   std::string pdf, error;
@@ -162,12 +170,22 @@ TEST(PdfPacker, RefusesWhatItDoesNotKnow) {
       {good.substr(0, good.size() / 2), "cairo's PDF ended before its trailer"},
       {good.substr(0, good.find("trailer")) + "trailer\n<< /Root 3 0 R >>\n%%EOF\n", "cairo's trailer has no size"},
       {good + "5 0 obj\n", "cairo wrote past the end of its PDF"},
+      // Numbers no PDF reaches would only take memory (eight bytes each).
+      {"%PDF-1.5\n8388607 0 obj\n<< >>\nendobj\n", "cairo wrote more objects than a PDF holds"},
+      {"%PDF-1.5\n1 0 obj\n<< /Length 4294967298 0 R\n>>\nstream\nxx\nendstream\nendobj\n",
+       "cairo wrote more objects than a PDF holds"},
+      {good.substr(0, good.find("/Size ")) + "/Size 1000000000" + good.substr(good.find("\n", good.find("/Size "))),
+       "cairo wrote more objects than a PDF holds"},
+      // Without streams, whose lengths' numbers the object streams take, the
+      // small objects could only go on into one object stream.
+      {manySmallObjects(65537), "cairo wrote more small objects in a row than an object stream holds"},
   };
   for (const auto& c : cases) {
     Packed packed = pack(c.input);
     EXPECT_FALSE(packed.ok) << c.error;
     EXPECT_EQ(packed.error, c.error);
   }
+  EXPECT_TRUE(pack(manySmallObjects(65536)).ok);
   for (std::size_t cut = 0; cut < good.size(); cut += 37) EXPECT_FALSE(pack(good.substr(0, cut)).ok) << cut;
 
   PdfPacker full([](std::string_view) { return false; });
