@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "grvpdf/cairo_pdf_output.h"
 #include "grvpdf/tile_grid.h"
 #include "grvpdf/tile_sheets.h"
 #include "host/whole_file.h"
@@ -99,12 +100,6 @@ std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
 
 // cairo's output into the new file; a failure (a full disk) is kept in the
 // file's error.
-cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
-  auto* output = static_cast<StagedFile*>(closure);
-  return output->write({reinterpret_cast<const char*>(data), length}) ? CAIRO_STATUS_SUCCESS
-                                                                       : CAIRO_STATUS_WRITE_ERROR;
-}
-
 // Every page of the document onto the sheets; the counts go into tiled.
 void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled) {
   for (int index = 0; index < tiled.pages; ++index) {
@@ -162,7 +157,8 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     tiled.error = output.error();
     return tiled;
   }
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeOut, &output, paper.width, paper.height);
+  CairoPdfOutput pdf([&output](std::string_view bytes) { return output.write(bytes); });
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &pdf, paper.width, paper.height);
   if (!title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   {
@@ -172,6 +168,7 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
   cairo_surface_finish(surface);
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  bool ended = status == CAIRO_STATUS_SUCCESS && pdf.finish();
   if (tiled.sheets == 0)
     tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
                                    : "none of the pages has anything on it: no sheet to print";
@@ -179,6 +176,8 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
     tiled.error = output.error();
   else if (status != CAIRO_STATUS_SUCCESS)
     tiled.error = "cannot write " + out.string() + ": " + cairo_status_to_string(status);
+  else if (!ended)
+    tiled.error = "cannot write " + out.string() + ": " + pdf.error();
   else if (!output.commit())
     tiled.error = output.error();
   return tiled;

@@ -19,7 +19,7 @@
 #include <unordered_set>
 
 #include "grvpdf/box_glyphs.h"
-#include "grvpdf/pdf_packer.h"
+#include "grvpdf/cairo_pdf_output.h"
 #include "host/cp437.h"
 
 namespace grv {
@@ -131,18 +131,12 @@ std::string utf8Title(const std::string& title) {
   return out;
 }
 
-cairo_status_t cairoWrites(void* closure, const unsigned char* data, unsigned int length);
-
 }  // namespace
 
 struct TextPdfWriter::State {
   int output = -1;  // the open file the PDF goes into; the caller's
   int writeError = 0;
-  PdfPacker packer{[this](std::string_view bytes) { return writeToFile(bytes); }};
-  // cairo 1.16 writes every page's objects in the clear, which the packer
-  // compresses; later versions write object streams of their own (the
-  // packer knows only 1.16's way), so their PDF goes to the file as it is.
-  bool packs = cairo_version() < CAIRO_VERSION_ENCODE(1, 17, 6);
+  CairoPdfOutput pdf{[this](std::string_view bytes) { return writeToFile(bytes); }};
   FontLibrary* fonts = nullptr;
   std::array<TextFont, 2> textFonts;  // plain, bold
   cairo_surface_t* surface = nullptr;
@@ -377,13 +371,6 @@ struct TextPdfWriter::State {
 
 namespace {
 
-cairo_status_t cairoWrites(void* closure, const unsigned char* data, unsigned int length) {
-  auto* state = static_cast<TextPdfWriter::State*>(closure);
-  std::string_view bytes(reinterpret_cast<const char*>(data), length);
-  bool ok = state->packs ? state->packer.feed(bytes) : state->writeToFile(bytes);
-  return ok ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
 }  // namespace
 
 TextPdfWriter::TextPdfWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -407,7 +394,7 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   state->fitPages = layout.fitPages;
   state->largestSide = layout.largestSide;
   state->drawGlyphs();
-  state->surface = cairo_pdf_surface_create_for_stream(cairoWrites, state.get(), layout.paper.width, layout.paper.height);
+  state->surface = cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf, layout.paper.width, layout.paper.height);
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
   cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   state->cr = cairo_create(state->surface);
@@ -457,11 +444,11 @@ std::string TextPdfWriter::finish() {
   cairo_surface_destroy(s.surface);
   s.surface = nullptr;
   s.forgetDrawings();
-  if (status == CAIRO_STATUS_SUCCESS && (!s.packs || s.packer.finish())) return {};
+  if (status == CAIRO_STATUS_SUCCESS && s.pdf.finish()) return {};
   if (s.writeError != 0) return std::string("cannot write the PDF: ") + std::strerror(s.writeError);
-  if (status != CAIRO_STATUS_SUCCESS && s.packer.error().empty())
+  if (status != CAIRO_STATUS_SUCCESS && s.pdf.error().empty())
     return std::string("cannot write the PDF: ") + cairo_status_to_string(status);
-  return "cannot write the PDF: " + s.packer.error();
+  return "cannot write the PDF: " + s.pdf.error();
 }
 
 }  // namespace grv
