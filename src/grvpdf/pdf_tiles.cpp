@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "grvpdf/cairo_pdf_output.h"
+#include "grvpdf/stop_signals.h"
 #include "grvpdf/tile_grid.h"
 #include "grvpdf/tile_sheets.h"
 #include "host/whole_file.h"
@@ -54,7 +55,9 @@ RecordedPage recordPage(PopplerPage* page) {
   cairo_rectangle_t extents{0, 0, recorded.width, recorded.height};
   recorded.drawing.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
   cairo_t* cr = cairo_create(recorded.drawing.get());
-  poppler_page_render(page, cr);
+  // As for printing: the page's text is not also gathered for selection,
+  // which on a poster's page takes minutes.
+  poppler_page_render_for_printing(page, cr);
   cairo_destroy(cr);
   return recorded;
 }
@@ -102,7 +105,8 @@ std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
 // file's error.
 // Every page of the document onto the sheets; the counts go into tiled.
 void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled) {
-  for (int index = 0; index < tiled.pages; ++index) {
+  auto stopped = [&tiled] { return (tiled.stopSignal = stopSignalWaiting()) != 0; };
+  for (int index = 0; index < tiled.pages && !stopped(); ++index) {
     PdfPage page(poppler_document_get_page(document, index));
     if (!page) continue;
     RecordedPage recorded = recordPage(page.get());
@@ -126,7 +130,10 @@ void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writ
     writer.overview(recorded, grid, inked);
     for (int row = 0; row < grid.rows; ++row)
       for (int column = 0; column < grid.columns; ++column)
-        if (inked[static_cast<std::size_t>(row * grid.columns + column)]) writer.piece(recorded, grid, inked, row, column);
+        if (inked[static_cast<std::size_t>(row * grid.columns + column)]) {
+          if (stopped()) return;
+          writer.piece(recorded, grid, inked, row, column);
+        }
     tiled.sheets += kept + 1;
     ++tiled.overviews;
     tiled.leftOut += grid.pieces() - kept;
@@ -169,7 +176,9 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   bool ended = status == CAIRO_STATUS_SUCCESS && pdf.finish();
-  if (tiled.sheets == 0)
+  if (tiled.stopSignal != 0)
+    tiled.error = "stopped; no PDF was written";
+  else if (tiled.sheets == 0)
     tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
                                    : "none of the pages has anything on it: no sheet to print";
   else if (!output.ok())

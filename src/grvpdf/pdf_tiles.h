@@ -21,9 +21,11 @@ struct TiledPdf {
   int overviews = 0;
   int leftOut = 0;        // blank pieces
   int blankPages = 0;     // pages with nothing on them, left out
+  int stopSignal = 0;     // the stop signal that ended the tiling, or 0
 };
 
-// Writes the sheets to out, replacing it whole.
+// Writes the sheets to out, replacing it whole; a stop signal that comes
+// meanwhile ends it at the next sheet, with out left as it was.
 TiledPdf tilePdf(const std::filesystem::path& in, const std::filesystem::path& out, const Paper& paper);
 
 }  // namespace grv

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# grvpdf stopped by a signal while Ghostscript works, or while it writes a
-# text print itself: Ghostscript goes with it, and neither the unfinished
-# PDF nor the temporary folder stays behind.
+# grvpdf stopped by a signal while Ghostscript works, while it writes a
+# text print itself, or while it cuts pages into sheets: Ghostscript goes
+# with it, and neither the unfinished PDF nor the temporary folder stays
+# behind.
 # Killed outright, grvpdf cannot clean up: the kernel ends Ghostscript, and
 # the next run removes what the killed one left.
 #   grvpdf_signals_test.sh GRVPDF
@@ -70,6 +71,20 @@ for sig in TERM INT HUP; do
   [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "text $sig: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
   [[ -z $(left_behind) ]] || fail "text $sig: left behind: $(left_behind)"
   grep -q 'stopped; no PDF was written' "$dir/err" || fail "text $sig: $(cat "$dir/err")"
+done
+
+# Cutting the pages into sheets: stopped between two sheets.
+printf 'Smith\r\n\f%.0s' $(seq 20000) >"$dir/many.prn"
+for sig in TERM INT; do
+  "$grvpdf" --tile letter "$dir/many.prn" "$dir/out/family.pdf" >"$dir/out.txt" 2>"$dir/err" &
+  run=$!
+  hidden_pdf || fail "tiles $sig: the sheets were not begun"
+  kill "-$sig" "$run"
+  wait "$run"
+  status=$?
+  [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "tiles $sig: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
+  [[ -z $(left_behind) ]] || fail "tiles $sig: left behind: $(left_behind)"
+  grep -q 'stopped; no PDF was written' "$dir/err" || fail "tiles $sig: $(cat "$dir/err")"
 done
 
 "$grvpdf" --time-limit 300 "$dir/loop.prn" "$dir/out/family.pdf" 2>"$dir/err" &
