@@ -2,7 +2,8 @@
 // charts (title page and every chart page, printed by grv's own print menu)
 // of synthetic families of 2,157, 3,000 and 30,000 individuals, and the All
 // People wall chart of the 30,000 (skipped with --no-wall), and the wall
-// chart poster of the 2,157 with --paper fit (skipped with --no-poster). Each file is
+// chart poster of the 2,157 with --paper fit and --tile letter (skipped with
+// --no-poster). Each file is
 // made into a PDF by the grvpdf program, and with --ghostscript also as
 // before this program wrote text pages itself: the whole file read and laid
 // out, and the pages interpreted by Ghostscript through DOSfont. Prints the
@@ -134,6 +135,11 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
   std::vector<std::string> args{GRVPDF_PROGRAM, printerFile.string(), pdf.string()};
   if (fit) args.insert(args.begin() + 1, {"--paper", "fit"});
   report(fit ? "grvpdf fit" : "grvpdf", inChild([&] { return runProgram(args); }), pdf);
+  if (fit) {
+    fs::path tiles = dir / "tiles.pdf";
+    std::vector<std::string> tiled{GRVPDF_PROGRAM, "--tile", "letter", printerFile.string(), tiles.string()};
+    report("grvpdf tiles", inChild([&] { return runProgram(tiled); }), tiles);
+  }
   if (ghostscript) {
     fs::path old = dir / "old.pdf";
     report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
