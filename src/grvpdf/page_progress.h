@@ -16,7 +16,9 @@ namespace grv {
 class ProgressLine final : public PageProgress {
  public:
   using Clock = std::chrono::steady_clock;
-  ProgressLine(std::ostream& err, std::string what, int total, std::chrono::milliseconds delay);
+  // Counts pages, or another unit ("sheet").
+  ProgressLine(std::ostream& err, std::string what, int total, std::chrono::milliseconds delay,
+               std::string unit = "page");
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
@@ -24,10 +26,12 @@ class ProgressLine final : public PageProgress {
   // For a conversion that learns its total as it goes (a text print is
   // counted before it is written).
   void pagesDone(int done, int total);
+  // What the count is of, shown in front of it ("page 2 of 3: ").
+  void setWhat(std::string what) { what_ = std::move(what); }
 
  private:
   std::ostream& err_;
-  std::string what_;
+  std::string what_, unit_;
   int total_, done_ = 0;
   std::size_t shownWidth_ = 0;
   Clock::time_point start_, lastShown_;

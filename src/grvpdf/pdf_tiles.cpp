@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "grvpdf/cairo_pdf_output.h"
@@ -104,8 +105,14 @@ std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
 // cairo's output into the new file; a failure (a full disk) is kept in the
 // file's error.
 // Every page of the document onto the sheets; the counts go into tiled.
-void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled) {
+void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled,
+                ProgressLine* progress) {
   auto stopped = [&tiled] { return (tiled.stopSignal = stopSignalWaiting()) != 0; };
+  auto count = [&](int index, int done, int sheets) {
+    if (progress == nullptr) return;
+    progress->setWhat("page " + std::to_string(index + 1) + " of " + std::to_string(tiled.pages) + ": ");
+    progress->pagesDone(done, sheets);
+  };
   for (int index = 0; index < tiled.pages && !stopped(); ++index) {
     PdfPage page(poppler_document_get_page(document, index));
     if (!page) continue;
@@ -119,6 +126,7 @@ void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writ
       }
       writer.wholePage(recorded, grid);
       ++tiled.sheets;
+      count(index, 1, 1);
       continue;
     }
     std::vector<bool> inked = inkedPieces(recorded, grid);
@@ -128,11 +136,14 @@ void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writ
       continue;
     }
     writer.overview(recorded, grid, inked);
+    int done = 1;
+    count(index, done, kept + 1);
     for (int row = 0; row < grid.rows; ++row)
       for (int column = 0; column < grid.columns; ++column)
         if (inked[static_cast<std::size_t>(row * grid.columns + column)]) {
           if (stopped()) return;
           writer.piece(recorded, grid, inked, row, column);
+          count(index, ++done, kept + 1);
         }
     tiled.sheets += kept + 1;
     ++tiled.overviews;
@@ -149,7 +160,7 @@ std::string documentTitle(PopplerDocument* document) {
 
 }  // namespace
 
-TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
+TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, ProgressLine* progress) {
   TiledPdf tiled;
   Document document = openDocument(in, tiled.error);
   if (!document) return tiled;
@@ -170,7 +181,7 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper) {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   {
     SheetWriter writer(surface, title);
-    drawSheets(document.get(), paper, writer, tiled);
+    drawSheets(document.get(), paper, writer, tiled, progress);
   }
   cairo_surface_finish(surface);
   cairo_status_t status = cairo_surface_status(surface);

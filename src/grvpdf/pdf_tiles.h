@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "grvpdf/page_progress.h"
 #include "grvpdf/pdf_job.h"
 
 namespace grv {
@@ -26,6 +27,9 @@ struct TiledPdf {
 
 // Writes the sheets to out, replacing it whole; a stop signal that comes
 // meanwhile ends it at the next sheet, with out left as it was.
-TiledPdf tilePdf(const std::filesystem::path& in, const std::filesystem::path& out, const Paper& paper);
+// With progress, the sheets of each page are counted on it ("page 2 of 3:
+// sheet 5 of 12", the overview the first).
+TiledPdf tilePdf(const std::filesystem::path& in, const std::filesystem::path& out, const Paper& paper,
+                 ProgressLine* progress = nullptr);
 
 }  // namespace grv

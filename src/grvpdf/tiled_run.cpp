@@ -1,5 +1,6 @@
 #include "grvpdf/tiled_run.h"
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -54,7 +55,10 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   untiled.pdfFile = (scratch.path() / target.filename()).string();
   std::ostringstream quiet;
   if (int status = runGrvpdf(untiled, dosFontFile, quiet, err, ghostscript); status != 0) return status;
-  TiledPdf tiled = tilePdf(untiled.pdfFile, target, *options.tileSheets);
+  std::optional<ProgressLine> progress;
+  if (options.showProgress) progress.emplace(err, "", 0, options.progressDelay, "sheet");
+  TiledPdf tiled = tilePdf(untiled.pdfFile, target, *options.tileSheets, progress ? &*progress : nullptr);
+  progress.reset();
   if (!tiled.error.empty()) {
     err << "grvpdf: " << options.printerFile << ": " << tiled.error << "\n";
     return 1;

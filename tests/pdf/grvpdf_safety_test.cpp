@@ -118,6 +118,25 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   for (const char* shown : {"grvpdf: print 1 of 2: page 1 of 1", "grvpdf: print 2 of 2: page 1 of 1",
                             "grvpdf: joining the prints: page 2 of 2"})
     EXPECT_NE(run.err.find(shown), std::string::npos) << shown << " in " << run.err;
+
+  // Cut into sheets: a page that fits is one sheet; one of 60 lines of 200
+  // characters (1,440 by 720 points) an overview and its pieces.
+  std::string large;
+  for (int line = 0; line < 60; ++line) large += std::string(200, 'x') + "\r\n";
+  writeBytes(stream, "Smith\r\n\f" + large + "\f");
+  options.tileSheets = kLetter;
+  options.fitPages = true;  // as --tile alone has it
+  run = grvpdf(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("\rgrvpdf: page 1 of 2: sheet 1 of 1"), std::string::npos) << run.err;
+  // Shown at most five times a second, the last count always.
+  const std::string second = "\rgrvpdf: page 2 of 2: sheet ";
+  std::size_t at = run.err.rfind(second);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  const int sheets = std::atoi(run.err.c_str() + run.err.find(" of ", at + second.size()) + 4);
+  EXPECT_GT(sheets, 2);
+  const std::string last = "grvpdf: page 2 of 2: sheet " + std::to_string(sheets) + " of " + std::to_string(sheets);
+  EXPECT_TRUE(run.err.ends_with("\r" + last + "\r" + std::string(last.size(), ' ') + "\r")) << run.err;
 }
 
 // The DOSfont file is needed for PostScript prints alone: a file of text
