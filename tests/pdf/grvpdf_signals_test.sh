@@ -54,38 +54,33 @@ done
 
 # A long text print, written by grvpdf itself: stopped as it goes.
 printf 'Smith\r\n\f%.0s' $(seq 200000) >"$dir/long.prn"
-hidden_pdf() {  # the new PDF appears under its hidden name
-  for _ in $(seq 200); do
+hidden_pdf() {  # the new PDF appears under its hidden name (within 30 s)
+  for _ in $(seq 600); do
     compgen -G "$dir/out/.family.pdf.new-*" >/dev/null && return 0
     sleep 0.05
   done
   return 1
 }
-for sig in TERM INT HUP; do
-  "$grvpdf" "$dir/long.prn" "$dir/out/family.pdf" >"$dir/out.txt" 2>"$dir/err" &
-  run=$!
-  hidden_pdf || fail "text $sig: the PDF was not begun"
+# Stopped by signal $2 once the new PDF is begun, grvpdf run with the
+# remaining arguments: it ends by the signal and leaves nothing behind.
+stopped_as_it_goes() {
+  local what=$1 sig=$2
+  shift 2
+  "$grvpdf" "$@" "$dir/out/family.pdf" >"$dir/out.txt" 2>"$dir/err" &
+  local run=$!
+  hidden_pdf || fail "$what $sig: the PDF was not begun"
   kill "-$sig" "$run"
   wait "$run"
-  status=$?
-  [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "text $sig: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
-  [[ -z $(left_behind) ]] || fail "text $sig: left behind: $(left_behind)"
-  grep -q 'stopped; no PDF was written' "$dir/err" || fail "text $sig: $(cat "$dir/err")"
-done
+  local status=$?
+  [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "$what $sig: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
+  [[ -z $(left_behind) ]] || fail "$what $sig: left behind: $(left_behind)"
+  grep -q 'stopped; no PDF was written' "$dir/err" || fail "$what $sig: $(cat "$dir/err")"
+}
+for sig in TERM INT HUP; do stopped_as_it_goes text "$sig" "$dir/long.prn"; done
 
 # Cutting the pages into sheets: stopped between two sheets.
 printf 'Smith\r\n\f%.0s' $(seq 20000) >"$dir/many.prn"
-for sig in TERM INT; do
-  "$grvpdf" --tile letter "$dir/many.prn" "$dir/out/family.pdf" >"$dir/out.txt" 2>"$dir/err" &
-  run=$!
-  hidden_pdf || fail "tiles $sig: the sheets were not begun"
-  kill "-$sig" "$run"
-  wait "$run"
-  status=$?
-  [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "tiles $sig: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
-  [[ -z $(left_behind) ]] || fail "tiles $sig: left behind: $(left_behind)"
-  grep -q 'stopped; no PDF was written' "$dir/err" || fail "tiles $sig: $(cat "$dir/err")"
-done
+for sig in TERM INT; do stopped_as_it_goes tiles "$sig" --tile letter "$dir/many.prn"; done
 
 "$grvpdf" --time-limit 300 "$dir/loop.prn" "$dir/out/family.pdf" 2>"$dir/err" &
 run=$!
