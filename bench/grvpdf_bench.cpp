@@ -2,15 +2,16 @@
 // charts (title page and every chart page, printed by grv's own print menu)
 // of synthetic families of 2,157, 3,000 and 30,000 individuals, and the All
 // People wall chart of the 30,000 (skipped with --no-wall), and the wall
-// chart poster of the 2,157 with --paper fit and --tile letter (skipped with
-// --no-poster). Each file is
+// chart poster of the 2,157 (or --poster-of N) with --paper fit and --tile
+// letter (skipped with --no-poster). Each file is
 // made into a PDF by the grvpdf program, and with --ghostscript also as
 // before this program wrote text pages itself: the whole file read and laid
 // out, and the pages interpreted by Ghostscript through DOSfont. Prints the
 // time, the peak memory (of the converting process and what it waited for)
 // and the PDF's size.
 //
-//   grvpdf_bench [--ghostscript] [--no-wall] [--no-poster] [--keep DIR] [individuals... | FILE.prn...]
+//   grvpdf_bench [--ghostscript] [--no-wall] [--no-poster] [--poster-of N] [--keep DIR]
+//                [individuals... | FILE.prn...]
 //
 // --keep DIR keeps the printer files and the PDFs there; printer files named are
 // converted instead of the families' (text printer files of the default
@@ -158,6 +159,7 @@ bool familyIn(const fs::path& dir, int individuals) {
 
 int main(int argc, char** argv) {
   bool ghostscript = false, wall = true, poster = true;
+  int posterIndividuals = 2157;
   std::string keep;
   std::vector<int> families;
   std::vector<fs::path> files;
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
     if (arg == "--ghostscript") ghostscript = true;
     else if (arg == "--no-wall") wall = false;
     else if (arg == "--no-poster") poster = false;
+    else if (arg == "--poster-of" && i + 1 < argc) posterIndividuals = std::atoi(argv[++i]);
     else if (arg == "--keep" && i + 1 < argc) keep = argv[++i];
     else if (arg.ends_with(".prn")) files.emplace_back(arg);
     else families.push_back(std::atoi(argv[i]));
@@ -191,13 +194,14 @@ int main(int argc, char** argv) {
     // The wall chart in one piece ("S"), All People from record 1, the
     // collision messages skipped ("A"), made one page with --paper fit.
     grv::fixtures::ScratchDir dir;
-    fs::path prn = dir / "poster-2157.prn";
-    if (!familyIn(dir.path(), 2157) ||
+    fs::path prn = dir / ("poster-" + std::to_string(posterIndividuals) + ".prn");
+    if (!familyIn(dir.path(), posterIndividuals) ||
         runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "S"}) != 0) {
       std::fprintf(stderr, "grvpdf_bench: the poster could not be printed\n");
       return 1;
     }
-    convert("wall chart poster, 2,157 individuals", prn, dir.path(), false, keep, true);
+    convert(("wall chart poster, " + std::to_string(posterIndividuals) + " individuals").c_str(), prn, dir.path(), false,
+            keep, true);
   }
   if (wall) {
     grv::fixtures::ScratchDir dir;
