@@ -102,8 +102,6 @@ std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
   return inked;
 }
 
-// cairo's output into the new file; a failure (a full disk) is kept in the
-// file's error.
 // Every page of the document onto the sheets; the counts go into tiled.
 void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled,
                 ProgressLine* progress) {

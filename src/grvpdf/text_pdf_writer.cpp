@@ -369,10 +369,6 @@ struct TextPdfWriter::State {
   }
 };
 
-namespace {
-
-}  // namespace
-
 TextPdfWriter::TextPdfWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
 TextPdfWriter::~TextPdfWriter() = default;
 
