@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/cp437.h"
+#include "person/names.h"
 
 namespace grv {
 namespace {

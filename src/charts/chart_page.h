@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/upper_case.h"
-#include "person/names.h"
-#include "person/person.h"
+#include "formats/name_file.h"
+#include "formats/person_record.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 #include "screen/screen.h"

@@ -1,6 +1,7 @@
 // The family details chart: the full events of the shown couple.
 #include "charts/chart_page.h"
 #include "host/cp437.h"
+#include "person/names.h"
 
 namespace grv {
 namespace {

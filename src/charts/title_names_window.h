@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "charts/title_names.h"
+#include "formats/title_names.h"
 #include "host/dos_files.h"
 #include "screen/colors.h"
 #include "screen/screen.h"

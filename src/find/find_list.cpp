@@ -5,6 +5,7 @@
 #include "find/find_words.h"
 #include "host/cp437.h"
 #include "host/upper_case.h"
+#include "person/names.h"
 
 namespace grv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 
 namespace grv {

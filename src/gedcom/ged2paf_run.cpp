@@ -8,7 +8,7 @@
 #include "gedcom/gedcom_import.h"
 #include "gedcom/import_report.h"
 #include "gedcom/paf_fields.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 #include "host/dos_files.h"
 
 namespace grv::gedcom {
@@ -179,7 +179,7 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 1;
   }
   std::string error;
-  auto bytes = prep::readWholeFile(file, error);
+  auto bytes = paf::readWholeFile(file, error);
   if (!bytes) {
     err << "ged2paf: " << error << '\n';
     return 1;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "gedcom/other_calendars.h"
-#include "person/person.h"
+#include "formats/person_record.h"
 
 namespace grv::gedcom {
 

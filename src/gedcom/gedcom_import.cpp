@@ -5,10 +5,10 @@
 #include "gedcom/gedcom_records.h"
 #include "gedcom/gedcom_title.h"
 #include "gedcom/paf_fields.h"
-#include "gedcom/paf_files.h"
+#include "formats/paf_files.h"
 #include "gedcom/paf_text.h"
 #include "grvprep/conversion.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 
 namespace grv::gedcom {
 namespace {
@@ -61,7 +61,7 @@ GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes) {
 
   // The person file is made by grvprep's own conversion, so the two
   // programs cannot differ.
-  const prep::PafData data(out.individualFile, out.marriageFile);
+  const paf::PafData data(out.individualFile, out.marriageFile);
   const prep::RecordCounts counts = prep::countRecords(data);
   if (!counts.fits()) {
     out.failure = "the family needs more person records than a person file can number";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/title_names.h"
+#include "formats/title_names.h"
 #include "gedcom/import_report.h"
 #include "gedcom/paf_import.h"
 

@@ -14,8 +14,8 @@ std::vector<std::string> entryTexts(const paf::NameFileWriter& names) {
   const std::vector<std::uint8_t> bytes = names.bytes();
   std::vector<std::string> texts(static_cast<std::size_t>(names.entryCount()) + 1);
   for (std::size_t n = 1; n < texts.size(); ++n) {
-    const std::size_t start = n * paf::kNameEntrySize + 2;
-    for (std::size_t k = 0; k < paf::kNameTextLength && start + k < bytes.size() && bytes[start + k] != 0; ++k)
+    const std::size_t start = n * kNameEntrySize + kNameTextOffset;
+    for (std::size_t k = 0; k < kNameTextLength && start + k < bytes.size() && bytes[start + k] != 0; ++k)
       texts[n] += static_cast<char>(bytes[start + k]);
   }
   return texts;
@@ -30,7 +30,7 @@ std::string familyName(const PafRecords& records) {
   };
   std::map<std::string, Group> groups;
   std::size_t met = 0;
-  for (const prep::PafIndividual& p : records.individuals) {
+  for (const paf::PafIndividual& p : records.individuals) {
     const int surname = p.names[0];
     if (p.deleted() || surname <= 0 || static_cast<std::size_t>(surname) >= texts.size()) continue;
     auto [at, added] = groups.try_emplace(upperCase(texts[static_cast<std::size_t>(surname)]));

@@ -3,7 +3,7 @@
 // submitter of the file.
 #pragma once
 
-#include "charts/title_names.h"
+#include "formats/title_names.h"
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/paf_import.h"
 #include "gedcom/paf_text.h"

@@ -4,6 +4,7 @@
 
 #include "gedcom/name_parts.h"
 #include "gedcom/place_levels.h"
+#include "formats/name_file.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -30,8 +31,8 @@ std::string shownDate(const PackedDate& d) {
 std::int16_t PafFields::text(const std::string& utf8, int line, Note cutKind) {
   AsciiText a = ascii_.ascii(utf8);
   if (a.transliterated) report_.add(Note::Transliterated, line, inQuotes(trimmed(utf8)) + " as " + inQuotes(a.text));
-  if (a.text.size() > paf::kNameTextLength) {
-    std::string cut = a.text.substr(0, paf::kNameTextLength);
+  if (a.text.size() > kNameTextLength) {
+    std::string cut = a.text.substr(0, kNameTextLength);
     report_.add(cutKind, line, inQuotes(a.text) + " cut to " + inQuotes(cut));
     // A blank left at the cut would only be trimmed away when shown.
     while (!cut.empty() && cut.back() == ' ') cut.pop_back();
@@ -69,7 +70,7 @@ void PafFields::showSuffix(std::array<std::int16_t, 5>& words, const std::vector
   }
   const std::string second = ascii_.ascii(given[1]).text;
   const std::string both = second + " " + ascii_.ascii(suffix).text;
-  if (both.size() <= paf::kNameTextLength) {
+  if (both.size() <= kNameTextLength) {
     words[2] = static_cast<std::int16_t>(names_.number(both));
     return;
   }

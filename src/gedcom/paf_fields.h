@@ -11,9 +11,9 @@
 #include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_records.h"
 #include "gedcom/import_report.h"
-#include "gedcom/paf_files.h"
+#include "formats/paf_files.h"
 #include "gedcom/paf_text.h"
-#include "person/person.h"
+#include "formats/person_record.h"
 
 namespace grv::gedcom {
 

@@ -7,6 +7,7 @@
 #include "gedcom/paf_fields.h"
 #include "gedcom/tree_start.h"
 #include "grvprep/conversion.h"
+#include "formats/name_file.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -55,9 +56,9 @@ class Assembler {
       out_.refused = "the family needs " + std::to_string(out_.records.personRecords) +
                      " person records (one per individual per marriage, and partners for families that lack "
                      "one), more than the " + std::to_string(kMaxRecordNumber) + " a person file can number";
-    } else if (out_.records.names.entryCount() > paf::kMaxNameEntries) {
+    } else if (out_.records.names.entryCount() > kMaxNameEntries) {
       out_.refused = "the file holds " + std::to_string(out_.records.names.entryCount()) +
-                     " distinct names and places, more than the " + std::to_string(paf::kMaxNameEntries) +
+                     " distinct names and places, more than the " + std::to_string(kMaxNameEntries) +
                      " entries PAF's name file can number";
     }
     return std::move(out_);
@@ -71,11 +72,11 @@ class Assembler {
 
   // PAF's number of an individual; 0 for none.
   int number(int individual) const { return individual >= 0 ? number_[individual] : 0; }
-  prep::PafIndividual& paf(int individual) { return out_.records.individuals[number_[individual] - 1]; }
+  paf::PafIndividual& paf(int individual) { return out_.records.individuals[number_[individual] - 1]; }
 
   // "Henry STUART (1545)": the name as the charts show it, the birth year.
   std::string shownName(int individual) const {
-    const prep::PafIndividual& p = out_.records.individuals[number_[individual] - 1];
+    const paf::PafIndividual& p = out_.records.individuals[number_[individual] - 1];
     const paf::NameFileWriter& names = out_.records.names;
     std::string name;
     for (int word : {p.names[1], p.names[2]})
@@ -95,7 +96,7 @@ class Assembler {
     for (std::size_t k = 0; k < file_.individuals.size(); ++k) {
       const int i = static_cast<int>(k);
       const GedcomIndividual& g = file_.individuals[k];
-      prep::PafIndividual& p = paf(i);
+      paf::PafIndividual& p = paf(i);
       p.names = fields_.nameWords(g.name);
       p.sex = static_cast<std::uint8_t>(g.sex);
       p.events = {fields_.event(g.birth), fields_.event(g.christening), fields_.event(g.death),
@@ -113,7 +114,7 @@ class Assembler {
     auto& out = out_.records.marriages;
     for (int f : links_.order) {
       const int h = links_.husband[f], w = links_.wife[f];
-      prep::PafMarriage m;
+      paf::PafMarriage m;
       m.husband = static_cast<std::int16_t>(number(h));
       m.wife = static_cast<std::int16_t>(number(w));
       const Event marriage = fields_.event(file_.families[f].marriage);

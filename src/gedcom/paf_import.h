@@ -8,15 +8,15 @@
 
 #include "gedcom/gedcom_records.h"
 #include "gedcom/import_report.h"
-#include "gedcom/paf_files.h"
+#include "formats/paf_files.h"
 #include "gedcom/paf_text.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 
 namespace grv::gedcom {
 
 struct PafRecords {
-  std::vector<prep::PafIndividual> individuals;  // individuals[0] is individual 1
-  std::vector<prep::PafMarriage> marriages;
+  std::vector<paf::PafIndividual> individuals;  // individuals[0] is individual 1
+  std::vector<paf::PafMarriage> marriages;
   paf::NameFileWriter names;
   int childLinks = 0;
   int personRecords = 0;  // the records grvprep will write, placeholders included

@@ -20,7 +20,7 @@
 #include "grvpdf/work_folder.h"
 #include "host/dos_files.h"
 #include "host/whole_file.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 
 namespace grv {
 namespace {

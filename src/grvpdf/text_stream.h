@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 
 namespace grv {
 

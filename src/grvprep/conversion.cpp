@@ -30,7 +30,7 @@ class ChainWalker {
 
 class Converter {
  public:
-  Converter(const PafData& paf, int last)
+  Converter(const paf::PafData& paf, int last)
       : paf_(paf),
         out_(last),
         usedRecord_(static_cast<std::size_t>(last) + 1, false),
@@ -50,7 +50,7 @@ class Converter {
  private:
   // The record of one partner: the individual's own, or a placeholder that
   // takes the next free number.
-  Person partner(int& number, int marriage, const PafMarriage& m, std::uint8_t placeholderSex) {
+  Person partner(int& number, int marriage, const paf::PafMarriage& m, std::uint8_t placeholderSex) {
     if (number != 0) return makePersonRecord(paf_, paf_.individual(number), marriage, number);
     number = nextFree_++;
     return makePlaceholder(placeholderSex, m, number);
@@ -75,7 +75,7 @@ class Converter {
   }
 
   void addCouple(int marriage) {
-    const PafMarriage m = paf_.marriage(marriage);
+    const paf::PafMarriage m = paf_.marriage(marriage);
     if (m.deleted()) return;
     int h = m.husband;
     int w = m.wife;
@@ -159,7 +159,7 @@ class Converter {
     if (out_.holds(n)) usedRecord_[n] = true;
   }
 
-  const PafData& paf_;
+  const paf::PafData& paf_;
   PersonRecords out_;
   std::vector<bool> usedRecord_;
   std::vector<int> lastRecordOf_;  // by first record; 0 while it is the only one
@@ -169,14 +169,14 @@ class Converter {
 
 }  // namespace
 
-RecordCounts countRecords(const PafData& paf) {
+RecordCounts countRecords(const paf::PafData& paf) {
   RecordCounts counts;
   counts.individuals = paf.individualCount();
   counts.marriages = paf.marriageCount();
   std::vector<bool> partner(static_cast<std::size_t>(counts.individuals) + 1, false);
   std::int64_t announced = 0, added = 0;
   for (int i = 1; i <= counts.marriages; ++i) {
-    const PafMarriage m = paf.marriage(i);
+    const paf::PafMarriage m = paf.marriage(i);
     announced += (m.word23 != 0) + (m.word25 != 0) + (m.husband == 0) + (m.wife == 0);
     if (m.deleted()) continue;
     added += (m.husband == 0) + (m.wife == 0) + (m.husband != 0 && partner[m.husband]) +
@@ -197,6 +197,6 @@ std::vector<std::uint8_t> PersonRecords::bytes() const {
   return out;
 }
 
-PersonRecords convertPaf(const PafData& paf) { return Converter(paf, countRecords(paf).lastRecord).run(); }
+PersonRecords convertPaf(const paf::PafData& paf) { return Converter(paf, countRecords(paf).lastRecord).run(); }
 
 }  // namespace grv::prep

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "grvprep/paf_data.h"
-#include "person/person.h"
+#include "formats/paf_data.h"
+#include "formats/person_record.h"
 
 namespace grv::prep {
 
@@ -30,7 +30,7 @@ struct RecordCounts {
   }
 };
 
-RecordCounts countRecords(const PafData& paf);
+RecordCounts countRecords(const paf::PafData& paf);
 
 // The person file held in memory while the passes read and rewrite it:
 // records 1 to last, each blank until written.
@@ -52,6 +52,6 @@ class PersonRecords {
 };
 
 // Only for data that fits (countRecords(paf).fits()).
-PersonRecords convertPaf(const PafData& paf);
+PersonRecords convertPaf(const paf::PafData& paf);
 
 }  // namespace grv::prep

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "grvprep/conversion.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 #include "host/whole_file.h"
 
 namespace grv::prep {
@@ -30,21 +30,21 @@ std::int64_t countOfLength(const std::filesystem::path& file, std::int64_t (*cou
 
 std::string convertPafFiles(const PafFileSet& files) {
   // Oversized files are refused before they are read.
-  const std::int64_t individualCount = countOfLength(files.individuals, individualCountOfLength);
+  const std::int64_t individualCount = countOfLength(files.individuals, paf::individualCountOfLength);
   if (individualCount > kMaxRecordNumber)
     return "INDIV2.DAT holds " + std::to_string(individualCount) + " individuals, more than the " +
            std::to_string(kMaxRecordNumber) + " a person file can number. Nothing was written.";
-  const std::int64_t marriageCount = countOfLength(files.marriages, marriageCountOfLength);
+  const std::int64_t marriageCount = countOfLength(files.marriages, paf::marriageCountOfLength);
   if (marriageCount > kMaxRecordNumber)
     return "MARR2.DAT holds " + std::to_string(marriageCount) + " marriages, more than the " +
            std::to_string(kMaxRecordNumber) + " PAF can number. Nothing was written.";
 
   std::string error;
-  auto individuals = readWholeFile(files.individuals, error);
+  auto individuals = paf::readWholeFile(files.individuals, error);
   if (!individuals) return error;
-  auto marriages = readWholeFile(files.marriages, error);
+  auto marriages = paf::readWholeFile(files.marriages, error);
   if (!marriages) return error;
-  const PafData paf(std::move(*individuals), std::move(*marriages));
+  const paf::PafData paf(std::move(*individuals), std::move(*marriages));
 
   const RecordCounts counts = countRecords(paf);
   if (!counts.fits()) {

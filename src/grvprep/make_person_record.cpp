@@ -8,7 +8,7 @@ namespace {
 // Only the letters a to z have capitals here; PAF's other bytes stay as they are.
 std::uint8_t upperCased(std::uint8_t c) { return static_cast<std::uint8_t>(upperCase(static_cast<char>(c))); }
 
-void takeMarriage(Person& p, const PafMarriage& marriage) {
+void takeMarriage(Person& p, const paf::PafMarriage& marriage) {
   p.firstChild = marriage.firstChild;
   p.marriageDate = marriage.date;
   p.marriagePlace = marriage.place;
@@ -17,7 +17,7 @@ void takeMarriage(Person& p, const PafMarriage& marriage) {
 
 }  // namespace
 
-Person makePersonRecord(const PafData& paf, const PafIndividual& individual, int marriage,
+Person makePersonRecord(const paf::PafData& paf, const paf::PafIndividual& individual, int marriage,
                         int ownNumber) {
   Person p;
   if (individual.deleted()) return p;
@@ -41,7 +41,7 @@ Person makePersonRecord(const PafData& paf, const PafIndividual& individual, int
   p.nextRecord = 0;
 
   if (marriage != 0) {
-    const PafMarriage m = paf.marriage(marriage);
+    const paf::PafMarriage m = paf.marriage(marriage);
     p.spouse = m.husband == ownNumber ? m.wife : m.husband;
     takeMarriage(p, m);
   }
@@ -50,7 +50,7 @@ Person makePersonRecord(const PafData& paf, const PafIndividual& individual, int
   return p;
 }
 
-Person makePlaceholder(std::uint8_t sex, const PafMarriage& marriage, int ownNumber) {
+Person makePlaceholder(std::uint8_t sex, const paf::PafMarriage& marriage, int ownNumber) {
   Person p;
   p.sex = sex;
   p.headRecord = static_cast<std::int16_t>(ownNumber);

@@ -6,6 +6,7 @@
 
 #include "host/cp437.h"
 #include "host/upper_case.h"
+#include "person/names.h"
 
 namespace grv {
 namespace {

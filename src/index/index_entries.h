@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "index/index_kind.h"
-#include "person/names.h"
-#include "person/person.h"
+#include "formats/name_file.h"
+#include "formats/person_record.h"
 #include "person/person_store.h"
 
 namespace grv {

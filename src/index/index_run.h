@@ -9,10 +9,10 @@
 
 #include "index/index_entries.h"
 #include "index/index_kind.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

@@ -7,57 +7,10 @@
 namespace grv {
 namespace {
 
-constexpr int kHighestTextNumber = 32767;
-
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
-
 }  // namespace
-
-bool NameFile::open(const std::filesystem::path& nameFile) {
-  entries_.clear();
-  std::ifstream file(nameFile, std::ios::binary);
-  isOpen_ = file.is_open();
-  if (!isOpen_) return false;
-  // Text numbers are 16-bit: nothing past entry 32767 can be named.
-  constexpr std::size_t kReachable = (static_cast<std::size_t>(kHighestTextNumber) + 1) * kNameEntrySize;
-  entries_.resize(kReachable);
-  file.read(entries_.data(), static_cast<std::streamsize>(kReachable));
-  entries_.resize(static_cast<std::size_t>(file.gcount()));
-  return true;
-}
-
-std::string NameFile::nameText(int n) const {
-  if (n <= 0 || !isOpen_) return {};
-  const std::size_t start = static_cast<std::size_t>(n) * kNameEntrySize + kNameTextOffset;
-  if (start >= entries_.size()) return {};
-  const std::string_view raw = std::string_view(entries_).substr(start, kNameTextLength);
-
-  std::string text;
-  for (std::size_t i = 0; i < raw.size() && raw[i] != '\0'; ++i)
-    text.push_back(static_cast<char>(static_cast<unsigned char>(raw[i]) & 0x7F));
-  return trimmed(text);
-}
-
-std::string NameFile::placeText(const PlaceRef& place) const {
-  std::string line;
-  for (auto level : place.levels) {
-    std::string t = nameText(level);
-    if (!t.empty()) line += "," + t;
-  }
-  if (!line.empty()) line.erase(0, 1);
-  auto last = line.find_last_not_of(' ');
-  line.resize(last == std::string::npos ? 0 : last + 1);
-  if (line.size() > kPlaceTextLength) line.resize(kPlaceTextLength);
-  return line;
-}
 
 std::string dateText(const PackedDate& date) {
   const int b0 = date.bytes[0], b1 = date.bytes[1], b2 = date.bytes[2];

@@ -1,42 +1,15 @@
-// Names, places and dates as text. Names and place levels are entries of
-// PAF's name file NAME2.DAT, read afresh at every call so that the charts
-// always show what PAF holds.
+// Dates as text, as every chart and list shows them. (Names and places are
+// the name file's texts: formats/name_file.h.)
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <cstddef>
 #include <string>
 
-#include "person/person.h"
+#include "formats/person_record.h"
 
 namespace grv {
 
-// NAME2.DAT: 21-byte entries, entry 0 unused; the text of an entry is its
-// bytes 2 to 17, ended early by a zero byte.
-inline constexpr int kNameEntrySize = 21;
-inline constexpr int kNameTextOffset = 2;
-inline constexpr int kNameTextLength = 16;
-inline constexpr std::size_t kPlaceTextLength = 64;
 inline constexpr std::size_t kDateTextLength = 11;
-
-class NameFile {
- public:
-  // Reads the name file for the run: every entry a text number can reach
-  // (the file is PAF's and does not change while grv runs). False when it
-  // cannot be read.
-  bool open(const std::filesystem::path& nameFile);
-  bool isOpen() const { return isOpen_; }
-
-  // The entry's text without surrounding blanks; empty for n <= 0, for an
-  // entry past the end of the file and when no file is open.
-  std::string nameText(int n) const;
-  // The filled levels joined by commas, at most 64 characters.
-  std::string placeText(const PlaceRef& place) const;
-
- private:
-  std::string entries_;
-  bool isOpen_ = false;
-};
 
 // The 11-character date: day in two columns and a blank, the month's
 // abbreviation, a blank and the year; each missing part in blanks.

@@ -7,9 +7,9 @@
 
 #include "host/clock.h"
 #include "host/dos_files.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/dos_files.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "host/printer_port.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

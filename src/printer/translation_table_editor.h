@@ -2,7 +2,7 @@
 // the 26 box characters, keyed by the letters A to Z.
 #pragma once
 
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

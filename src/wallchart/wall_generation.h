@@ -10,7 +10,7 @@
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "person/person_store.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "wallchart/wall_cells.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "person/person.h"
+#include "formats/person_record.h"
 #include "wallchart/wall_stamps.h"
 
 namespace grv {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 
 namespace grv {
 

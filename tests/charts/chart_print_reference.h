@@ -10,7 +10,7 @@
 #include "charts/title_page.h"
 #include "harness/chart_fixture.h"
 #include "printer/printer_output.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 
 namespace grv::test {
 

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "charts/title_names.h"
+#include "formats/title_names.h"
 #include "harness/session_fixture.h"
 #include "support/full_disk.h"
 

@@ -3,14 +3,14 @@
 // numbers inside the name file, and a person file of the records it counted.
 #include "fuzz_input.h"
 #include "gedcom/gedcom_import.h"
-#include "grvprep/paf_data.h"
-#include "person/person.h"
+#include "formats/paf_data.h"
+#include "formats/person_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;
   const gedcom::GedcomImport in = gedcom::importGedcom(std::vector<std::uint8_t>(data, data + size));
   if (!in.failure.empty()) return 0;
-  const prep::PafData paf(in.individualFile, in.marriageFile);
+  const paf::PafData paf(in.individualFile, in.marriageFile);
   fuzz::require(paf.individualCount() == in.individuals, "INDIV2.DAT does not hold the individuals reported");
   fuzz::require(paf.marriageCount() == in.families, "MARR2.DAT does not hold the families reported");
   fuzz::require(in.personFile.size() == static_cast<std::size_t>(in.personRecords) * kPersonRecordSize,

@@ -5,7 +5,7 @@
 #include "fuzz_input.h"
 #include "grvprep/conversion.h"
 #include "grvprep/literal_conversion.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzInput in(data, size);
   auto individuals = in.bytes(static_cast<std::size_t>(in.word()));
   auto marriages = in.bytes(size);
-  const PafData paf(std::move(individuals), std::move(marriages));
+  const paf::PafData paf(std::move(individuals), std::move(marriages));
   const RecordCounts counts = countRecords(paf);
   if (!counts.fits()) return 0;
 

@@ -1,6 +1,6 @@
 // grvtitle.txt: any bytes are read without harm; names that are read save
 // and read back the same, and never hold a byte the title page cannot print.
-#include "charts/title_names.h"
+#include "formats/title_names.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

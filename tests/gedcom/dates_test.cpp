@@ -3,6 +3,7 @@
 // and Hebrew dates converted, other calendars and phrases dropped.
 #include "gedcom/gedcom_dates.h"
 #include "gedcom_fixture.h"
+#include "person/names.h"
 
 namespace grv::gedcom::test {
 namespace {

@@ -73,7 +73,7 @@ TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
   // The person file is the one grvprep makes from the PAF files beside it.
   const GedcomImport direct = importGedcom(bytesOf(gedcomFile(kFamily)));
   EXPECT_EQ(fixtures::readBytes(dir / "vik" / "INDIV2.GRV"), direct.personFile);
-  const prep::PafData paf(fixtures::readBytes(dir / "vik" / "INDIV2.DAT"), fixtures::readBytes(dir / "vik" / "MARR2.DAT"));
+  const paf::PafData paf(fixtures::readBytes(dir / "vik" / "INDIV2.DAT"), fixtures::readBytes(dir / "vik" / "MARR2.DAT"));
   EXPECT_EQ(prep::convertPaf(paf).bytes(), direct.personFile);
 }
 

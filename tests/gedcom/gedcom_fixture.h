@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "gedcom/gedcom_import.h"
-#include "grvprep/paf_data.h"
-#include "person/names.h"
-#include "person/person.h"
+#include "formats/paf_data.h"
+#include "formats/name_file.h"
+#include "formats/person_record.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
 #include "support/scratch_dir.h"

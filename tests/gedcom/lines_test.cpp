@@ -2,6 +2,7 @@
 // that PAF has no place for, and the line numbers problems are reported on.
 #include "gedcom/gedcom_lines.h"
 #include "gedcom_fixture.h"
+#include "person/names.h"
 
 namespace grv::gedcom::test {
 namespace {

@@ -2,6 +2,7 @@
 // line ends, 5.5.5 with a byte order mark, 7.0 with its void pointers,
 // calendar names, shared notes and extension schema.
 #include "gedcom_fixture.h"
+#include "person/names.h"
 
 namespace grv::gedcom::test {
 namespace {

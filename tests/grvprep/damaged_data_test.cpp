@@ -8,7 +8,7 @@
 #include <random>
 
 #include "grvprep/conversion.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 
 namespace grv::prep {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(ConversionTest, RandomBytesNeverLeadOutsideThePersonFile) {
     ASSERT_EQ(convertPafFiles(files()), "");
     auto records = fixtures::readPersonFile(dir / "INDIV2.GRV");
 
-    PafData paf(fixtures::readBytes(dir / "INDIV2.DAT"), fixtures::readBytes(dir / "MARR2.DAT"));
+    paf::PafData paf(fixtures::readBytes(dir / "INDIV2.DAT"), fixtures::readBytes(dir / "MARR2.DAT"));
     EXPECT_EQ(std::filesystem::file_size(dir / "INDIV2.GRV"),
               static_cast<std::uintmax_t>(countRecords(paf).lastRecord) * kPersonRecordSize);
     expectLinksInside(records);
@@ -174,7 +174,7 @@ void expectTheRecordByRecordBytes(const RandomFamilies& kind) {
           children.push_back(1 + anyone() % people);
       family.marry({.husband = anyone(), .wife = anyone(), .children = children, .deleted = random() % 10 == 0});
     }
-    PafData data(family.individualFile(), family.marriageFile());
+    paf::PafData data(family.individualFile(), family.marriageFile());
     SCOPED_TRACE(testing::Message() << "round " << round);
     ASSERT_TRUE(countRecords(data).fits());
     EXPECT_EQ(convertPaf(data).bytes(), literalConversion(data));

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "grvprep/grvprep_run.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "sample_family.h"
 #include "support/paf_builder.h"

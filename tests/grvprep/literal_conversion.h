@@ -11,7 +11,7 @@
 
 namespace grv::prep {
 
-inline std::vector<std::uint8_t> literalConversion(const PafData& paf) {
+inline std::vector<std::uint8_t> literalConversion(const paf::PafData& paf) {
   const int last = countRecords(paf).lastRecord;
   PersonRecords out(last);
   std::vector<bool> used(static_cast<std::size_t>(last) + 1, false);
@@ -34,7 +34,7 @@ inline std::vector<std::uint8_t> literalConversion(const PafData& paf) {
     return nextFree++;
   };
   for (int m = 1; m <= paf.marriageCount(); ++m) {
-    const PafMarriage marriage = paf.marriage(m);
+    const paf::PafMarriage marriage = paf.marriage(m);
     if (marriage.deleted()) continue;
     int h = marriage.husband, w = marriage.wife;
     Person husband = h ? makePersonRecord(paf, paf.individual(h), m, h) : makePlaceholder('M', marriage, h = nextFree++);

@@ -8,7 +8,7 @@
 #include "harness/family_file.h"
 #include "harness/harness.h"
 #include "harness/scratch_dir.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "person/person.h"
+#include "formats/person_record.h"
 
 namespace grv::test {
 

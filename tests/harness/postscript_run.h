@@ -8,7 +8,7 @@
 
 #include "harness/harness.h"
 #include "printer/printer_output.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 
 namespace grv::test {

@@ -10,7 +10,7 @@
 #include "harness/family_file.h"
 #include "harness/scratch_dir.h"
 #include "index/index_printing.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_rig.h"
 

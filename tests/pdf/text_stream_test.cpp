@@ -5,7 +5,7 @@
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/text_stream.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 
 namespace grv {
 namespace {

@@ -1,6 +1,7 @@
 // Names and places read from NAME2.DAT, and dates in their 11-character form.
 #include <gtest/gtest.h>
 
+#include "formats/name_file.h"
 #include "person/names.h"
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"

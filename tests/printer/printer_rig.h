@@ -16,7 +16,7 @@
 #include "harness/harness.h"
 #include "harness/scratch_dir.h"
 #include "printer/printer_output.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

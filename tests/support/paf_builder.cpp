@@ -51,11 +51,11 @@ std::vector<std::uint8_t> PafBuilder::individualFile() {
     }
   }
 
-  std::vector<prep::PafIndividual> records(people_.size());
+  std::vector<paf::PafIndividual> records(people_.size());
   for (std::size_t k = 0; k < people_.size(); ++k) {
     const PafPerson& p = people_[k];
     const int h = static_cast<int>(k + 1);
-    prep::PafIndividual& r = records[k];
+    paf::PafIndividual& r = records[k];
     int word = 0;
     for (const auto* text : {&p.surname, &p.given1, &p.given2, &p.extra1, &p.extra2})
       r.names[word++] = static_cast<std::int16_t>(nameNumber(*text));
@@ -73,10 +73,10 @@ std::vector<std::uint8_t> PafBuilder::individualFile() {
 }
 
 std::vector<std::uint8_t> PafBuilder::marriageFile() {
-  std::vector<prep::PafMarriage> records(couples_.size());
+  std::vector<paf::PafMarriage> records(couples_.size());
   for (std::size_t k = 0; k < couples_.size(); ++k) {
     const PafCouple& c = couples_[k];
-    prep::PafMarriage& r = records[k];
+    paf::PafMarriage& r = records[k];
     r.husband = static_cast<std::int16_t>(c.husband);
     r.wife = static_cast<std::int16_t>(c.wife);
     r.firstChild = static_cast<std::int16_t>(c.firstChild.value_or(c.children.empty() ? 0 : c.children.front()));

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/paf_files.h"
-#include "person/person.h"
+#include "formats/paf_files.h"
+#include "formats/person_record.h"
 
 namespace grv::fixtures {
 

@@ -18,7 +18,7 @@
 #include "harness/scratch_dir.h"
 #include "literal_wall_cells.h"
 #include "person/person_store.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "wallchart/wall_generation.h"
 #include "wallchart/wall_grid.h"

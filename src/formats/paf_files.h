@@ -10,25 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "grvprep/paf_data.h"
+#include "formats/name_file.h"
+#include "formats/paf_data.h"
 
 namespace grv::paf {
 
-// Text numbers are 16-bit: entries 1 to 32767.
-inline constexpr int kMaxNameEntries = 32767;
-inline constexpr int kNameEntrySize = 21;
-inline constexpr int kNameTextLength = 16;
-
 // individuals[0] is individual 1.
-std::vector<std::uint8_t> individualFileBytes(const std::vector<prep::PafIndividual>& individuals);
+std::vector<std::uint8_t> individualFileBytes(const std::vector<paf::PafIndividual>& individuals);
 // marriages[0] is marriage 1.
-std::vector<std::uint8_t> marriageFileBytes(const std::vector<prep::PafMarriage>& marriages);
+std::vector<std::uint8_t> marriageFileBytes(const std::vector<paf::PafMarriage>& marriages);
 
 // The marriage after marriage m (from 1) in which individual h is a partner,
 // 0 when none: what PAF keeps at offsets 23 and 25 for the husband and the
 // wife, and what sizes the records grvprep adds.
-std::vector<std::pair<int, int>> nextMarriagesOfPartners(const std::vector<prep::PafMarriage>& marriages);
-void setNextMarriageWords(std::vector<prep::PafMarriage>& marriages);
+std::vector<std::pair<int, int>> nextMarriagesOfPartners(const std::vector<paf::PafMarriage>& marriages);
+void setNextMarriageWords(std::vector<paf::PafMarriage>& marriages);
 
 // NAME2.DAT's entries: each distinct text once, in the order first asked for.
 class NameFileWriter {

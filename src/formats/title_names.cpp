@@ -1,4 +1,4 @@
-#include "charts/title_names.h"
+#include "formats/title_names.h"
 
 #include <fstream>
 #include <optional>

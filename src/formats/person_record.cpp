@@ -1,4 +1,4 @@
-#include "person/person.h"
+#include "formats/person_record.h"
 
 namespace grv {
 namespace {

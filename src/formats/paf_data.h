@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "person/person.h"
+#include "formats/person_record.h"
 
-namespace grv::prep {
+namespace grv::paf {
 
 inline constexpr int kIndividualSize = 92;
 inline constexpr int kMarriageSize = 28;
@@ -78,4 +78,4 @@ std::int64_t marriageCountOfLength(std::int64_t fileLength);
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file,
                                                        std::string& error);
 
-}  // namespace grv::prep
+}  // namespace grv::paf

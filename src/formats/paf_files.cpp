@@ -1,10 +1,10 @@
-#include "gedcom/paf_files.h"
+#include "formats/paf_files.h"
 
 namespace grv::paf {
 namespace {
 
-using prep::kIndividualSize;
-using prep::kMarriageSize;
+using paf::kIndividualSize;
+using paf::kMarriageSize;
 
 void putWord(std::vector<std::uint8_t>& out, std::size_t at, int value) {
   auto u = static_cast<std::uint16_t>(value);
@@ -19,10 +19,10 @@ void putBytes(std::vector<std::uint8_t>& out, std::size_t at, const std::array<s
 
 }  // namespace
 
-std::vector<std::uint8_t> individualFileBytes(const std::vector<prep::PafIndividual>& individuals) {
+std::vector<std::uint8_t> individualFileBytes(const std::vector<paf::PafIndividual>& individuals) {
   std::vector<std::uint8_t> out((individuals.size() + 1) * kIndividualSize, 0);
   for (std::size_t k = 0; k < individuals.size(); ++k) {
-    const prep::PafIndividual& p = individuals[k];
+    const paf::PafIndividual& p = individuals[k];
     const std::size_t at = (k + 1) * kIndividualSize;
     for (std::size_t i = 0; i < p.names.size(); ++i) putWord(out, at + 2 * i, p.names[i]);
     out[at + 10] = p.sex;
@@ -37,10 +37,10 @@ std::vector<std::uint8_t> individualFileBytes(const std::vector<prep::PafIndivid
   return out;
 }
 
-std::vector<std::uint8_t> marriageFileBytes(const std::vector<prep::PafMarriage>& marriages) {
+std::vector<std::uint8_t> marriageFileBytes(const std::vector<paf::PafMarriage>& marriages) {
   std::vector<std::uint8_t> out((marriages.size() + 1) * kMarriageSize, 0);
   for (std::size_t k = 0; k < marriages.size(); ++k) {
-    const prep::PafMarriage& c = marriages[k];
+    const paf::PafMarriage& c = marriages[k];
     const std::size_t at = (k + 1) * kMarriageSize;
     putWord(out, at + 0, c.husband);
     putWord(out, at + 2, c.wife);
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> marriageFileBytes(const std::vector<prep::PafMarriage>
   return out;
 }
 
-std::vector<std::pair<int, int>> nextMarriagesOfPartners(const std::vector<prep::PafMarriage>& marriages) {
+std::vector<std::pair<int, int>> nextMarriagesOfPartners(const std::vector<paf::PafMarriage>& marriages) {
   // Walked from the last marriage back, each individual's latest marriage so
   // far is the next one of the marriage in hand.
   std::map<int, int> later;
@@ -74,7 +74,7 @@ std::vector<std::pair<int, int>> nextMarriagesOfPartners(const std::vector<prep:
   return next;
 }
 
-void setNextMarriageWords(std::vector<prep::PafMarriage>& marriages) {
+void setNextMarriageWords(std::vector<paf::PafMarriage>& marriages) {
   const auto next = nextMarriagesOfPartners(marriages);
   for (std::size_t k = 0; k < marriages.size(); ++k) {
     marriages[k].word23 = static_cast<std::int16_t>(next[k].first);
@@ -99,7 +99,7 @@ std::vector<std::uint8_t> NameFileWriter::bytes() const {
   std::vector<std::uint8_t> out(entries_.size() * kNameEntrySize, 0);
   for (std::size_t n = 1; n < entries_.size(); ++n) {
     const std::string& text = entries_[n];
-    for (std::size_t i = 0; i < text.size(); ++i) out[n * kNameEntrySize + 2 + i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) out[n * kNameEntrySize + kNameTextOffset + i] = static_cast<std::uint8_t>(text[i]);
   }
   return out;
 }

@@ -1,11 +1,11 @@
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
 
-namespace grv::prep {
+namespace grv::paf {
 namespace {
 
 std::int16_t wordAt(const std::uint8_t* r, int offset) {
@@ -104,4 +104,4 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
   return bytes;
 }
 
-}  // namespace grv::prep
+}  // namespace grv::paf

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "person/person.h"
+#include "formats/person_record.h"
 #include "support/person_file.h"
 
 namespace grv {

@@ -1,4 +1,4 @@
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 
 #include <array>
 #include <charconv>
