@@ -11,7 +11,7 @@
 #include "charts/chart_page.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 #include "support/scratch_dir.h"

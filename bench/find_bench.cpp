@@ -17,7 +17,7 @@
 #include "host/keyboard.h"
 #include "host/speaker.h"
 #include "host/video_memory.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     std::vector<double> worst, all;
     for (int r = 0; r < repetitions; ++r) {
       TimedKeyboard keyboard(t.keys);
-      grv::Screen screen(video, keyboard, speaker, files);
+      grv::Screen screen(video, keyboard, speaker);
       grv::FindWindow window(screen, persons, names, colors);
       window.list().rows();  // made before the window opens, as on any F but the first
       window.findPerson();

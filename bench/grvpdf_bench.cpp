@@ -39,7 +39,7 @@
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/text_stream.h"
 #include "grvprep/grvprep_run.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
 

@@ -14,7 +14,7 @@
 
 #include "grvprep/conversion.h"
 #include "grvprep/grvprep_run.h"
-#include "grvprep/paf_data.h"
+#include "formats/paf_data.h"
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   fs::create_directories(copy);
   grv::bench::syntheticFamily(individuals).write(paf);
 
-  const grv::prep::PafData data(grv::fixtures::readBytes(paf / "INDIV2.DAT"), grv::fixtures::readBytes(paf / "MARR2.DAT"));
+  const grv::paf::PafData data(grv::fixtures::readBytes(paf / "INDIV2.DAT"), grv::fixtures::readBytes(paf / "MARR2.DAT"));
   const auto counts = grv::prep::countRecords(data);
   const auto inputBytes = fs::file_size(paf / "INDIV2.DAT") + fs::file_size(paf / "MARR2.DAT");
 

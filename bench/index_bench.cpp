@@ -28,10 +28,10 @@
 #include "host/video_memory.h"
 #include "index/index_entries.h"
 #include "index/index_printing.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
@@ -89,7 +89,7 @@ struct Machine {
         printerFile(dir / "index.prn"),
         files(dir, [](char) { return std::optional<std::string>{}; }),
         keyboard(video, paintCheck, terminal),
-        screen(video, keyboard, speaker, files) {}
+        screen(video, keyboard, speaker) {}
 
   // One whole run from "I"; the printer file is written afresh.
   std::uintmax_t printIndex() {

@@ -16,7 +16,7 @@
 #include "host/headless.h"
 #include "host/video_memory.h"
 #include "person/person_store.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
@@ -38,15 +38,15 @@ Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartTyp
   grv::bench::AnyKey keys;
   grv::ToneRecorder speaker;
   grv::FakeClock clock;
-  grv::Screen screen(video, keys, speaker, files);
+  grv::Screen screen(video, keys, speaker);
   grv::PrinterSettings settings;
   grv::ColorSettings colors;
   grv::WallGrid grid{chartType, 0, 0};
   persons.treeStart = start;
 
-  screen.openWindow(1, 1, 25, 80, 0, colors.textColor, colors.textBack, 0);
+  screen.openWindow(1, 1, 25, 80, 0, colors.text(), 0);
   persons.clearWallGrid();
-  screen.openWindow(10, 19, 19, 60, 2, colors.barColor, colors.barBack, 1);
+  screen.openWindow(10, 19, 19, 60, 2, colors.bar(), 1);
   grv::WallGeneration generation(screen, persons, settings, colors, files, grid, clock);
   auto begin = SteadyClock::now();
   if (!generation.generateWallChart()) {

@@ -21,7 +21,7 @@
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/printer_port.h"
-#include "person/names.h"
+#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
 #include "screen/colors.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   grv::ToneRecorder speaker;
   grv::FakeClock clock;
   grv::DosFiles files(dir.path());
-  grv::Screen screen(video, keys, speaker, files);
+  grv::Screen screen(video, keys, speaker);
   grv::ColorSettings colors;
   grv::PrinterSettings settings;
   grv::WallGrid grid;  // All People

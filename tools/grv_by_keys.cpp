@@ -5,7 +5,7 @@
 #include "host/headless.h"
 #include "host/keyboard.h"
 #include "mainscreen/grv_session.h"
-#include "printer/printer_settings.h"
+#include "formats/printer_settings.h"
 #include "screen/screen.h"
 
 namespace grv::tools {
@@ -30,7 +30,7 @@ bool runGrvOnKeys(const std::filesystem::path& dir, const std::vector<std::strin
   ToneRecorder speaker;
   FakeClock clock;  // the date of today, and no waiting
   clock.time = SystemClock().now();
-  Screen screen(video, keyboard, speaker, files);
+  Screen screen(video, keyboard, speaker);
   GrvSession session(screen, clock, files, printer);
   try {
     session.run("", true);

@@ -18,7 +18,7 @@ constexpr Box kBoxes[] = {
 }  // namespace
 
 void ChartPages::drawChartFrame(bool full) {
-  const int attr = attribute(colors_.textColor, colors_.textBack);
+  const int attr = attribute(colors_.text());
   if (!full) {
     // A name of 16 characters runs over the right edge of a parent's box;
     // the edge is put back with the blanking.
@@ -31,7 +31,7 @@ void ChartPages::drawChartFrame(bool full) {
   }
   for (int r = 1; r <= 23; ++r) screen_.writeDirect(std::string(80, ' '), r, 1, attr);
   for (const Box& b : kBoxes)
-    screen_.drawBox(b.top, b.left, b.bottom, b.right, b.style, colors_.textColor, colors_.textBack);
+    screen_.drawBox(b.top, b.left, b.bottom, b.right, b.style, colors_.text());
 
   const std::string h = cp437("─");
   for (int c : {12, 30, 51, 69}) screen_.writeDirect(cp437("┬"), 6, c, attr);

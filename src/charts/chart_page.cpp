@@ -91,7 +91,7 @@ void ChartPages::drawSpouse(int record, const Person& p, int nameColumn, int dat
 
 // The page of the person's next marriage, or from the last back to the first.
 void ChartPages::drawOtherMarriageReference(const Person& p, int ownRecord, int row, int column) {
-  const int attr = attribute(colors_.brightColor, colors_.brightBack);
+  const int attr = attribute(colors_.bright());
   int target = 0;
   if (p.nextRecord != 0) {
     target = persons_.pageOfPerson(p.nextRecord);
@@ -106,7 +106,7 @@ void ChartPages::drawOtherMarriageReference(const Person& p, int ownRecord, int 
 
 void ChartPages::drawChartPage(int page) {
   pageModified = false;
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   if (!quietDrawing) {
     screen_.writeDirect(std::string(80, ' '), 25, 1, bar);
     screen_.writeDirect(" Drawing tree chart, please wait.....", 25, 1, bar);
@@ -116,7 +116,7 @@ void ChartPages::drawChartPage(int page) {
 
   // The references and the page line are as wide as the highest page
   // number needs, so a page after one with a longer number keeps no trace of it.
-  const int bright = attribute(colors_.brightColor, colors_.brightBack);
+  const int bright = attribute(colors_.bright());
   // The wife's parents' reference ends at the last column a printed page
   // carries, however many digits it has.
   const std::string referenceBlanks(pageReference(persons_.lastPage()).size(), ' ');
@@ -133,7 +133,7 @@ void ChartPages::drawChartPage(int page) {
   }
   screen_.writeDirect(referenceBlanks, 15, 11, bright);
   screen_.writeDirect(referenceBlanks, 15, 66, bright);
-  const int text = attribute(colors_.textColor, colors_.textBack);
+  const int text = attribute(colors_.text());
   screen_.writeDirect(std::string(5 + rightAligned3(persons_.lastPage()).size(), ' '), 23, 36, text);
   screen_.writeDirect("Page " + rightAligned3(page), 23, 36, text);
 
@@ -196,11 +196,11 @@ void ChartPages::buildChildrenList() {
 }
 
 void ChartPages::drawMoreChildrenLabel() {
-  const int frame = attribute(colors_.textColor, colors_.textBack);
+  const int frame = attribute(colors_.text());
   if (firstChildShown + 4 < childCount) {
     screen_.writeDirect(cp437("┤"), 22, 32, frame);
-    screen_.writeDirect(" M", 22, 33, attribute(colors_.keyColor, colors_.barBack));
-    screen_.writeDirect("ore children ", 22, 35, attribute(colors_.barColor, colors_.barBack));
+    screen_.writeDirect(" M", 22, 33, attribute(colors_.key()));
+    screen_.writeDirect("ore children ", 22, 35, attribute(colors_.bar()));
     screen_.writeDirect(cp437("├"), 22, 48, frame);
   } else {
     screen_.writeDirect(repeated(cp437("─"), 29), 22, 32, frame);
@@ -208,7 +208,7 @@ void ChartPages::drawMoreChildrenLabel() {
 }
 
 void ChartPages::showChildEntries() {
-  screen_.drawBox(17, 12, 21, 69, 0, colors_.brightColor, colors_.brightBack);
+  screen_.drawBox(17, 12, 21, 69, 0, colors_.bright());
   for (int k = firstChildShown; k <= firstChildShown + 4 && k <= childCount; ++k)
     screen_.writeDirect(childText[static_cast<std::size_t>(k)], 17 + k - firstChildShown, 13,
                         attribute(childColor[static_cast<std::size_t>(k)], colors_.brightBack));

@@ -3,7 +3,7 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "printer/option_window.h"
+#include "screen/bar_line.h"
 
 namespace grv {
 namespace {
@@ -31,10 +31,10 @@ void ChartPrintOptions::drawOptions() {
   Screen& s = c_.screen;
   const ColorSettings& col = c_.colors;
   const PrinterSettings& set = c_.settings;
-  s.openWindow(14, 1, 25, 80, 1, col.barColor, col.barBack, 0);
+  s.openWindow(14, 1, 25, 80, 1, col.bar(), 0);
   writeOptionLine(s, col, 14, 2, {{cp437("┤Three Generation Chart Printing Options├")}});
   writeOptionLine(s, col, 16, 3, {{"P", true}, {"rinter Mode Command: "}});
-  s.showCommand(kModeRow, 3, col.barColor, col.barBack, 75, set.chartModeCommand);
+  s.showCommand(kModeRow, 3, col.bar(), 75, set.chartModeCommand);
   writeOptionLine(s, col, kLeftMarginRow, 3,
                   {{"L", true}, {"eft Margin:           "}, {rightAligned3(set.chartLeftMargin)}});
   writeOptionLine(s, col, kBindingRow, 3,
@@ -77,7 +77,7 @@ ChartPrintOptions::Outcome ChartPrintOptions::handleKey(const std::string& key, 
   Screen& s = c_.screen;
   PrinterSettings& set = c_.settings;
   if (key == "P") {
-    s.editCommand(kModeRow, 3, c_.colors.barColor, c_.colors.barBack, 75, set.chartModeCommand);
+    s.editCommand(kModeRow, 3, c_.colors.bar(), 75, set.chartModeCommand);
   } else if (key == "L") {
     set.chartLeftMargin = numberField(kLeftMarginRow, set.chartLeftMargin);
   } else if (key == "B") {
@@ -137,11 +137,11 @@ ChartPrintOptions::Outcome ChartPrintOptions::printFromTheOptions(const std::str
 // then shown right-aligned in the bar colours.
 int ChartPrintOptions::numberField(int row, int oldValue) {
   Screen& s = c_.screen;
-  s.writeDirect("   ", row, kFieldColumn, attribute(c_.colors.keyColor, c_.colors.barBack));
+  s.writeDirect("   ", row, kFieldColumn, attribute(c_.colors.key()));
   s.locate(row, kFieldColumn);
-  s.color(c_.colors.keyColor, c_.colors.barBack);
+  s.color(c_.colors.key());
   const int value = s.readNumber(oldValue);
-  s.writeDirect(rightAligned3(value), row, kFieldColumn, attribute(c_.colors.barColor, c_.colors.barBack));
+  s.writeDirect(rightAligned3(value), row, kFieldColumn, attribute(c_.colors.bar()));
   return value;
 }
 
@@ -154,14 +154,14 @@ void ChartPrintOptions::writeTitleName() {
 
 void ChartPrintOptions::writeFlag(int row, int flag) {
   c_.screen.writeDirect(flag != 0 ? "Yes" : " No", row, kFieldColumn,
-                        attribute(c_.colors.barColor, c_.colors.barBack));
+                        attribute(c_.colors.bar()));
 }
 
 bool ChartPrintOptions::askRange(int& first, int& last) {
   Screen& s = c_.screen;
   const ColorSettings& col = c_.colors;
-  const int bar = attribute(col.barColor, col.barBack);
-  s.color(col.barColor, col.barBack);
+  const int bar = attribute(col.bar());
+  s.color(col.bar());
   // Each field takes as many digits as the last page has, as Jump does.
   const int digits = numberFieldDigits(c_.persons.lastPage());
   const int firstColumn = pageFieldColumn(18, digits);
@@ -176,9 +176,9 @@ bool ChartPrintOptions::askRange(int& first, int& last) {
     s.writeDirect(rightAligned(last, digits), 25, 27, bar);
     s.locate(25, 35);
     s.print("Range O.K. to print ?");
-    s.color(col.keyColor, col.barBack);
+    s.color(col.key());
     s.print("(Y/N/[ESC]) ");
-    s.color(col.barColor, col.barBack);
+    s.color(col.bar());
     const std::string answer = upperKey(s.waitKey());
     if (answer == keys::kEsc) return false;
     if (answer == "Y") return true;
@@ -188,12 +188,12 @@ bool ChartPrintOptions::askRange(int& first, int& last) {
 long ChartPrintOptions::askModifiedSince() {
   Screen& s = c_.screen;
   const ColorSettings& col = c_.colors;
-  s.writeDirect(std::string(67, ' '), 25, 1, attribute(col.barColor, col.barBack));
+  s.writeDirect(std::string(67, ' '), 25, 1, attribute(col.bar()));
   writeOptionLine(s, col, 25, 68, {{"[ESC]", true}, {" Cancel "}});
   s.locate(25, 1);
-  s.color(col.barColor, col.barBack);
+  s.color(col.bar());
   s.print(" Enter date last printed: ");
-  s.color(col.keyColor, col.barBack);
+  s.color(col.key());
   s.print("[dd mmm yyyy] ");
   return modifiedSinceOf(s.editLine("", 11));
 }

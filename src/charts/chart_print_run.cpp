@@ -11,7 +11,6 @@
 #include "charts/title_page.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "printer/paper_turn_window.h"
 #include "screen/number_text.h"
 
 namespace grv {
@@ -55,7 +54,7 @@ long modifiedSinceOf(std::string_view typed) {
 }
 
 void ChartPrintRun::writeBar(std::string_view text, int column) {
-  c_.screen.writeDirect(text, 25, column, attribute(c_.colors.barColor, c_.colors.barBack));
+  c_.screen.writeDirect(text, 25, column, attribute(c_.colors.bar()));
 }
 
 void ChartPrintRun::startPrint() {
@@ -71,7 +70,7 @@ void ChartPrintRun::printThisChart() {
 
 void ChartPrintRun::printPages(int first, int last, int currentPage) {
   writeBar(blanks(67), 1);
-  c_.screen.writeDirect("[ESC]", 25, 68, attribute(c_.colors.keyColor, c_.colors.barBack));
+  c_.screen.writeDirect("[ESC]", 25, 68, attribute(c_.colors.key()));
   writeBar(" Cancel ", 73);
   writeBar("Printing pages.....Printing page  xxx  to  " + rightAligned3(last), 6);
 
@@ -80,7 +79,7 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
   printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40, true);
   if (doubleSided && c_.output.printCancelled == 0) {
-    if (paperTurnedOver(c_.screen, c_.colors, c_.output))
+    if (c_.output.paperTurnedOver())
       printPass(first, last, Pass::evenPages, 40);
     else
       c_.output.pageSetup();

@@ -18,14 +18,14 @@ std::string placeColumn(const NameFile& names, const PlaceRef& place) {
 }  // namespace
 
 void ChartPages::drawDetailsChart() {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   if (!quietDrawing) {
     screen_.writeDirect(std::string(80, ' '), 25, 1, bar);
     screen_.writeDirect(" Drawing details chart, please wait.....", 25, 1, bar);
   }
-  const int label = attribute(colors_.textColor, colors_.textBack);
-  const int bright = attribute(colors_.brightColor, colors_.brightBack);
-  screen_.drawBox(1, 4, 17, 77, 2, colors_.textColor, colors_.textBack);
+  const int label = attribute(colors_.text());
+  const int bright = attribute(colors_.bright());
+  screen_.drawBox(1, 4, 17, 77, 2, colors_.text());
   const std::string single = cp437("╟") + repeated(cp437("─"), 72) + cp437("╢");
   const std::string dbl = cp437("╠") + repeated(cp437("═"), 72) + cp437("╣");
   screen_.writeDirect(single, 3, 4, label);

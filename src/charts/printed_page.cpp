@@ -46,7 +46,7 @@ void printChartPage(ChartPages& chart, Screen& screen, PrinterOutput& output, co
   for (int k = 0; k < 21 - lines; ++k) output.printText("", 1);
   output.printText(" ", 1);
 
-  screen.openWindow(1, 1, 23, 80, 0, colors.textColor, colors.textBack, 0);
+  screen.openWindow(1, 1, 23, 80, 0, colors.text(), 0);
   chart.drawDetailsChart();
   printScreenRows(screen, output, 17, margin);
   screen.closeWindow();

@@ -3,8 +3,8 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "printer/message_window.h"
-#include "printer/option_window.h"
+#include "screen/message_window.h"
+#include "screen/bar_line.h"
 
 namespace grv {
 
@@ -18,14 +18,14 @@ void TitleNamesWindow::loadTitleFile(std::string_view defaultName) {
 }
 
 void TitleNamesWindow::showLine(int row, const std::string& text, std::size_t width) {
-  screen_.writeDirect(std::string(width, ' '), row, kFieldColumn, attribute(colors_.barColor, colors_.barBack));
-  screen_.writeDirect(text, row, kFieldColumn, attribute(colors_.barColor, colors_.barBack));
+  screen_.writeDirect(std::string(width, ' '), row, kFieldColumn, attribute(colors_.bar()));
+  screen_.writeDirect(text, row, kFieldColumn, attribute(colors_.bar()));
 }
 
 void TitleNamesWindow::drawWindow(const TitleNames& names) {
   Screen& s = screen_;
   const ColorSettings& c = colors_;
-  s.openWindow(kTop, kLeft, kBottom, kRight, 1, c.barColor, c.barBack, 0);
+  s.openWindow(kTop, kLeft, kBottom, kRight, 1, c.bar(), 0);
   writeOptionLine(s, c, kTop, 2, {{cp437("┤Title Page Names├")}});
   if (title_.fileBad) {
     std::string note = "GRVTITLE.TXT cannot be used (" + title_.problem + "); Save keeps it as GRVTITLE.BAK";
@@ -45,11 +45,11 @@ void TitleNamesWindow::drawWindow(const TitleNames& names) {
 // Typed in the key colour at the end of the text, as the other fields are;
 // Esc keeps the line as it was.
 void TitleNamesWindow::editField(int row, std::string& text, std::size_t width) {
-  const int key = attribute(colors_.keyColor, colors_.barBack);
+  const int key = attribute(colors_.key());
   screen_.writeDirect(std::string(width, ' '), row, kFieldColumn, key);
   screen_.writeDirect(text, row, kFieldColumn, key);
   screen_.locate(row, kFieldColumn + static_cast<int>(text.size()));
-  screen_.color(colors_.keyColor, colors_.barBack);
+  screen_.color(colors_.key());
   text = screen_.editLine(text, static_cast<int>(width));
   showLine(row, text, width);
 }

@@ -4,7 +4,7 @@
 
 #include "host/cp437.h"
 #include "host/keyboard.h"
-#include "printer/option_window.h"
+#include "screen/bar_line.h"
 
 namespace grv {
 namespace {
@@ -33,7 +33,7 @@ std::string FindWindow::rowLine(const FindRow& row) {
 }
 
 int FindWindow::findPerson() {
-  screen_.openWindow(kTop, kLeft, kBottom, kRight, 1, colors_.barColor, colors_.barBack, 0);
+  screen_.openWindow(kTop, kLeft, kBottom, kRight, 1, colors_.bar(), 0);
   drawFrame();
   writeKeysLine();
   typed_.clear();
@@ -83,7 +83,7 @@ int FindWindow::findPerson() {
 }
 
 void FindWindow::drawFrame() {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   screen_.writeDirect(cp437("┤Find a Person├"), kTop, kLeft + 1, bar);
   screen_.writeDirect("Name or year:", kFieldRow, kListColumn, bar);
   screen_.writeDirect(fitted("Surname", kSurnameWidth) + " " + fitted("Given names", kGivenWidth) + " " +
@@ -97,7 +97,7 @@ void FindWindow::writeKeysLine() {
                                   {{" "}, {arrows, true}, {" Choose   "}, {"[Enter]", true},
                                    {" Go to the page   "}, {"[ESC]", true}, {" Cancel"}});
   screen_.writeDirect(std::string(static_cast<std::size_t>(kScreenCols + 1 - end), ' '), 25, end,
-                      attribute(colors_.barColor, colors_.barBack));
+                      attribute(colors_.bar()));
 }
 
 // What is typed changed: a new list from its first person.
@@ -126,8 +126,8 @@ void FindWindow::move(int amount) {
 }
 
 void FindWindow::drawField() {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
-  const int key = attribute(colors_.keyColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
+  const int key = attribute(colors_.key());
   screen_.writeDirect(fitted(typed_, kFieldLength + 1), kFieldRow, kFieldColumn, key);
   const std::string count = countText(found_.size());
   const int countColumn = kListColumn + kListWidth - 16;
@@ -137,7 +137,7 @@ void FindWindow::drawField() {
 }
 
 void FindWindow::drawList() {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   const int chosen = attribute(colors_.barBack, colors_.barColor);
   const std::vector<FindRow>& rows = list_.rows();
   for (int r = 0; r < kListRows; ++r) {

@@ -41,7 +41,7 @@ void IndexPrinter::drawOptions() {
   };
   writePieces(kTop, 2, {{cp437("┤") + "Index Printing Options" + cp437("├")}});
   field(14, "P", "rinter Mode Command: ");
-  screen_.showCommand(kCommandRow, 3, colors_.barColor, colors_.barBack, kCommandWidth, s.indexModeCommand);
+  screen_.showCommand(kCommandRow, 3, colors_.bar(), kCommandWidth, s.indexModeCommand);
   if (s.postScript == 1) field(kFontRow, "F", "ont Size:             " + threeColumns(s.indexFontSize));
   field(kLeftRow, "L", "eft Margin:           " + threeColumns(s.indexLeftMargin));
   field(kBindingRow, "B", "inding Spaces:        " + threeColumns(s.indexBindingSpaces));
@@ -58,14 +58,14 @@ void IndexPrinter::drawOptions() {
 
 bool IndexPrinter::indexOptions() {
   PrinterSettings& s = settings_;
-  screen_.openWindow(kTop, 1, kBottom, 80, 1, colors_.barColor, colors_.barBack, 0);
+  screen_.openWindow(kTop, 1, kBottom, 80, 1, colors_.bar(), 0);
   drawOptions();
   output_.fontSize = s.indexFontSize;
   for (;;) {
     screen_.writeDirect(threeColumns(s.indexColumnWidth - 18), kWidthRow, kLeavesColumn, barAttr());
     const std::string key = upperCase(screen_.waitKey());
     if (key == "P") {
-      screen_.editCommand(kCommandRow, 3, colors_.barColor, colors_.barBack, kCommandWidth, s.indexModeCommand);
+      screen_.editCommand(kCommandRow, 3, colors_.bar(), kCommandWidth, s.indexModeCommand);
     } else if (key == "F" && s.postScript == 1) {
       numberField(kFontRow, s.indexFontSize);
       output_.fontSize = s.indexFontSize;
@@ -101,7 +101,7 @@ bool IndexPrinter::indexOptions() {
 void IndexPrinter::numberField(int row, int& value) {
   screen_.writeDirect("   ", row, kNumberColumn, keyAttr());
   screen_.locate(row, kNumberColumn);
-  screen_.color(colors_.keyColor, colors_.barBack);
+  screen_.color(colors_.key());
   value = screen_.readNumber(value);
   screen_.writeDirect(threeColumns(value), row, kNumberColumn, barAttr());
 }

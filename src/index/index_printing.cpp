@@ -3,7 +3,6 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "index/index_run.h"
-#include "printer/paper_turn_window.h"
 
 namespace grv {
 namespace {
@@ -41,7 +40,7 @@ void IndexPrinter::printIndex(IndexKind kind, std::string_view stampDate, std::s
 }
 
 bool IndexPrinter::prepareIndex(IndexKind kind, SurnameTable& table) {
-  screen_.openWindow(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.barColor, colors_.barBack, 1);
+  screen_.openWindow(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.bar(), 1);
   screen_.writeDirect("Preparing Index", 10, 32, barAttr());
   screen_.writeDirect("Please wait.....", 12, 31, barAttr());
   writeEscLine();
@@ -57,7 +56,7 @@ void IndexPrinter::writeEscLine() {
 }
 
 void IndexPrinter::showPrintingWindow() {
-  screen_.drawBox(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.barColor, colors_.barBack);
+  screen_.drawBox(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.bar());
   screen_.writeDirect("Printing Index", 10, 32, barAttr());
   screen_.writeDirect("Current Page     % Complete", 12, 26, barAttr());
   writeEscLine();
@@ -65,7 +64,7 @@ void IndexPrinter::showPrintingWindow() {
 
 // Between the passes of double-sided printing: false when Esc ends the run
 // after the right-hand pages.
-bool IndexPrinter::turnOverPaper() { return paperTurnedOver(screen_, colors_, output_); }
+bool IndexPrinter::turnOverPaper() { return output_.paperTurnedOver(); }
 
 // Closes the progress and the options windows and leaves the printer in its
 // normal mode, also after Esc.

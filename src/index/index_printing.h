@@ -48,8 +48,8 @@ class IndexPrinter {
   };
   void writePieces(int row, int column, std::initializer_list<Piece> pieces);
 
-  int barAttr() const { return attribute(colors_.barColor, colors_.barBack); }
-  int keyAttr() const { return attribute(colors_.keyColor, colors_.barBack); }
+  int barAttr() const { return attribute(colors_.bar()); }
+  int keyAttr() const { return attribute(colors_.key()); }
 
   Screen& screen_;
   PersonStore& persons_;

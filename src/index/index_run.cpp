@@ -212,7 +212,7 @@ void IndexRun::emptyLines(int count) {
 }
 
 void IndexRun::showPage() {
-  screen_.writeDirect(threeColumns(page_), kProgressRow, kPageColumn, attribute(colors_.keyColor, colors_.barBack));
+  screen_.writeDirect(threeColumns(page_), kProgressRow, kPageColumn, attribute(colors_.key()));
 }
 
 void IndexRun::showProgress() {
@@ -222,7 +222,7 @@ void IndexRun::showProgress() {
   const float percent = static_cast<float>(done_) / static_cast<float>(sources_.table.indexed) * percentFactor_;
   char text[16];
   std::snprintf(text, sizeof text, "%6.2f", static_cast<double>(percent));
-  screen_.writeDirect(text, kProgressRow, kPercentColumn, attribute(colors_.keyColor, colors_.barBack));
+  screen_.writeDirect(text, kProgressRow, kPercentColumn, attribute(colors_.key()));
 }
 
 }  // namespace grv

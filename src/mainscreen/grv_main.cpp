@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   }
   grv::DosFiles files;
   grv::FilePrinterPort printer(grv::printerDestinationFromEnvironment());
-  grv::Screen screen(video, *terminal, *terminal, files);
+  grv::Screen screen(video, *terminal, *terminal);
   try {
     grv::GrvSession session(screen, *terminal, files, printer);
     session.run(commandLine, terminal->hasColors());

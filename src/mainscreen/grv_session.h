@@ -14,7 +14,7 @@
 #include "mainscreen/print_menu.h"
 #include "formats/name_file.h"
 #include "person/person_store.h"
-#include "person/startup.h"
+#include "mainscreen/startup.h"
 #include "printer/printer_config_menu.h"
 #include "printer/printer_output.h"
 #include "formats/printer_settings.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/upper_case.h"
-#include "mainscreen/command_line.h"
+#include "screen/bar_line.h"
 
 namespace grv {
 namespace {
@@ -23,7 +23,7 @@ MainScreen::MainScreen(Screen& screen, ChartPages& chart, PersonStore& persons, 
 
 void MainScreen::mainScreen() {
   chart_.quietDrawing = false;
-  screen_.color(colors_.textColor, colors_.textBack);
+  screen_.color(colors_.text());
   chart_.drawChartFrame(true);
   currentPage = 1;
   if (havePages()) {
@@ -115,8 +115,8 @@ void MainScreen::moreChildren() {
 }
 
 void MainScreen::details() {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
-  screen_.openWindow(1, 1, 24, 80, 0, colors_.textColor, colors_.textBack, 0);
+  const int bar = attribute(colors_.bar());
+  screen_.openWindow(1, 1, 24, 80, 0, colors_.text(), 0);
   chart_.drawDetailsChart();
   screen_.writeDirect(std::string(80, ' '), 25, 1, bar);
   screen_.writeDirect("Press any key to continue", 25, 2, bar);
@@ -128,14 +128,14 @@ void MainScreen::details() {
 // Row 25 of a number question: [ESC] Cancel at the right, the prompt and the
 // accepted range, and the cursor where the number is typed.
 void MainScreen::writeNumberPrompt(const std::string& prompt, int promptColumn, int highest) {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   screen_.writeDirect(std::string(67, ' '), 25, 1, bar);
-  screen_.writeDirect("[ESC]", 25, 68, attribute(colors_.keyColor, colors_.barBack));
+  screen_.writeDirect("[ESC]", 25, 68, attribute(colors_.key()));
   screen_.writeDirect(" Cancel ", 25, 73, bar);
   screen_.locate(25, promptColumn);
-  screen_.color(colors_.barColor, colors_.barBack);
+  screen_.color(colors_.bar());
   screen_.print(prompt);
-  screen_.color(colors_.keyColor, colors_.barBack);
+  screen_.color(colors_.key());
   screen_.print("[1-" + std::to_string(highest) + "] ");
 }
 

@@ -7,7 +7,7 @@
 
 #include "charts/chart_page.h"
 #include "person/person_store.h"
-#include "person/startup.h"
+#include "mainscreen/startup.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "mainscreen/command_line.h"
+#include "screen/bar_line.h"
 
 namespace grv {
 

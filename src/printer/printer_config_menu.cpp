@@ -5,8 +5,8 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "printer/message_window.h"
-#include "printer/option_window.h"
+#include "screen/message_window.h"
+#include "screen/bar_line.h"
 #include "printer/translation_table_editor.h"
 
 namespace grv {
@@ -20,15 +20,15 @@ constexpr int kInitRow = 19, kBoldOnRow = 20, kBoldOffRow = 21;
 void PrinterConfigMenu::drawMenu() {
   Screen& s = screen_;
   const ColorSettings& c = colors_;
-  s.openWindow(17, 1, 25, 80, 1, c.barColor, c.barBack, 0);
+  s.openWindow(17, 1, 25, 80, 1, c.bar(), 0);
   writeOptionLine(s, c, 17, 2, {{cp437("┤Printer Configuration├")}});
   writeOptionLine(s, c, 18, 3, {{"Commands"}});
   writeOptionLine(s, c, kInitRow, 4, {{"I", true}, {"nitialize: "}});
-  s.showCommand(kInitRow, kCommandColumn, c.barColor, c.barBack, kCommandWidth, settings_.initCommand);
+  s.showCommand(kInitRow, kCommandColumn, c.bar(), kCommandWidth, settings_.initCommand);
   writeOptionLine(s, c, kBoldOnRow, 4, {{"B", true}, {"egin Bold: "}});
-  s.showCommand(kBoldOnRow, kCommandColumn, c.barColor, c.barBack, kCommandWidth, settings_.boldOnCommand);
+  s.showCommand(kBoldOnRow, kCommandColumn, c.bar(), kCommandWidth, settings_.boldOnCommand);
   writeOptionLine(s, c, kBoldOffRow, 4, {{"E", true}, {"nd Bold  : "}});
-  s.showCommand(kBoldOffRow, kCommandColumn, c.barColor, c.barBack, kCommandWidth, settings_.boldOffCommand);
+  s.showCommand(kBoldOffRow, kCommandColumn, c.bar(), kCommandWidth, settings_.boldOffCommand);
   writeOptionLine(s, c, 22, 4, {{"P"}, {"o", true}, {"stScript: "}});
   writePostScript();
   writeOptionLine(s, c, 23, 3, {{"Other"}});
@@ -63,7 +63,7 @@ void PrinterConfigMenu::printerConfigMenu() {
       std::string& command = key == "I"   ? settings_.initCommand
                              : key == "B" ? settings_.boldOnCommand
                                           : settings_.boldOffCommand;
-      screen_.editCommand(row, kCommandColumn, colors_.barColor, colors_.barBack, kCommandWidth, command);
+      screen_.editCommand(row, kCommandColumn, colors_.bar(), kCommandWidth, command);
     } else if (key == "S") {
       save();
     } else if (key == "C") {

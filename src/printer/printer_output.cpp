@@ -6,7 +6,8 @@
 
 #include "host/cp437.h"
 #include "host/keyboard.h"
-#include "printer/message_window.h"
+#include "screen/message_window.h"
+#include "screen/paper_turn_window.h"
 
 namespace grv {
 namespace {
@@ -184,8 +185,8 @@ void PrinterOutput::letterPageSize() {
 
 void PrinterOutput::promptNextSheet() {
   if (settings_.singleSheet == 0) return;
-  int keyAttr = attribute(colors_.keyColor, colors_.barBack);
-  screen_.openWindow(9, 19, 15, 62, 1, colors_.barColor, colors_.barBack, 0);
+  int keyAttr = attribute(colors_.key());
+  screen_.openWindow(9, 19, 15, 62, 1, colors_.bar(), 0);
   screen_.writeDirect("Position the paper for the next page ...", 11, 21, keyAttr);
   screen_.writeDirect(" ... and then press any key to continue", 13, 21, keyAttr);
   screen_.errorBeep();
@@ -194,6 +195,13 @@ void PrinterOutput::promptNextSheet() {
     return true;
   });
   screen_.closeWindow();
+}
+
+bool PrinterOutput::paperTurnedOver() {
+  openPaperTurnWindow(screen_, colors_);
+  const bool turned = waitWithinRun([this] { return screen_.waitKey() != keys::kEsc; });
+  screen_.closeWindow();
+  return turned;
 }
 
 bool PrinterOutput::waitWithinRun(const std::function<bool()>& wait) {

@@ -57,6 +57,11 @@ class PrinterOutput {
   void letterPageSize();
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
+  // Between the two passes of a double-sided print: the window that asks
+  // for the paper to be turned over; false on Esc, which ends the run after
+  // the right-hand pages. The printer file stays open meanwhile: pass 2
+  // belongs to the same run.
+  bool paperTurnedOver();
   // A wait inside a print run (the next sheet, the paper turned over
   // between two passes): what is held back is delivered, but the printer
   // file stays open, as the same run goes on writing it. The wait's answer.

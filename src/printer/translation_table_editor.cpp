@@ -5,7 +5,7 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "printer/option_window.h"
+#include "screen/bar_line.h"
 
 namespace grv {
 namespace {
@@ -25,7 +25,7 @@ std::string codeText(char c) {
 }
 
 void drawTable(Screen& screen, const PrinterSettings& settings, const ColorSettings& colors) {
-  screen.openWindow(12, 1, 25, 80, 1, colors.barColor, colors.barBack, 0);
+  screen.openWindow(12, 1, 25, 80, 1, colors.bar(), 0);
   writeOptionLine(screen, colors, 12, 2, {{cp437("┤Character Translation Table├")}});
   writeOptionLine(screen, colors, 24, 3, {{"[ESC]", true}, {" "}, {kReturnText}});
   for (int k = 0; k < kBoxCharCount; ++k) {
@@ -38,11 +38,11 @@ void drawTable(Screen& screen, const PrinterSettings& settings, const ColorSetti
 }
 
 void editEntry(Screen& screen, PrinterSettings& settings, const ColorSettings& colors, int k) {
-  const int bar = attribute(colors.barColor, colors.barBack);
+  const int bar = attribute(colors.bar());
   char& entry = settings.translation[static_cast<std::size_t>(k)];
   const int old = static_cast<unsigned char>(entry);
   screen.writeDirect(kCancelText, 24, 9, bar);
-  screen.color(colors.barColor, colors.barBack);
+  screen.color(colors.bar());
   int v = -1;
   bool first = true;
   // Esc gives the old code back, which is always taken, even where a file

@@ -11,18 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "host/dos_files.h"
 #include "host/keyboard.h"
 #include "host/speaker.h"
 #include "host/video_memory.h"
+#include "screen/colors.h"
 
 namespace grv {
-
-// Attribute of a foreground on a background, as boxes and windows use it
-// (the blink bit never set).
-constexpr int attribute(int foreground, int background) {
-  return (background & 7) * 16 + (foreground & 15);
-}
 
 struct WindowRecord {
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -46,7 +40,7 @@ inline constexpr int kPoolCells = 5000;
 
 class Screen {
  public:
-  Screen(VideoMemory& video, Keyboard& keyboard, Speaker& speaker, const DosFiles& files);
+  Screen(VideoMemory& video, Keyboard& keyboard, Speaker& speaker);
 
   // 1: video memory is touched at once; 0: every access waits for a
   // horizontal retrace. On a terminal both give the same picture.
@@ -57,12 +51,17 @@ class Screen {
   void saveScreenRect(int top, int left, int bottom, int right, Cell* buffer) const;
   void restoreScreenRect(int top, int left, int bottom, int right, const Cell* buffer);
   void drawBox(int top, int left, int bottom, int right, int style, int foreground, int background);
+  void drawBox(int top, int left, int bottom, int right, int style, ColorPair colors) {
+    drawBox(top, left, bottom, right, style, colors.foreground, colors.background);
+  }
   void openWindow(int top, int left, int bottom, int right, int style, int foreground, int background,
                   int shadow);
+  void openWindow(int top, int left, int bottom, int right, int style, ColorPair colors, int shadow) {
+    openWindow(top, left, bottom, right, style, colors.foreground, colors.background, shadow);
+  }
   void closeWindow();
   void moveWindow(int direction, int amount);
   void scrollRect(int top, int left, int bottom, int right, int lines, int direction);
-  FoundFile findFirstFile(int attributes, std::string_view pattern) const;
 
   int depth() const { return depth_; }
   const WindowRecord& window(int level) const { return stack_.at(level); }
@@ -70,6 +69,7 @@ class Screen {
   // --- Ordinary positioned, coloured text output at the cursor ---
   void locate(int row, int column);
   void color(int foreground, int background);
+  void color(ColorPair colors) { color(colors.foreground, colors.background); }
   int currentAttribute() const { return attr_; }
   // Writes at the cursor in the current colour; the cursor moves on.
   void print(std::string_view text);
@@ -93,8 +93,14 @@ class Screen {
   std::string editLine(std::string_view text, int maxLength);
   void showCommand(int row, int column, int foreground, int background, int width,
                    std::string_view command);
+  void showCommand(int row, int column, ColorPair colors, int width, std::string_view command) {
+    showCommand(row, column, colors.foreground, colors.background, width, command);
+  }
   void editCommand(int row, int column, int foreground, int background, int width,
                    std::string& command);
+  void editCommand(int row, int column, ColorPair colors, int width, std::string& command) {
+    editCommand(row, column, colors.foreground, colors.background, width, command);
+  }
 
   VideoMemory& video() { return video_; }
   const VideoMemory& video() const { return video_; }
@@ -110,7 +116,6 @@ class Screen {
   VideoMemory& video_;
   Keyboard& keyboard_;
   Speaker& speaker_;
-  const DosFiles& files_;
   int attr_ = 7;
   std::array<WindowRecord, kMaxWindows + 1> stack_{};
   int depth_ = 0;

@@ -15,8 +15,8 @@ int cellOffset(int row, int column) { return (row - 1) * kScreenCols + (column -
 
 }  // namespace
 
-Screen::Screen(VideoMemory& video, Keyboard& keyboard, Speaker& speaker, const DosFiles& files)
-    : video_(video), keyboard_(keyboard), speaker_(speaker), files_(files) {}
+Screen::Screen(VideoMemory& video, Keyboard& keyboard, Speaker& speaker)
+    : video_(video), keyboard_(keyboard), speaker_(speaker) {}
 
 void Screen::writeDirect(std::string_view text, int row, int column, int attr) {
   // Retrace waiting (noSnow 0) only paces the writes on a real adapter; the
@@ -162,10 +162,6 @@ void Screen::scrollRect(int top, int left, int bottom, int right, int lines, int
     for (int r = bottom; r - lines >= top; --r) copyRow(r - lines, r);
     for (int r = top; r < top + lines; ++r) blankRow(r);
   }
-}
-
-FoundFile Screen::findFirstFile(int attributes, std::string_view pattern) const {
-  return files_.findFirstFile(pattern, attributes);
 }
 
 void Screen::locate(int row, int column) { video_.setCursor(row, column); }

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "host/whole_file.h"
-#include "printer/message_window.h"
+#include "screen/message_window.h"
 #include "wallchart/wall_lines.h"
 #include "wallchart/wall_placement.h"
 #include "wallchart/wall_preview.h"
@@ -37,7 +37,7 @@ bool WallGeneration::generateWallChart() {
 }
 
 void WallGeneration::statusLine(std::string_view text, int column) {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   screen_.writeDirect(std::string(kScreenCols, ' '), kStatusRow, 1, bar);
   screen_.writeDirect(text, kStatusRow, column, bar);
 }
@@ -85,7 +85,7 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
 
 void WallGeneration::reportCollisions(const WallCells& cells) {
   if (grid_.collisionsSkipped) return;
-  const int bar = attribute(colors_.barColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
   // The keys cover the placement's figures while a message waits; the
   // row is given to the lines file's notice next.
   cells.collisions([&](int i, int j) {
@@ -111,8 +111,8 @@ void WallGeneration::reportCollisions(const WallCells& cells) {
 // The keys from column 2 on, cut and padded to leave one blank before the
 // message at endColumn.
 void WallGeneration::collisionKeys(int endColumn) {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
-  const int key = attribute(colors_.keyColor, colors_.barBack);
+  const int bar = attribute(colors_.bar());
+  const int key = attribute(colors_.key());
   std::string line = " " + std::string(kCollisionKeys);
   line.resize(static_cast<std::size_t>(std::max(endColumn - 1, 0)), ' ');
   screen_.writeDirect(line, kStatusRow, 1, bar);

@@ -22,8 +22,8 @@ constexpr std::string_view kChangeStart = "Press T on the main screen to start t
 struct LayoutScreen {
   const WallChartContext& c;
 
-  int bar() const { return attribute(c.colors.barColor, c.colors.barBack); }
-  int key() const { return attribute(c.colors.keyColor, c.colors.barBack); }
+  int bar() const { return attribute(c.colors.bar()); }
+  int key() const { return attribute(c.colors.key()); }
 
   // A line of the layout window: its hot key in the key colour between the
   // texts before and after it.
@@ -38,9 +38,9 @@ struct LayoutScreen {
 
   void open() {
     const ColorSettings& k = c.colors;
-    c.screen.openWindow(1, 1, 25, 80, 0, k.textColor, k.textBack, 0);
+    c.screen.openWindow(1, 1, 25, 80, 0, k.text(), 0);
     c.persons.clearWallGrid();
-    c.screen.openWindow(10, 19, 19, 60, 2, k.barColor, k.barBack, 1);
+    c.screen.openWindow(10, 19, 19, 60, 2, k.bar(), 1);
     c.screen.writeDirect("Wall Chart Layout Options", 11, 28, bar());
     hotLine(13, "Horizontal ", "S", "pacing: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙ ");
     hotLine(14, "", "H", "orizontal Optimization: ∙∙∙∙∙∙∙∙∙ ");
@@ -71,14 +71,14 @@ struct LayoutScreen {
   void editLimit() {
     c.screen.writeDirect("   ", kLimitRow, kValueColumn, key());
     c.screen.locate(kLimitRow, kValueColumn);
-    c.screen.color(c.colors.keyColor, c.colors.barBack);
+    c.screen.color(c.colors.key());
     c.grid.generationLimit = c.screen.readNumber(c.grid.generationLimit);
   }
 
   // The person the tree starts from, centred below the layout window.
   void showStart() {
-    const int text = attribute(c.colors.textColor, c.colors.textBack);
-    const int bright = attribute(c.colors.brightColor, c.colors.brightBack);
+    const int text = attribute(c.colors.text());
+    const int bright = attribute(c.colors.bright());
     const std::string label = "The tree starts at ";
     std::string who = startPersonText();
     const std::size_t room = kScreenCols - label.size() - 1;
@@ -114,14 +114,14 @@ struct LayoutScreen {
 
   // The preview of the generation run has the cleared screen to itself.
   void clearStart() {
-    const int text = attribute(c.colors.textColor, c.colors.textBack);
+    const int text = attribute(c.colors.text());
     for (int row : {kStartRow, kChangeRow}) c.screen.writeDirect(std::string(kScreenCols, ' '), row, 1, text);
   }
 
   void editOptimization() {
     c.screen.writeDirect("   ", 14, kValueColumn, key());
     c.screen.locate(14, kValueColumn);
-    c.screen.color(c.colors.keyColor, c.colors.barBack);
+    c.screen.color(c.colors.key());
     c.settings.wallOptimization = c.screen.readNumber(c.settings.wallOptimization);
   }
 };

@@ -22,7 +22,7 @@ WallPreview::WallPreview(Screen& screen, const ColorSettings& colors, Clock& clo
 void WallPreview::mark(int row, int col, char ch) {
   keepPainted();
   if (row < 1 || row > 24 || col < 1 || col > kScreenCols) return;
-  screen_.writeDirect(std::string_view(&ch, 1), row, col, attribute(colors_.textColor, colors_.textBack));
+  screen_.writeDirect(std::string_view(&ch, 1), row, col, attribute(colors_.text()));
 }
 
 void WallPreview::scrollDown(int top, int left, int bottom) {
@@ -31,11 +31,11 @@ void WallPreview::scrollDown(int top, int left, int bottom) {
 }
 
 void WallPreview::showMaxRow(int maxRow) {
-  screen_.writeDirect(fourColumns(maxRow), 25, 16, attribute(colors_.barColor, colors_.barBack));
+  screen_.writeDirect(fourColumns(maxRow), 25, 16, attribute(colors_.bar()));
 }
 
 void WallPreview::showMaxCol(int maxCol) {
-  screen_.writeDirect(fourColumns(maxCol), 25, 41, attribute(colors_.barColor, colors_.barBack));
+  screen_.writeDirect(fourColumns(maxCol), 25, 41, attribute(colors_.bar()));
 }
 
 void WallPreview::keepPainted() {

@@ -28,8 +28,8 @@ struct PrintOptionsScreen {
 
   PrinterSettings& s() const { return c.settings; }
   bool postScript() const { return c.settings.postScript == 1; }
-  int bar() const { return attribute(c.colors.barColor, c.colors.barBack); }
-  int key() const { return attribute(c.colors.keyColor, c.colors.barBack); }
+  int bar() const { return attribute(c.colors.bar()); }
+  int key() const { return attribute(c.colors.key()); }
   void write(std::string_view utf8, int row, int column, int attr) {
     c.screen.writeDirect(cp437(utf8), row, column, attr);
   }
@@ -57,14 +57,14 @@ struct PrintOptionsScreen {
   }
 
   void open() {
-    c.screen.openWindow(4, 7, 23, 74, 2, c.colors.barColor, c.colors.barBack, 0);
+    c.screen.openWindow(4, 7, 23, 74, 2, c.colors.bar(), 0);
     write("Wall Chart Printing Options", 5, 29, bar());
     separator(6, "╟╢", "─");
     if (postScript()) {
       texts(7, 9, {"", "P", "ortrait/Landscape Mode: "});
     } else {
       texts(7, 9, {"", "P", "rinter Mode Command: "});
-      c.screen.showCommand(kModeRow, kModeColumn, c.colors.barColor, c.colors.barBack, kModeWidth, s().wallModeCommand);
+      c.screen.showCommand(kModeRow, kModeColumn, c.colors.bar(), kModeWidth, s().wallModeCommand);
     }
     separator(8, "╟╢", "─");
     if (postScript()) {
@@ -118,7 +118,7 @@ struct PrintOptionsScreen {
   int edited(int row, int value) {
     c.screen.writeDirect("   ", row, kNumberColumn, key());
     c.screen.locate(row, kNumberColumn);
-    c.screen.color(c.colors.keyColor, c.colors.barBack);
+    c.screen.color(c.colors.key());
     return c.screen.readNumber(value);
   }
   void editNumber(int row, int& value) {
@@ -137,7 +137,7 @@ struct PrintOptionsScreen {
       s().wallLandscape = toggled(s().wallLandscape);
       orientation();
     } else {
-      c.screen.editCommand(kModeRow, kModeColumn, c.colors.barColor, c.colors.barBack, kModeWidth, s().wallModeCommand);
+      c.screen.editCommand(kModeRow, kModeColumn, c.colors.bar(), kModeWidth, s().wallModeCommand);
     }
     capCharsPerLine();
   }

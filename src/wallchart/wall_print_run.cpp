@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "host/cp437.h"
-#include "printer/message_window.h"
+#include "screen/message_window.h"
 
 namespace grv {
 namespace {
@@ -119,8 +119,8 @@ bool WallPrintRun::print(const PrinterSettings& settings, const PosterPage* page
 void WallPrintRun::openProgressWindow() {
   shown_ = {};
   const ColorSettings& k = c_.colors;
-  int bar = attribute(k.barColor, k.barBack), key = attribute(k.keyColor, k.barBack);
-  c_.screen.openWindow(9, 24, 16, 54, 2, k.barColor, k.barBack, 1);
+  int bar = attribute(k.bar()), key = attribute(k.key());
+  c_.screen.openWindow(9, 24, 16, 54, 2, k.bar(), 1);
   c_.screen.writeDirect("Printing Wall Chart", 10, 31, bar);
   c_.screen.writeDirect("Current Page     % Complete", 12, 26, bar);
   c_.screen.writeDirect("Press ", 15, 30, bar);
@@ -281,7 +281,7 @@ void WallPrintRun::showProgress() {
   std::string pageText = usingFormat(page_, 4), shareText = usingFormat(share, 2, 1);
   row.replace(5, std::min<std::size_t>(pageText.size(), 16), pageText.substr(0, 16));
   row.replace(21, std::min<std::size_t>(shareText.size(), 8), shareText.substr(0, 8));
-  c_.screen.writeDirect(row, 13, 25, attribute(c_.colors.barColor, c_.colors.barBack));
+  c_.screen.writeDirect(row, 13, 25, attribute(c_.colors.bar()));
 }
 
 }  // namespace grv

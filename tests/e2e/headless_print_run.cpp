@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   clock.time = grv::DateTime{year, month, day, 12, 0, 0};
   grv::CapturedPrinter printer;
   grv::DosFiles files(argv[1], [](char) { return std::optional<std::string>{}; });
-  grv::Screen screen(video, keys, speaker, files);
+  grv::Screen screen(video, keys, speaker);
   keys.press(" ");  // past the title screen
   for (int i = 4; i < argc; ++i) keys.press(std::string(argv[i]) == "esc" ? grv::keys::kEsc : std::string(argv[i]));
 

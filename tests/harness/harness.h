@@ -32,7 +32,7 @@ struct Harness {
   FakeClock clock;
   CapturedPrinter printer;
   DosFiles files;
-  Screen screen{video, keys, speaker, files};
+  Screen screen{video, keys, speaker};
 
   // Row r as UTF-8, for readable comparisons with golden strings.
   std::string row(int r) const { return toUtf8(video.rowText(r)); }

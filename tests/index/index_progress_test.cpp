@@ -36,7 +36,7 @@ struct ProgressFixture : IndexFixture {
 
   ScreenShot before;
   PollCamera camera{rig.keys.script, rig.video};
-  Screen screen{rig.video, camera, rig.speaker, rig.files};
+  Screen screen{rig.video, camera, rig.speaker};
   PrinterOutput output{rig.printer, screen, rig.settings, rig.colors};
   IndexPrinter printer{screen, persons, names, rig.colors, rig.settings, output};
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/session_fixture.h"
-#include "person/startup.h"
+#include "mainscreen/startup.h"
 
 namespace grv::test {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "printer/message_window.h"
+#include "mainscreen/startup.h"
+#include "screen/message_window.h"
 #include "printer_rig.h"
 
 namespace grv::test {

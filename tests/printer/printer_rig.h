@@ -52,7 +52,7 @@ struct PrinterRig {
   FakeClock clock;
   CapturedPrinter printer;
   DosFiles files;
-  Screen screen{video, keys.script, speaker, files};
+  Screen screen{video, keys.script, speaker};
   PrinterSettings settings;
   ColorSettings colors;
   PrinterOutput output{printer, screen, settings, colors};

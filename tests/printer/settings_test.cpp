@@ -6,7 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "printer/message_window.h"
+#include "mainscreen/startup.h"
+#include "screen/message_window.h"
 #include "printer_rig.h"
 
 namespace grv::test {

@@ -1,14 +1,10 @@
-#include "person/startup.h"
+#include "mainscreen/startup.h"
 
 #include "host/cp437.h"
 #include "host/upper_case.h"
-#include "printer/message_window.h"
+#include "screen/message_window.h"
 
 namespace grv {
-namespace {
-
-}  // namespace
-
 DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor) {
   const std::string line = upperCase(commandLine);
   auto has = [&](const char* s) { return line.find(s) != std::string::npos; };
@@ -26,6 +22,10 @@ DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor)
     d.noSnow = 1;  // "/NOS", or nothing said: a terminal shows no snow
   }
   return d;
+}
+
+void showUnreadableSettingsMessage(Screen& screen, const ColorSettings& colors) {
+  showMessageWindow(screen, colors, kUnreadableSettingsMessage);
 }
 
 StartUp::StartUp(Screen& screen, Clock& clock, const DosFiles& files, PrinterSettings& settings,
@@ -46,7 +46,7 @@ bool StartUp::startUp(std::string_view commandLine, bool displayHasColor) {
   if (!openPersonFiles()) return false;
   persons_.loadPersons();
 
-  screen_.writeDirect(" Press any key ", 25, 33, attribute(colors_.keyColor, colors_.barBack));
+  screen_.writeDirect(" Press any key ", 25, 33, attribute(colors_.key()));
   screen_.waitKey();
   screen_.closeWindow();
   screen_.color(7, 0);
@@ -55,14 +55,14 @@ bool StartUp::startUp(std::string_view commandLine, bool displayHasColor) {
 }
 
 void StartUp::clearForDos() {
-  screen_.color(colors_.textColor, colors_.textBack);
+  screen_.color(colors_.text());
   screen_.cls();
 }
 
 void StartUp::endWithTerminationWindow(int top, int bottom, const std::vector<std::string>& lines,
                                        int textRow, int textColumn, int footRow) {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
-  screen_.openWindow(top, 21, bottom, 60, 0, colors_.barColor, colors_.barBack, 1);
+  const int bar = attribute(colors_.bar());
+  screen_.openWindow(top, 21, bottom, 60, 0, colors_.bar(), 1);
   for (std::size_t k = 0; k < lines.size(); ++k)
     screen_.writeDirect(lines[k], textRow + static_cast<int>(k), textColumn, bar);
   screen_.writeDirect("Program terminated -  Press any key to", footRow, 22, bar);
@@ -73,9 +73,9 @@ void StartUp::endWithTerminationWindow(int top, int bottom, const std::vector<st
 
 // The drive window: A to D, or Esc. True with the chosen prefix.
 bool StartUp::askForDrive(std::string& prefix) {
-  const int bar = attribute(colors_.barColor, colors_.barBack);
-  const int key = attribute(colors_.keyColor, colors_.barBack);
-  screen_.openWindow(4, 11, 10, 70, 0, colors_.barColor, colors_.barBack, 1);
+  const int bar = attribute(colors_.bar());
+  const int key = attribute(colors_.key());
+  screen_.openWindow(4, 11, 10, 70, 0, colors_.bar(), 1);
   screen_.writeDirect(std::string("The file INDIV2.GRV cannot be found on disk ") + files_.currentDrive() + ":", 5,
                       12, bar);
   screen_.writeDirect(cp437("┌─────────┐"), 4, 59, bar);

@@ -22,9 +22,4 @@ std::vector<std::string> messageLines(std::string_view message);
 // closes the window again, restoring what lay beneath.
 void showMessageWindow(Screen& screen, const ColorSettings& colors, std::string_view message);
 
-// What the start-up shows when prtopt.grv could not be read in full.
-inline constexpr std::string_view kUnreadableSettingsMessage =
-    "The file PRTOPT.GRV could not be read; default printer settings are used.";
-void showUnreadableSettingsMessage(Screen& screen, const ColorSettings& colors);
-
 }  // namespace grv

@@ -1,4 +1,4 @@
-#include "printer/message_window.h"
+#include "screen/message_window.h"
 
 #include <algorithm>
 
@@ -43,19 +43,15 @@ void showMessageWindow(Screen& screen, const ColorSettings& colors, std::string_
   int height = static_cast<int>(lines.size()) + 6;
   int top = (kScreenRows - height) / 2 + 1;
   int left = (kScreenCols - width) / 2 + 1;
-  int attr = attribute(colors.barColor, colors.barBack);
+  int attr = attribute(colors.bar());
 
-  screen.openWindow(top, left, top + height - 1, left + width - 1, 1, colors.barColor, colors.barBack, 0);
+  screen.openWindow(top, left, top + height - 1, left + width - 1, 1, colors.bar(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i)
     screen.writeDirect(lines[i], top + 2 + static_cast<int>(i), left + 2, attr);
   int promptColumn = left + 2 + (textWidth - static_cast<int>(kPressAnyKey.size())) / 2;
   screen.writeDirect(kPressAnyKey, top + height - 3, promptColumn, attr);
   screen.waitKey();
   screen.closeWindow();
-}
-
-void showUnreadableSettingsMessage(Screen& screen, const ColorSettings& colors) {
-  showMessageWindow(screen, colors, kUnreadableSettingsMessage);
 }
 
 }  // namespace grv

@@ -1,7 +1,7 @@
 // The title screen: a pattern of double lines with the program's name in
 // large lettering in a shadowed box, which moves up after a second.
 #include "host/cp437.h"
-#include "person/startup.h"
+#include "mainscreen/startup.h"
 
 namespace grv {
 namespace {

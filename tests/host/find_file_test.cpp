@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "harness/harness.h"
 #include "harness/scratch_dir.h"
+#include "host/dos_files.h"
 
 namespace grv::test {
 namespace {
@@ -15,20 +15,20 @@ TEST(FindFirstFile, FindsCaseInsensitivelyAndGivesTheUpperCasedName) {
   ScratchDir d;
   touch(d, "INDIV2.GRV");
   touch(d, "name2.dat");
-  Harness h(d.path());
-  FoundFile f = h.screen.findFirstFile(0, "indiv2.grv");
+  DosFiles files(d.path());
+  FoundFile f = files.findFirstFile("indiv2.grv");
   EXPECT_EQ(f.name, "INDIV2.GRV");
   EXPECT_EQ(f.error, 0);
-  EXPECT_EQ(h.screen.findFirstFile(0, "NAME2.DAT").name, "NAME2.DAT");
-  EXPECT_EQ(h.screen.findFirstFile(0, "*.dat").name, "NAME2.DAT");
-  EXPECT_EQ(h.screen.findFirstFile(0, "indiv?.*").name, "INDIV2.GRV");
+  EXPECT_EQ(files.findFirstFile("NAME2.DAT").name, "NAME2.DAT");
+  EXPECT_EQ(files.findFirstFile("*.dat").name, "NAME2.DAT");
+  EXPECT_EQ(files.findFirstFile("indiv?.*").name, "INDIV2.GRV");
 }
 
 TEST(FindFirstFile, ErrorCodes) {
   ScratchDir d;
   touch(d, "a.txt");
   fs::create_directories(d.path() / "Sub");
-  Harness h(d.path());
+  DosFiles files(d.path());
   struct Case {
     std::string pattern;
     int error;
@@ -42,11 +42,11 @@ TEST(FindFirstFile, ErrorCodes) {
       {"q:indiv2.grv", kDosPathNotFound},  // a drive without a directory holds nothing
   };
   for (const auto& c : cases) {
-    FoundFile f = h.screen.findFirstFile(0, c.pattern);
+    FoundFile f = files.findFirstFile(c.pattern);
     EXPECT_EQ(f.error, c.error) << c.pattern;
     EXPECT_EQ(f.name, "") << c.pattern;
   }
-  EXPECT_EQ(h.screen.findFirstFile(0, std::string(79, 'a')).error, kDosFileNotFound);
+  EXPECT_EQ(files.findFirstFile(std::string(79, 'a')).error, kDosFileNotFound);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ struct DisplaySwitches {
 };
 DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor);
 
+// What the start-up shows when prtopt.grv could not be read in full.
+inline constexpr std::string_view kUnreadableSettingsMessage =
+    "The file PRTOPT.GRV could not be read; default printer settings are used.";
+void showUnreadableSettingsMessage(Screen& screen, const ColorSettings& colors);
+
 class StartUp {
  public:
   StartUp(Screen& screen, Clock& clock, const DosFiles& files, PrinterSettings& settings,
