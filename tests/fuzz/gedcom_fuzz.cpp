@@ -2,7 +2,7 @@
 // import gives PAF files of the counts it reports, 7-bit name texts, name
 // numbers inside the name file, and a person file of the records it counted.
 #include "fuzz_input.h"
-#include "gedcom/gedcom_import.h"
+#include "gedcom/paf/gedcom_import.h"
 #include "grvprep/paf_data.h"
 #include "person/person.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gedcom/gedcom_import.h"
+#include "gedcom/paf/gedcom_import.h"
 #include "grvprep/paf_data.h"
 #include "person/names.h"
 #include "person/person.h"

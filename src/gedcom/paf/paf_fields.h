@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/gedcom_dates.h"
-#include "gedcom/gedcom_records.h"
-#include "gedcom/import_report.h"
+#include "gedcom/paf/paf_text.h"
 #include "gedcom/paf_files.h"
-#include "gedcom/paf_text.h"
+#include "gedcom/reading/gedcom_dates.h"
+#include "gedcom/reading/gedcom_records.h"
+#include "gedcom/reading/import_report.h"
 #include "person/person.h"
 
 namespace grv::gedcom {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "gedcom/other_calendars.h"
+#include "gedcom/reading/other_calendars.h"
 #include "person/person.h"
 
 namespace grv::gedcom {
