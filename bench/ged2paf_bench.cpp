@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/gedcom_import.h"
+#include "gedcom/paf/gedcom_import.h"
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"

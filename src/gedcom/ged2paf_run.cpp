@@ -4,11 +4,11 @@
 #include <optional>
 #include <ostream>
 
-#include "gedcom/file_set_output.h"
-#include "gedcom/gedcom_import.h"
-#include "gedcom/import_report.h"
-#include "gedcom/paf_fields.h"
 #include "formats/paf_data.h"
+#include "gedcom/paf/file_set_output.h"
+#include "gedcom/paf/gedcom_import.h"
+#include "gedcom/paf/paf_fields.h"
+#include "gedcom/reading/import_report.h"
 #include "host/dos_files.h"
 
 namespace grv::gedcom {

@@ -2,9 +2,9 @@
 // import gives PAF files of the counts it reports, 7-bit name texts, name
 // numbers inside the name file, and a person file of the records it counted.
 #include "fuzz_input.h"
-#include "gedcom/gedcom_import.h"
 #include "formats/paf_data.h"
 #include "formats/person_record.h"
+#include "gedcom/paf/gedcom_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;

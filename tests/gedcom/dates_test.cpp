@@ -1,7 +1,7 @@
 // GEDCOM date values in PAF's packed date: the first date of the value,
 // qualifiers and odd dual years counted as approximate, French Republican
 // and Hebrew dates converted, other calendars and phrases dropped.
-#include "gedcom/gedcom_dates.h"
+#include "gedcom/reading/gedcom_dates.h"
 #include "gedcom_fixture.h"
 #include "person/names.h"
 

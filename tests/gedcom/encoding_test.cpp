@@ -2,8 +2,8 @@
 // same PAF files; names come across in ASCII.
 #include <map>
 
-#include "gedcom/ansel.h"
-#include "gedcom/gedcom_encoding.h"
+#include "gedcom/reading/ansel.h"
+#include "gedcom/reading/gedcom_encoding.h"
 #include "gedcom_fixture.h"
 
 namespace grv::gedcom::test {

@@ -13,8 +13,8 @@
 #include <regex>
 #include <sstream>
 
-#include "gedcom/file_set_output.h"
 #include "gedcom/ged2paf_run.h"
+#include "gedcom/paf/file_set_output.h"
 #include "gedcom_fixture.h"
 #include "harness/session_fixture.h"
 

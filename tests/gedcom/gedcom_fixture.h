@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "gedcom/gedcom_import.h"
-#include "formats/paf_data.h"
 #include "formats/name_file.h"
+#include "formats/paf_data.h"
 #include "formats/person_record.h"
+#include "gedcom/paf/gedcom_import.h"
+#include "person/names.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
 #include "support/scratch_dir.h"

@@ -1,6 +1,6 @@
 // GEDCOM lines: line ends, leading blanks, CONT and CONC, escapes, tags
 // that PAF has no place for, and the line numbers problems are reported on.
-#include "gedcom/gedcom_lines.h"
+#include "gedcom/reading/gedcom_lines.h"
 #include "gedcom_fixture.h"
 #include "person/names.h"
 

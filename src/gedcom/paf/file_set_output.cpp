@@ -1,4 +1,4 @@
-#include "gedcom/file_set_output.h"
+#include "gedcom/paf/file_set_output.h"
 
 #include <sys/stat.h>
 

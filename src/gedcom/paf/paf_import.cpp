@@ -1,11 +1,11 @@
-#include "gedcom/paf_import.h"
+#include "gedcom/paf/paf_import.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "gedcom/family_links.h"
-#include "gedcom/paf_fields.h"
-#include "gedcom/tree_start.h"
+#include "gedcom/paf/family_links.h"
+#include "gedcom/paf/paf_fields.h"
+#include "gedcom/paf/tree_start.h"
 #include "grvprep/conversion.h"
 #include "formats/name_file.h"
 #include "person/names.h"

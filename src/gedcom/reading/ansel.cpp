@@ -1,4 +1,4 @@
-#include "gedcom/ansel.h"
+#include "gedcom/reading/ansel.h"
 
 #include <array>
 #include <vector>

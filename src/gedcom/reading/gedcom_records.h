@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/gedcom_lines.h"
+#include "gedcom/reading/gedcom_lines.h"
 
 namespace grv::gedcom {
 

@@ -1,4 +1,4 @@
-#include "gedcom/import_report.h"
+#include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
 

@@ -1,10 +1,10 @@
-#include "gedcom/paf_fields.h"
+#include "gedcom/paf/paf_fields.h"
 
 #include <vector>
 
-#include "gedcom/name_parts.h"
-#include "gedcom/place_levels.h"
 #include "formats/name_file.h"
+#include "gedcom/reading/name_parts.h"
+#include "gedcom/reading/place_levels.h"
 #include "person/names.h"
 
 namespace grv::gedcom {

@@ -1,4 +1,4 @@
-#include "gedcom/paf_text.h"
+#include "gedcom/paf/paf_text.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

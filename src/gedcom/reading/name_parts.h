@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/gedcom_records.h"
+#include "gedcom/reading/gedcom_records.h"
 
 namespace grv::gedcom {
 

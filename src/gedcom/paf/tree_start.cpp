@@ -1,4 +1,4 @@
-#include "gedcom/tree_start.h"
+#include "gedcom/paf/tree_start.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "gedcom/family_links.h"
+#include "gedcom/paf/family_links.h"
 
 #include <algorithm>
 #include <queue>

@@ -1,4 +1,4 @@
-#include "gedcom/gedcom_dates.h"
+#include "gedcom/reading/gedcom_dates.h"
 
 #include <array>
 #include <cctype>

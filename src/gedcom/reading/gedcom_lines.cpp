@@ -1,4 +1,4 @@
-#include "gedcom/gedcom_lines.h"
+#include "gedcom/reading/gedcom_lines.h"
 
 #include <algorithm>
 #include <cctype>

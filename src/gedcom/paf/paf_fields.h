@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/gedcom_dates.h"
-#include "gedcom/gedcom_records.h"
-#include "gedcom/import_report.h"
 #include "formats/paf_files.h"
-#include "gedcom/paf_text.h"
 #include "formats/person_record.h"
+#include "gedcom/paf/paf_text.h"
+#include "gedcom/reading/gedcom_dates.h"
+#include "gedcom/reading/gedcom_records.h"
+#include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
 

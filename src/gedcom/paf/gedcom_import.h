@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "formats/title_names.h"
-#include "gedcom/import_report.h"
-#include "gedcom/paf_import.h"
+#include "gedcom/paf/paf_import.h"
+#include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
 

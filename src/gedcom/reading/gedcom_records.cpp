@@ -1,4 +1,4 @@
-#include "gedcom/gedcom_records.h"
+#include "gedcom/reading/gedcom_records.h"
 
 #include <array>
 #include <cctype>

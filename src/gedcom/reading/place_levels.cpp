@@ -1,4 +1,4 @@
-#include "gedcom/place_levels.h"
+#include "gedcom/reading/place_levels.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "gedcom/gedcom_encoding.h"
+#include "gedcom/reading/gedcom_encoding.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gedcom/ansel.h"
+#include "gedcom/reading/ansel.h"
 
 namespace grv::gedcom {
 namespace {

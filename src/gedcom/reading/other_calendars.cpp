@@ -1,4 +1,4 @@
-#include "gedcom/other_calendars.h"
+#include "gedcom/reading/other_calendars.h"
 
 #include <unicode/calendar.h>
 #include <unicode/locid.h>

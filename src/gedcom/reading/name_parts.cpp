@@ -1,4 +1,4 @@
-#include "gedcom/name_parts.h"
+#include "gedcom/reading/name_parts.h"
 
 #include <algorithm>
 #include <array>

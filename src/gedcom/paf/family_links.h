@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "gedcom/gedcom_records.h"
-#include "gedcom/import_report.h"
+#include "gedcom/reading/gedcom_records.h"
+#include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "gedcom/other_calendars.h"
 #include "formats/person_record.h"
+#include "gedcom/reading/other_calendars.h"
 
 namespace grv::gedcom {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gedcom/import_report.h"
+#include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gedcom/family_links.h"
-#include "gedcom/gedcom_records.h"
-#include "gedcom/import_report.h"
+#include "gedcom/paf/family_links.h"
+#include "gedcom/reading/gedcom_records.h"
+#include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "formats/title_names.h"
-#include "gedcom/gedcom_lines.h"
-#include "gedcom/paf_import.h"
-#include "gedcom/paf_text.h"
+#include "gedcom/paf/paf_import.h"
+#include "gedcom/paf/paf_text.h"
+#include "gedcom/reading/gedcom_lines.h"
 
 namespace grv::gedcom {
 

@@ -1,4 +1,4 @@
-#include "gedcom/gedcom_title.h"
+#include "gedcom/paf/gedcom_title.h"
 
 #include <map>
 #include <string>
