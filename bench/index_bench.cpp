@@ -22,9 +22,7 @@
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/printer_port.h"
-#ifdef GRV_BENCH_TERMINAL
 #include "host/terminal.h"
-#endif
 #include "host/video_memory.h"
 #include "index/index_entries.h"
 #include "index/index_printing.h"
@@ -150,7 +148,6 @@ int main(int argc, char** argv) {
   const long polls = checked.keyboard.polls / repetitions, paints = checked.keyboard.paints / repetitions;
 
   Timing terminal{}, terminalPreparation{};
-#ifdef GRV_BENCH_TERMINAL
   if (underTerminal) {
     std::string whyNot;
     auto term = grv::Terminal::open(video, whyNot);
@@ -167,9 +164,6 @@ int main(int argc, char** argv) {
     terminal = timed(repetitions, [&] { painted.printIndex(); });
     term->close();
   }
-#else
-  if (underTerminal) std::fprintf(stderr, "index_bench: built without the terminal\n");
-#endif
 
   // Under the terminal the figures go to stderr, which can be kept in a file.
   std::FILE* out = underTerminal ? stderr : stdout;

@@ -18,6 +18,12 @@ cmake --build "$build" -j "$jobs"
 cmake -S . -B "$build-release" -DCMAKE_BUILD_TYPE=Release -DGRV_WERROR=ON -DGRV_TESTS=OFF >/dev/null
 cmake --build "$build-release" -j "$jobs"
 
+# grv and grvprep alone, without the GEDCOM import and the PDF maker (and so
+# without ICU, cairo and poppler), as a user who wants only them builds.
+cmake -S . -B "$build-minimal" -DCMAKE_BUILD_TYPE=Release -DGRV_WERROR=ON -DGRV_TESTS=OFF -DGRV_GED2PAF=OFF \
+  -DGRV_PDF=OFF >/dev/null
+cmake --build "$build-minimal" -j "$jobs" --target grv grvprep
+
 # The fuzz targets under clang and libFuzzer, a few seconds each on the seed
 # corpus (scripts/fuzz.sh runs them longer).
 CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRV_WERROR=ON \
