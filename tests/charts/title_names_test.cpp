@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 const std::string kEsc = keys::kEsc;
 
-void writeFile(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-}
-
 TEST(TitleFile, FiveLinesOrTheReasonTheyCannotBeUsed) {
   struct Case {
     std::string text;
@@ -63,7 +58,7 @@ TEST(TitleFile, FiveLinesOrTheReasonTheyCannotBeUsed) {
 // A family and its grvtitle.txt; grv is started there and runs the keys.
 struct TitleSession : SessionFixture {
   void start(const std::optional<std::string>& titleFile, std::initializer_list<std::string> keys) {
-    if (titleFile) writeFile(dir / "grvtitle.txt", *titleFile);
+    if (titleFile) writeText(dir / "grvtitle.txt", *titleFile);
     startWith(smithFamily(), keys);
   }
   std::string titleFile() const { return readText(dir / "grvtitle.txt"); }

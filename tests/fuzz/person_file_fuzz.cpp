@@ -10,6 +10,7 @@
 #include "harness/harness.h"
 #include "host/cp437.h"
 #include "mainscreen/grv_session.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ struct WorkDir {
 const fs::path& workDir() {
   static const WorkDir dir;
   return dir.path;
-}
-
-void writeFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void requireChildrenFrame(const grv::VideoMemory& video, const grv::ChartPages& chart) {
@@ -91,8 +87,8 @@ void pressKeys(grv::ScriptedKeyboard& keys, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   grv::fuzz::FuzzInput in(data, size);
-  writeFile(workDir() / "INDIV2.GRV", in.bytes(static_cast<std::size_t>(in.word())));
-  writeFile(workDir() / "NAME2.DAT", in.bytes(static_cast<std::size_t>(in.word())));
+  grv::fixtures::writeBytes(workDir() / "INDIV2.GRV", in.bytes(static_cast<std::size_t>(in.word())));
+  grv::fixtures::writeBytes(workDir() / "NAME2.DAT", in.bytes(static_cast<std::size_t>(in.word())));
   {
     grv::test::Harness h(workDir());
     drawEveryPage(h);

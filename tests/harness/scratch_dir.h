@@ -1,20 +1,16 @@
-// A directory of its own for each test (the shared one of the test support),
-// and reading a file there back whole.
+// A directory of its own for each test, and the files in it read back and
+// written whole (the shared ones of the test support).
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace grv::test {
 
+using fixtures::readBytes;
+using fixtures::readText;
 using fixtures::ScratchDir;
-
-inline std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using fixtures::writeBytes;
+using fixtures::writeText;
 
 }  // namespace grv::test

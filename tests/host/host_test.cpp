@@ -9,6 +9,7 @@
 #include "host/cp437.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
+#include "support/test_files.h"
 
 namespace grv {
 namespace {
@@ -19,11 +20,6 @@ fs::path scratch(const std::string& name) {
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
-}
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 TEST(Cp437, SourceLiteralsRoundTrip) {
@@ -81,7 +77,7 @@ TEST(PrinterPort, AppendsAndReportsAnUnwritableDestination) {
     FilePrinterPort port(out.string());
     EXPECT_TRUE(port.write("two"));
   }
-  EXPECT_EQ(fileText(out), "one\r\ntwo");
+  EXPECT_EQ(fixtures::readText(out), "one\r\ntwo");
 
   FilePrinterPort toDirectory(dir.string());
   EXPECT_FALSE(toDirectory.write("lost?"));
@@ -93,7 +89,7 @@ TEST(PrinterPort, AppendsAndReportsAnUnwritableDestination) {
 TEST(PrinterPort, HoldsBytesUntilFlushedOrEnoughHaveGathered) {
   fs::path dir = scratch("printer-held");
   fs::path out = dir / "lpt1.prn";
-  auto onDisk = [&] { return fileText(out); };
+  auto onDisk = [&] { return fixtures::readText(out); };
   {
     FilePrinterPort port(out.string());
     EXPECT_TRUE(port.write("one\r\n"));
@@ -114,7 +110,7 @@ TEST(PrinterPort, HoldsBytesUntilFlushedOrEnoughHaveGathered) {
 TEST(PrinterPort, ClosingLetsTheFileGoSoARemovedOneIsMadeAgain) {
   fs::path dir = scratch("printer-closed");
   fs::path out = dir / "lpt1.prn";
-  auto onDisk = [&] { return fileText(out); };
+  auto onDisk = [&] { return fixtures::readText(out); };
   FilePrinterPort port(out.string());
   EXPECT_TRUE(port.write("one"));
   EXPECT_TRUE(port.close());

@@ -14,19 +14,16 @@
 
 #include "support/full_disk.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace grv {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::readText;
 using fixtures::ScratchDir;
+using fixtures::writeText;
 
-std::string textOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 std::vector<std::string> entries(const fs::path& folder) {
   std::vector<std::string> names;
@@ -56,9 +53,9 @@ TEST(WholeFile, ReplacesTheFileUnderItsOwnNameAndKeepsItsPermissions) {
   // A second name for the old file: a rewrite in place would change it too.
   fs::create_hard_link(dir / "prtopt.grv", dir / "second");
   ASSERT_TRUE(replaceFileWhole(dir / "prtopt.grv", "new contents"));
-  EXPECT_EQ(textOf(dir / "prtopt.grv"), "new contents");
+  EXPECT_EQ(readText(dir / "prtopt.grv"), "new contents");
   EXPECT_EQ(modeOf(dir / "prtopt.grv"), 0640u);
-  EXPECT_EQ(textOf(dir / "second"), "old");
+  EXPECT_EQ(readText(dir / "second"), "old");
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"prtopt.grv", "second"}));
 
   // A new file gets the permissions any new file gets.
@@ -76,7 +73,7 @@ TEST(WholeFile, AFileThatIsALinkIsReplacedWhereItLeads) {
   fs::create_symlink("kept/family.grv", dir / "INDIV2.GRV");
   ASSERT_TRUE(replaceFileWhole(dir / "INDIV2.GRV", "new"));
   EXPECT_TRUE(fs::is_symlink(dir / "INDIV2.GRV"));
-  EXPECT_EQ(textOf(dir / "kept" / "family.grv"), "new");
+  EXPECT_EQ(readText(dir / "kept" / "family.grv"), "new");
   EXPECT_EQ(modeOf(dir / "kept" / "family.grv"), 0600u);
   EXPECT_EQ(entries(dir / "kept"), std::vector<std::string>{"family.grv"});
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"INDIV2.GRV", "kept"}));
@@ -134,7 +131,7 @@ TEST(WholeFile, AFailedWriteOrRenameLeavesTheOldFileAndNothingBeside) {
     full.reset();
     EXPECT_FALSE(r);
     EXPECT_EQ(std::regex_replace(r.error, std::regex(dir.path().string()), "DIR"), c.error);
-    EXPECT_EQ(textOf(dir / "grvlines.txt"), "old");
+    EXPECT_EQ(readText(dir / "grvlines.txt"), "old");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"grvlines.txt"});
   }
 }
@@ -161,7 +158,7 @@ TEST(WholeFile, EveryTemporaryNameIsNewAndUnpredictable) {
   }
   // Neither was committed: both are gone, the old file stays.
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"out.pdf"});
-  EXPECT_EQ(textOf(dir / "out.pdf"), "old");
+  EXPECT_EQ(readText(dir / "out.pdf"), "old");
 }
 
 TEST(WholeFile, LinksPlantedAtTheOldFixedNamesAreNeverWrittenThrough) {
@@ -173,8 +170,8 @@ TEST(WholeFile, LinksPlantedAtTheOldFixedNamesAreNeverWrittenThrough) {
   for (int n = 0; n < 100; ++n) planted.push_back(".prtopt.grv.new-" + pid + "-" + std::to_string(n));
   for (const std::string& name : planted) fs::create_symlink("victim", dir / name);
   ASSERT_TRUE(replaceFileWhole(dir / "prtopt.grv", "new"));
-  EXPECT_EQ(textOf(dir / "prtopt.grv"), "new");
-  EXPECT_EQ(textOf(dir / "victim"), "someone else's file");
+  EXPECT_EQ(readText(dir / "prtopt.grv"), "new");
+  EXPECT_EQ(readText(dir / "victim"), "someone else's file");
   for (const std::string& name : planted) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
   EXPECT_EQ(entries(dir.path()).size(), planted.size() + 2);
 }
@@ -190,14 +187,14 @@ TEST(WholeFile, AnotherProgramMayWriteTheStagedFileBeforeItIsCommitted) {
     ASSERT_TRUE(pdf.commit()) << pdf.error();
     EXPECT_FALSE(fs::exists(pdf.path()));
   }
-  EXPECT_EQ(textOf(dir / "lpt1.pdf"), "%PDF written by another program");
+  EXPECT_EQ(readText(dir / "lpt1.pdf"), "%PDF written by another program");
   EXPECT_EQ(modeOf(dir / "lpt1.pdf"), 0644u);
 
   StagedFile dropped(dir / "lpt1.pdf");
   writeText(dropped.path(), "partial");
   dropped.discard();
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"lpt1.pdf"});
-  EXPECT_EQ(textOf(dir / "lpt1.pdf"), "%PDF written by another program");
+  EXPECT_EQ(readText(dir / "lpt1.pdf"), "%PDF written by another program");
 }
 
 TEST(WholeFile, TheLeftoversOfRunsThatEndedAreRemoved) {
@@ -226,7 +223,7 @@ TEST(WholeFile, TheLeftoversOfRunsThatEndedAreRemoved) {
   expected.push_back("victim");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(entries(dir.path()), expected);
-  EXPECT_EQ(textOf(dir / "victim"), "kept");
+  EXPECT_EQ(readText(dir / "victim"), "kept");
 
   // Staging a new file does it too.
   writeText(dir / removed[0], "left over");

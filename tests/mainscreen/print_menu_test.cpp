@@ -48,8 +48,7 @@ TEST(PrintMenu, APrintIsAllInThePrinterFileWhenTheProgramWaitsAgain) {
   std::string onDiskAtNextKey;
   h.keys.beforeEachKey = [&](std::size_t taken) {
     if (taken != 4) return;
-    std::ifstream in(dir.path() / "lpt1.prn", std::ios::binary);
-    onDiskAtNextKey.assign(std::istreambuf_iterator<char>(in), {});
+    onDiskAtNextKey = readText(dir.path() / "lpt1.prn");
   };
   h.keys.press({" ", "P", "T", "C"});
   EXPECT_THROW(session.run("", true), KeysExhausted);
@@ -70,10 +69,7 @@ TEST(PrintMenu, APrintAfterThePrinterFileWasRemovedLandsInANewFile) {
   FilePrinterPort file(printerFile.string());
   GrvSession session(h.screen, h.clock, h.files, file);
   smithFamily().write(dir.path());
-  auto onDisk = [&] {
-    std::ifstream in(printerFile, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
+  auto onDisk = [&] { return readText(printerFile); };
   std::string afterFirst, afterSecond;
   h.keys.beforeEachKey = [&](std::size_t taken) {
     if (taken == 4) {
@@ -113,8 +109,7 @@ TEST(PrintMenu, BothPassesOfADoubleSidedPrintGoIntoOneOpening) {
   h.keys.press({" ", "P", "T", "D", "C", " ", kEsc});
   EXPECT_THROW(session.run("", true), KeysExhausted);
   EXPECT_TRUE(prompted);
-  std::ifstream in(movedAway, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), captured.h.printer.bytes);
+  EXPECT_EQ(readText(movedAway), captured.h.printer.bytes);
   EXPECT_FALSE(std::filesystem::exists(printerFile));
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "harness/scratch_dir.h"
 #include "mainscreen/startup.h"
 #include "screen/message_window.h"
 #include "printer_rig.h"
@@ -21,16 +22,6 @@ std::string repeated(const std::string& piece, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += piece;
   return out;
-}
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
 }
 
 std::vector<std::string> namesIn(const fs::path& dir) {
@@ -113,7 +104,7 @@ TEST(LoadSettings, FirstStartWritesTheDefaultsByteForByte) {
   EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::created);
   EXPECT_EQ(s, PrinterSettings{});
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
-  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), defaultFile());
+  EXPECT_EQ(readText(dir.path() / "prtopt.grv"), defaultFile());
   EXPECT_EQ(settingsFileText(PrinterSettings{}), defaultFile());
 }
 
@@ -130,7 +121,7 @@ TEST(LoadSettings, ReadsBackWhatWasSaved) {
 TEST(LoadSettings, ReadsTheDefaultsFileAndAFileWithoutTheLastLineEnd) {
   ScratchDir dir;
   std::string text = defaultFile();
-  writeFile(dir.path() / "prtopt.grv", text.substr(0, text.size() - 2));
+  writeText(dir.path() / "prtopt.grv", text.substr(0, text.size() - 2));
   PrinterSettings s = everyFieldChanged();
   EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::read);
   EXPECT_EQ(s, PrinterSettings{});
@@ -139,14 +130,14 @@ TEST(LoadSettings, ReadsTheDefaultsFileAndAFileWithoutTheLastLineEnd) {
 TEST(LoadSettings, FindsTheFileInAnyCaseAndSaveReplacesItUnderItsOwnName) {
   ScratchDir dir;
   PrinterSettings changed = everyFieldChanged();
-  writeFile(dir.path() / "PRTOPT.GRV", settingsFileText(changed));
+  writeText(dir.path() / "PRTOPT.GRV", settingsFileText(changed));
   PrinterSettings s;
   EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::read);
   EXPECT_EQ(s, changed);
 
   ASSERT_TRUE(saveSettings(PrinterSettings{}, filesIn(dir.path())));
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"PRTOPT.GRV"});
-  EXPECT_EQ(readFile(dir.path() / "PRTOPT.GRV"), defaultFile());
+  EXPECT_EQ(readText(dir.path() / "PRTOPT.GRV"), defaultFile());
 }
 
 struct UnreadableCase {
@@ -224,11 +215,11 @@ TEST(LoadSettings, AnUnreadableFileKeepsTheDefaultsOfWhatCannotBeReadAndIsLeftAl
   for (const auto& c : unreadableCases()) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
-    writeFile(dir.path() / "prtopt.grv", c.file);
+    writeText(dir.path() / "prtopt.grv", c.file);
     PrinterSettings s = everyFieldChanged();
     EXPECT_EQ(loadSettings(s, filesIn(dir.path())), SettingsLoad::unreadable);
     EXPECT_EQ(s, c.expected);
-    EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), c.file);
+    EXPECT_EQ(readText(dir.path() / "prtopt.grv"), c.file);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
   }
 }
@@ -272,7 +263,7 @@ TEST(SaveSettings, ASettingsFileThatIsALinkIsSavedWhereItLeads) {
   changed.indexLeftMargin = 7;
   ASSERT_TRUE(saveSettings(changed, filesIn(dir.path())));
   EXPECT_TRUE(fs::is_symlink(dir.path() / "prtopt.grv"));
-  EXPECT_EQ(readFile(target), settingsFileText(changed));
+  EXPECT_EQ(readText(target), settingsFileText(changed));
 }
 
 TEST(LoadSettings, QuotedStringsKeepEveryByteButTheQuote) {
@@ -287,25 +278,25 @@ TEST(LoadSettings, QuotedStringsKeepEveryByteButTheQuote) {
 
 TEST(SaveSettings, WritesANewFileAndRenamesItOverTheOld) {
   ScratchDir dir;
-  writeFile(dir.path() / "prtopt.grv", "old contents");
+  writeText(dir.path() / "prtopt.grv", "old contents");
   // A second name for the old file: an in-place rewrite would change it too.
   fs::create_hard_link(dir.path() / "prtopt.grv", dir.path() / "old-link");
 
   ASSERT_TRUE(saveSettings(everyFieldChanged(), filesIn(dir.path())));
-  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), settingsFileText(everyFieldChanged()));
-  EXPECT_EQ(readFile(dir.path() / "old-link"), "old contents");
+  EXPECT_EQ(readText(dir.path() / "prtopt.grv"), settingsFileText(everyFieldChanged()));
+  EXPECT_EQ(readText(dir.path() / "old-link"), "old contents");
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"old-link", "prtopt.grv"}));
 }
 
 TEST(SaveSettings, ALinkPlantedAtTheOldTemporaryNameIsNeverWrittenThrough) {
   ScratchDir dir;
-  writeFile(dir.path() / "victim", "someone else's file");
-  writeFile(dir.path() / "prtopt.grv", "old contents");
+  writeText(dir.path() / "victim", "someone else's file");
+  writeText(dir.path() / "prtopt.grv", "old contents");
   fs::create_symlink("victim", dir.path() / "prtopt.grv.new");
   ASSERT_TRUE(saveSettings(everyFieldChanged(), filesIn(dir.path())));
-  EXPECT_EQ(readFile(dir.path() / "victim"), "someone else's file");
+  EXPECT_EQ(readText(dir.path() / "victim"), "someone else's file");
   EXPECT_FALSE(fs::is_symlink(dir.path() / "prtopt.grv"));
-  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), settingsFileText(everyFieldChanged()));
+  EXPECT_EQ(readText(dir.path() / "prtopt.grv"), settingsFileText(everyFieldChanged()));
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"prtopt.grv", "prtopt.grv.new", "victim"}));
 }
 
@@ -314,9 +305,9 @@ TEST(SaveSettings, FailsWithoutHarmWhereTheFileCannotBeWritten) {
   EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path() / "missing")));
 
   fs::create_directory(dir.path() / "prtopt.grv");
-  writeFile(dir.path() / "prtopt.grv" / "inside", "kept");
+  writeText(dir.path() / "prtopt.grv" / "inside", "kept");
   EXPECT_FALSE(saveSettings(PrinterSettings{}, filesIn(dir.path())));
-  EXPECT_EQ(readFile(dir.path() / "prtopt.grv" / "inside"), "kept");
+  EXPECT_EQ(readText(dir.path() / "prtopt.grv" / "inside"), "kept");
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
 
   // No file to be found and none can be made: the defaults all the same.
@@ -333,7 +324,7 @@ TEST(SaveSettings, KeepsTheOldFileWhenAFieldHoldsAQuote) {
   EXPECT_FALSE(settingsStorable(s));
   EXPECT_TRUE(settingsStorable(PrinterSettings{}));
   EXPECT_FALSE(saveSettings(s, filesIn(dir.path())));
-  EXPECT_EQ(readFile(dir.path() / "prtopt.grv"), defaultFile());
+  EXPECT_EQ(readText(dir.path() / "prtopt.grv"), defaultFile());
   EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"prtopt.grv"});
 }
 

@@ -23,6 +23,7 @@
 
 #include "formats/paf_files.h"
 #include "formats/person_record.h"
+#include "support/test_files.h"
 
 namespace grv::fixtures {
 
@@ -116,11 +117,5 @@ class PafBuilder {
   std::vector<PafCouple> couples_;
   paf::NameFileWriter names_;
 };
-
-// The bytes of a file, whole; an empty vector when it cannot be read.
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file);
-void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
-// Overwrites the 16-bit little-endian word at a byte offset of a file.
-void pokeWord(const std::filesystem::path& file, std::int64_t offset, int value);
 
 }  // namespace grv::fixtures
