@@ -29,11 +29,11 @@ std::string yearText(const PackedDate& date, int wallDates);
 // Which chart column a piece belongs to: the left margin (column 0), the
 // right margin (maxCol + 1) or a grid column between.
 enum class ChartColumn { leftMargin, grid, rightMargin };
-ChartColumn chartColumnKind(int k, int maxCol);
+ChartColumn chartColumnKind(int chartColumn, int maxCol);
 
-// Header line 1..6 and footer line 1..5 of chart column k.
-std::string headerPiece(int line, int k, int maxCol, const WallStamps& stamps);
-std::string footerPiece(int line, int k, int maxCol);
+// Header line 1..6 and footer line 1..5 of a chart column.
+std::string headerPiece(int line, int chartColumn, int maxCol, const WallStamps& stamps);
+std::string footerPiece(int line, int chartColumn, int maxCol);
 
 // The connector band under a grid cell, from its lines file byte.
 std::string connectorPiece(char lineByte);
