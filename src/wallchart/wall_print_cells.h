@@ -42,7 +42,7 @@ std::string marginConnectorPiece(ChartColumn kind);
 // True for the band bytes whose line goes on down through the cell below.
 bool lineGoesDown(char lineByte);
 
-// Grid row M's number in the left or right margin.
+// The grid row's number in the left or right margin.
 CellLines marginCell(ChartColumn kind, int gridRow);
 // A cell without a person; bandAbove is the lines file byte of the cell
 // above (a blank for the first row).
