@@ -14,8 +14,8 @@ class WallCellIndex {
  public:
   // Reads every record's cell from the store.
   explicit WallCellIndex(PersonStore& persons);
-  // The record at row r, column c, 0 for an empty cell.
-  int at(int r, int c) const;
+  // The record at gridRow and column, 0 for an empty cell.
+  int at(int gridRow, int column) const;
 
  private:
   // Per row, (column, record) pairs in ascending order.

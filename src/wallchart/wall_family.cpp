@@ -6,13 +6,14 @@ namespace grv {
 
 WallFamily::WallFamily(PersonStore& persons) : count_(persons.personCount()), treeStart_(persons.treeStart) {
   links_.assign(static_cast<std::size_t>(count_) + 1, WallLinks{});
-  Person p;
-  for (int n = 1; n <= count_; ++n) {
-    persons.fetchPerson(n, p);
-    WallLinks& l = links_[static_cast<std::size_t>(n)];
-    l = {p.spouse, p.parent, p.firstChild, p.nextSibling, p.headRecord, p.nextRecord, p.sex, false};
-    const auto mark = static_cast<std::size_t>(n - 1);
-    l.stopped = mark < persons.stopMarks.size() && persons.stopMarks[mark] != '\0';
+  Person person;
+  for (int record = 1; record <= count_; ++record) {
+    persons.fetchPerson(record, person);
+    WallLinks& links = links_[static_cast<std::size_t>(record)];
+    links = {person.spouse, person.parent, person.firstChild, person.nextSibling, person.headRecord,
+             person.nextRecord, person.sex, false};
+    const auto mark = static_cast<std::size_t>(record - 1);
+    links.stopped = mark < persons.stopMarks.size() && persons.stopMarks[mark] != '\0';
   }
 }
 

@@ -29,20 +29,20 @@ struct WallLinks {
 class ChainPassage {
  public:
   explicit ChainPassage(int personCount) : count_(personCount) {}
-  bool firstTime(int n) {
-    if (n < 1 || n > count_) return true;  // the blank record: the chain ends after it
+  bool firstTime(int record) {
+    if (record < 1 || record > count_) return true;  // the blank record: the chain ends after it
     if (marks_.empty()) {
       for (int k = 0; k < few_; ++k)
-        if (recent_[static_cast<std::size_t>(k)] == n) return false;
+        if (recent_[static_cast<std::size_t>(k)] == record) return false;
       if (few_ < kFew) {
-        recent_[static_cast<std::size_t>(few_++)] = n;
+        recent_[static_cast<std::size_t>(few_++)] = record;
         return true;
       }
       marks_.assign(static_cast<std::size_t>(count_) + 1, false);
-      for (int r : recent_) marks_[static_cast<std::size_t>(r)] = true;
+      for (int passed : recent_) marks_[static_cast<std::size_t>(passed)] = true;
     }
-    if (marks_[static_cast<std::size_t>(n)]) return false;
-    marks_[static_cast<std::size_t>(n)] = true;
+    if (marks_[static_cast<std::size_t>(record)]) return false;
+    marks_[static_cast<std::size_t>(record)] = true;
     return true;
   }
 
@@ -62,9 +62,11 @@ class WallFamily {
 
   int personCount() const { return count_; }
   int treeStart() const { return treeStart_; }
-  bool inFile(int n) const { return n >= 1 && n <= count_; }
+  bool inFile(int record) const { return record >= 1 && record <= count_; }
   // A number outside the file gives the blank record: no links.
-  const WallLinks& operator[](int n) const { return inFile(n) ? links_[static_cast<std::size_t>(n)] : blank_; }
+  const WallLinks& operator[](int record) const {
+    return inFile(record) ? links_[static_cast<std::size_t>(record)] : blank_;
+  }
 
   // A chain in a sound person file visits each record at most once; a walk
   // longer than the file is going round a damaged loop and stops there.
@@ -86,8 +88,8 @@ class WallFamily {
   template <typename Visit>
   void walk(int first, int WallLinks::*next, Visit& visit) const {
     ChainPassage passed(count_);
-    for (int n = first; n != 0 && passed.firstTime(n); n = (*this)[n].*next)
-      if (!visit(n)) return;
+    for (int record = first; record != 0 && passed.firstTime(record); record = (*this)[record].*next)
+      if (!visit(record)) return;
   }
 
   std::vector<WallLinks> links_;

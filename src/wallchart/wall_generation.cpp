@@ -17,10 +17,12 @@ constexpr int kStatusRow = 25;
 constexpr int kCollisionColumn = 50;
 constexpr int kCollisionBlanks = 30;
 
-std::string basicNumber(int n) { return " " + std::to_string(n) + " "; }
+std::string basicNumber(int number) { return " " + std::to_string(number) + " "; }
 }  // namespace
 
-std::string collisionMessage(int i, int j) { return "Collision between " + basicNumber(i) + " and " + basicNumber(j); }
+std::string collisionMessage(int first, int second) {
+  return "Collision between " + basicNumber(first) + " and " + basicNumber(second);
+}
 
 WallGeneration::WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings,
                                const ColorSettings& colors, const DosFiles& files, WallGrid& grid, Clock& clock)
@@ -58,9 +60,9 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
 
   grid_.maxRow = cells->lowestRow();
   grid_.maxCol = placement.maxCol();
-  for (int n = 1; n <= family.personCount(); ++n) {
-    persons_.wallRow(n) = cells->row(n);
-    persons_.wallCol(n) = cells->col(n);
+  for (int record = 1; record <= family.personCount(); ++record) {
+    persons_.wallRow(record) = cells->row(record);
+    persons_.wallCol(record) = cells->col(record);
   }
 
   statusLine("Drawing lines on chart, please wait.....", 2);
@@ -88,8 +90,8 @@ void WallGeneration::reportCollisions(const WallCells& cells) {
   const int bar = attribute(colors_.bar());
   // The keys cover the placement's figures while a message waits; the
   // row is given to the lines file's notice next.
-  cells.collisions([&](int i, int j) {
-    const std::string message = collisionMessage(i, j);
+  cells.collisions([&](int first, int second) {
+    const std::string message = collisionMessage(first, second);
     const int length = static_cast<int>(message.size());
     // Large record numbers: the message ends at the last column, so both
     // numbers stay readable.

@@ -50,9 +50,9 @@ class WallGeneration {
   Clock& clock_;
 };
 
-// The collision message for records i and j, each number with a blank for
-// its sign before and one blank after it.
-std::string collisionMessage(int i, int j);
+// The collision message for two records, each number with a blank for its
+// sign before and one blank after it.
+std::string collisionMessage(int first, int second);
 
 // The keys at a collision message, shown left of it.
 inline constexpr std::string_view kCollisionKeys = "Key: next  Esc: skip these  A: skip all";

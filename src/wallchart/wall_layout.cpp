@@ -20,28 +20,28 @@ constexpr int kStartRow = 22, kChangeRow = 23;
 constexpr std::string_view kChangeStart = "Press T on the main screen to start the tree from another person.";
 
 struct LayoutScreen {
-  const WallChartContext& c;
+  const WallChartContext& context;
 
-  int bar() const { return attribute(c.colors.bar()); }
-  int key() const { return attribute(c.colors.key()); }
+  int bar() const { return attribute(context.colors.bar()); }
+  int key() const { return attribute(context.colors.key()); }
 
   // A line of the layout window: its hot key in the key colour between the
   // texts before and after it.
   void hotLine(int row, std::string_view before, std::string_view hot, std::string_view after) {
     int column = 21;
-    c.screen.writeDirect(cp437(before), row, column, bar());
+    context.screen.writeDirect(cp437(before), row, column, bar());
     column += static_cast<int>(cp437(before).size());
-    c.screen.writeDirect(cp437(hot), row, column, key());
+    context.screen.writeDirect(cp437(hot), row, column, key());
     column += static_cast<int>(cp437(hot).size());
-    c.screen.writeDirect(cp437(after), row, column, bar());
+    context.screen.writeDirect(cp437(after), row, column, bar());
   }
 
   void open() {
-    const ColorSettings& k = c.colors;
-    c.screen.openWindow(1, 1, 25, 80, 0, k.text(), 0);
-    c.persons.clearWallGrid();
-    c.screen.openWindow(10, 19, 19, 60, 2, k.bar(), 1);
-    c.screen.writeDirect("Wall Chart Layout Options", 11, 28, bar());
+    const ColorSettings& k = context.colors;
+    context.screen.openWindow(1, 1, 25, 80, 0, k.text(), 0);
+    context.persons.clearWallGrid();
+    context.screen.openWindow(10, 19, 19, 60, 2, k.bar(), 1);
+    context.screen.writeDirect("Wall Chart Layout Options", 11, 28, bar());
     hotLine(13, "Horizontal ", "S", "pacing: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙ ");
     hotLine(14, "", "H", "orizontal Optimization: ∙∙∙∙∙∙∙∙∙ ");
     hotLine(15, "", "C", "hart Type: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙");
@@ -51,54 +51,55 @@ struct LayoutScreen {
   }
 
   void showValues() {
-    const PrinterSettings& s = c.settings;
-    c.screen.writeDirect(s.wallSpacing == 2 ? "Yes" : " No", 13, 56, key());
-    c.screen.writeDirect(usingFormat(s.wallOptimization, 3), 14, 56, key());
+    const PrinterSettings& s = context.settings;
+    context.screen.writeDirect(s.wallSpacing == 2 ? "Yes" : " No", 13, 56, key());
+    context.screen.writeDirect(usingFormat(s.wallOptimization, 3), 14, 56, key());
     static constexpr std::string_view kTypes[] = {" All People", "Descendants", "  Ancestors"};
-    int type = c.grid.chartType;
-    c.screen.writeDirect(type >= 0 && type <= 2 ? kTypes[type] : kTypes[0], 15, 48, key());
+    int type = context.grid.chartType;
+    context.screen.writeDirect(type >= 0 && type <= 2 ? kTypes[type] : kTypes[0], 15, 48, key());
     if (allPeople()) {
-      c.screen.writeDirect("not for All People ", kLimitRow, kLimitValueFrom, bar());
+      context.screen.writeDirect("not for All People ", kLimitRow, kLimitValueFrom, bar());
     } else {
-      c.screen.writeDirect(cp437("∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "), kLimitRow, kLimitValueFrom, bar());
-      const int limit = c.grid.generationLimit;
-      c.screen.writeDirect(limit == 0 ? "All" : usingFormat(limit, 3), kLimitRow, kValueColumn, key());
+      context.screen.writeDirect(cp437("∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "), kLimitRow, kLimitValueFrom, bar());
+      const int limit = context.grid.generationLimit;
+      context.screen.writeDirect(limit == 0 ? "All" : usingFormat(limit, 3), kLimitRow, kValueColumn, key());
     }
   }
 
-  bool allPeople() const { return c.grid.chartType < 1 || c.grid.chartType > 2; }
+  bool allPeople() const { return context.grid.chartType < 1 || context.grid.chartType > 2; }
 
   void editLimit() {
-    c.screen.writeDirect("   ", kLimitRow, kValueColumn, key());
-    c.screen.locate(kLimitRow, kValueColumn);
-    c.screen.color(c.colors.key());
-    c.grid.generationLimit = c.screen.readNumber(c.grid.generationLimit);
+    context.screen.writeDirect("   ", kLimitRow, kValueColumn, key());
+    context.screen.locate(kLimitRow, kValueColumn);
+    context.screen.color(context.colors.key());
+    context.grid.generationLimit = context.screen.readNumber(context.grid.generationLimit);
   }
 
   // The person the tree starts from, centred below the layout window.
   void showStart() {
-    const int text = attribute(c.colors.text());
-    const int bright = attribute(c.colors.bright());
+    const int text = attribute(context.colors.text());
+    const int bright = attribute(context.colors.bright());
     const std::string label = "The tree starts at ";
     std::string who = startPersonText();
     const std::size_t room = kScreenCols - label.size() - 1;
     if (who.size() > room) who.resize(room);
     const int from = static_cast<int>(kScreenCols - label.size() - who.size() - 1) / 2 + 1;
-    c.screen.writeDirect(label, kStartRow, from, text);
-    c.screen.writeDirect(who, kStartRow, from + static_cast<int>(label.size()), bright);
-    c.screen.writeDirect(".", kStartRow, from + static_cast<int>(label.size() + who.size()), text);
-    c.screen.writeDirect(kChangeStart, kChangeRow, static_cast<int>(kScreenCols - kChangeStart.size()) / 2 + 1, text);
+    context.screen.writeDirect(label, kStartRow, from, text);
+    context.screen.writeDirect(who, kStartRow, from + static_cast<int>(label.size()), bright);
+    context.screen.writeDirect(".", kStartRow, from + static_cast<int>(label.size() + who.size()), text);
+    context.screen.writeDirect(kChangeStart, kChangeRow,
+                               static_cast<int>(kScreenCols - kChangeStart.size()) / 2 + 1, text);
   }
 
   // Given names, surname in capitals and years; the record number when the
   // record holds no name.
   std::string startPersonText() {
-    const int start = c.persons.treeStart;
+    const int start = context.persons.treeStart;
     Person p;
-    c.persons.fetchPerson(start, p);
+    context.persons.fetchPerson(start, p);
     std::string name;
-    for (std::string part : {c.names.nameText(p.givenName1), c.names.nameText(p.givenName2),
-                             upperCase(c.names.nameText(p.surname))}) {
+    for (std::string part : {context.names.nameText(p.givenName1), context.names.nameText(p.givenName2),
+                             upperCase(context.names.nameText(p.surname))}) {
       if (part.empty()) continue;
       if (!name.empty()) name += ' ';
       name += part;
@@ -114,15 +115,16 @@ struct LayoutScreen {
 
   // The preview of the generation run has the cleared screen to itself.
   void clearStart() {
-    const int text = attribute(c.colors.text());
-    for (int row : {kStartRow, kChangeRow}) c.screen.writeDirect(std::string(kScreenCols, ' '), row, 1, text);
+    const int text = attribute(context.colors.text());
+    for (int row : {kStartRow, kChangeRow})
+      context.screen.writeDirect(std::string(kScreenCols, ' '), row, 1, text);
   }
 
   void editOptimization() {
-    c.screen.writeDirect("   ", 14, kValueColumn, key());
-    c.screen.locate(14, kValueColumn);
-    c.screen.color(c.colors.key());
-    c.settings.wallOptimization = c.screen.readNumber(c.settings.wallOptimization);
+    context.screen.writeDirect("   ", 14, kValueColumn, key());
+    context.screen.locate(14, kValueColumn);
+    context.screen.color(context.colors.key());
+    context.settings.wallOptimization = context.screen.readNumber(context.settings.wallOptimization);
   }
 };
 

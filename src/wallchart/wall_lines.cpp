@@ -22,87 +22,90 @@ WallLines::WallLines(int maxRow, int maxCol)
       maxCol_(std::max(maxCol, 0)),
       bytes_(static_cast<std::size_t>(maxRow_) * static_cast<std::size_t>(maxCol_), ' ') {}
 
-char WallLines::at(int r, int c) const { return inGrid(r, c) ? bytes_[offset(r, c)] : ' '; }
-
-void WallLines::write(int r, int c, char connector) {
-  if (inGrid(r, c)) bytes_[offset(r, c)] = connector;
+char WallLines::at(int row, int column) const {
+  return inGrid(row, column) ? bytes_[offset(row, column)] : ' ';
 }
 
-void WallLines::writeRun(int r, int c, std::string_view run) {
-  if (!inGrid(r, c)) return;
-  const std::size_t from = offset(r, c);
-  const std::size_t n = std::min(run.size(), bytes_.size() - from);
-  bytes_.replace(from, n, run.substr(0, n));
+void WallLines::write(int row, int column, char connector) {
+  if (inGrid(row, column)) bytes_[offset(row, column)] = connector;
+}
+
+void WallLines::writeRun(int row, int column, std::string_view run) {
+  if (!inGrid(row, column)) return;
+  const std::size_t from = offset(row, column);
+  const std::size_t count = std::min(run.size(), bytes_.size() - from);
+  bytes_.replace(from, count, run.substr(0, count));
 }
 
 void drawDescendantLines(const WallFamily& family, const WallCells& cells, WallLines& lines) {
-  auto R = [&](int x) { return cells.row(x); };
-  auto C = [&](int x) { return cells.col(x); };
+  auto rowOf = [&](int record) { return cells.row(record); };
+  auto columnOf = [&](int record) { return cells.col(record); };
   std::vector<int> children;
   // In a sound file every record is the child of one couple at most. A
   // damaged one may list the same records under many couples (a chain in a
   // ring through the whole file): each is joined to the first couple that
   // lists it, and a later chain that reaches it ends there.
   std::vector<bool> listed(static_cast<std::size_t>(family.personCount()) + 1, false);
-  auto listedBefore = [&](int e) {
-    if (!family.inFile(e)) return false;
-    const bool before = listed[static_cast<std::size_t>(e)];
-    listed[static_cast<std::size_t>(e)] = true;
+  auto listedBefore = [&](int child) {
+    if (!family.inFile(child)) return false;
+    const bool before = listed[static_cast<std::size_t>(child)];
+    listed[static_cast<std::size_t>(child)] = true;
     return before;
   };
-  for (int a = 1; a <= family.personCount(); ++a) {
-    const int s = family[a].spouse;
-    if (R(a) == 0 || s == 0 || !(C(a) < C(s))) continue;
-    const int first = family[a].sex == 'F' ? family[a].firstChild : family[s].firstChild;
+  for (int record = 1; record <= family.personCount(); ++record) {
+    const int spouse = family[record].spouse;
+    if (rowOf(record) == 0 || spouse == 0 || !(columnOf(record) < columnOf(spouse))) continue;
+    const int first = family[record].sex == 'F' ? family[record].firstChild : family[spouse].firstChild;
 
     // The children on the chart, each followed by its further marriages.
     children.clear();
-    family.forChildren(first, [&](int y) {
-      if (listedBefore(y)) return false;
-      if (C(y) != 0) children.push_back(y);
-      family.forRecordsOfIndividual(family[y].headRecord, [&](int z) {
-        if (z == y) return true;
-        if (listedBefore(z)) return false;
-        if (C(z) != 0) children.push_back(z);
+    family.forChildren(first, [&](int child) {
+      if (listedBefore(child)) return false;
+      if (columnOf(child) != 0) children.push_back(child);
+      family.forRecordsOfIndividual(family[child].headRecord, [&](int childRecord) {
+        if (childRecord == child) return true;
+        if (listedBefore(childRecord)) return false;
+        if (columnOf(childRecord) != 0) children.push_back(childRecord);
         return true;
       });
       return true;
     });
-    int w = 0;
-    for (int e : children) w = std::max(w, C(e));
+    int rightmost = 0;
+    for (int child : children) rightmost = std::max(rightmost, columnOf(child));
 
-    for (int e : children) {
-      if (C(e) == C(a)) {
+    for (int child : children) {
+      if (columnOf(child) == columnOf(record)) {
         if (children.size() == 1) {
-          lines.write(R(a), C(a), kVertical);
+          lines.write(rowOf(record), columnOf(record), kVertical);
         } else {
-          lines.write(R(a), C(a), kBranch);
+          lines.write(rowOf(record), columnOf(record), kBranch);
           // A line of another family already crossing the bar stays.
-          for (int k = C(a) + 1; k <= w; ++k)
-            if (lines.at(R(a), k) == ' ') lines.write(R(a), k, kHorizontal);
+          for (int k = columnOf(record) + 1; k <= rightmost; ++k)
+            if (lines.at(rowOf(record), k) == ' ') lines.write(rowOf(record), k, kHorizontal);
         }
       } else {
-        lines.write(R(a), C(e), C(e) == w ? kCornerRight : kTee);
+        lines.write(rowOf(record), columnOf(child), columnOf(child) == rightmost ? kCornerRight : kTee);
       }
-      for (int k = R(a) + 1; k <= R(e) - 1; ++k) lines.write(k, C(e), kVertical);
+      for (int k = rowOf(record) + 1; k <= rowOf(child) - 1; ++k) lines.write(k, columnOf(child), kVertical);
     }
   }
 }
 
 void drawAncestorLines(const WallFamily& family, const WallCells& cells, WallLines& lines) {
-  const int n = family.personCount();
-  for (int b = 1; b <= n; ++b) {
-    const int s = family[b].spouse;
-    if (cells.row(b) == 0 || s == 0 || !(cells.col(b) < cells.col(s))) continue;
+  const int count = family.personCount();
+  for (int record = 1; record <= count; ++record) {
+    const int spouse = family[record].spouse;
+    if (cells.row(record) == 0 || spouse == 0 || !(cells.col(record) < cells.col(spouse))) continue;
     std::string run(1, kBracketLeft);
-    run.append(static_cast<std::size_t>(cells.col(s) - cells.col(b) - 1), kHorizontal);
+    run.append(static_cast<std::size_t>(cells.col(spouse) - cells.col(record) - 1), kHorizontal);
     run += kBracketRight;
-    lines.writeRun(cells.row(b), cells.col(b), run);
+    lines.writeRun(cells.row(record), cells.col(record), run);
   }
   // Joins after brackets: each replaces the bracket byte above its child.
-  for (int b = 1; b <= n; ++b) {
-    const int p = family[b].parent;
-    if (cells.row(b) != 0 && p != 0 && cells.row(p) != 0) lines.write(cells.row(b) - 1, cells.col(b), kTee);
+  for (int record = 1; record <= count; ++record) {
+    const int parent = family[record].parent;
+    if (cells.row(record) != 0 && parent != 0 && cells.row(parent) != 0)
+      lines.write(cells.row(record) - 1, cells.col(record), kTee);
   }
 }
 

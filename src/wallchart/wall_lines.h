@@ -18,17 +18,20 @@ class WallLines {
   WallLines(int maxRow, int maxCol);
 
   // Cells outside the grid are never written and read as blank.
-  char at(int r, int c) const;
-  void write(int r, int c, char connector);
+  char at(int row, int column) const;
+  void write(int row, int column, char connector);
   // Consecutive bytes from the cell's offset on, as far as the file reaches.
-  void writeRun(int r, int c, std::string_view run);
+  void writeRun(int row, int column, std::string_view run);
 
   const std::string& bytes() const { return bytes_; }
 
  private:
-  bool inGrid(int r, int c) const { return r >= 1 && r <= maxRow_ && c >= 1 && c <= maxCol_; }
-  std::size_t offset(int r, int c) const {
-    return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(maxCol_) + static_cast<std::size_t>(c - 1);
+  bool inGrid(int row, int column) const {
+    return row >= 1 && row <= maxRow_ && column >= 1 && column <= maxCol_;
+  }
+  std::size_t offset(int row, int column) const {
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(maxCol_) +
+           static_cast<std::size_t>(column - 1);
   }
 
   int maxRow_, maxCol_;

@@ -8,8 +8,8 @@ WallPlacement::WallPlacement(const WallFamily& family, WallCells& cells, WallPre
     : family_(family), cells_(cells), preview_(preview), layout_(layout) {}
 
 bool WallPlacement::lastGeneration(int generation) const {
-  const int n = layout_.generations;
-  return n > 0 && layout_.chartType != kAllPeople && generation >= n - 1;
+  const int limit = layout_.generations;
+  return limit > 0 && layout_.chartType != kAllPeople && generation >= limit - 1;
 }
 
 void WallPlacement::placeTree() {
@@ -28,126 +28,131 @@ void WallPlacement::placeTree() {
 
 // --- Cells and the grid's extent ---
 
-void WallPlacement::raiseMaxRow(int r) {
-  if (r <= maxRow_) return;
-  maxRow_ = r;
-  preview_.showMaxRow(r);
+void WallPlacement::raiseMaxRow(int row) {
+  if (row <= maxRow_) return;
+  maxRow_ = row;
+  preview_.showMaxRow(row);
 }
 
-void WallPlacement::raiseMaxCol(int c) {
-  if (c <= maxCol_) return;
-  maxCol_ = c;
-  preview_.showMaxCol(c);
+void WallPlacement::raiseMaxCol(int column) {
+  if (column <= maxCol_) return;
+  maxCol_ = column;
+  preview_.showMaxCol(column);
 }
 
-void WallPlacement::setCell(int x, int r, int c) {
-  cells_.put(x, r, c);
-  preview_.square(r, c);
-  raiseMaxRow(r);
-  raiseMaxCol(c);
+void WallPlacement::setCell(int record, int row, int column) {
+  cells_.put(record, row, column);
+  preview_.square(row, column);
+  raiseMaxRow(row);
+  raiseMaxCol(column);
 }
 
-void WallPlacement::moveRow(int x, int r) {
-  const int oldRow = R(x), c = C(x);
-  cells_.put(x, r, c);
-  preview_.blank(oldRow, c);
-  preview_.square(r, c);
-  raiseMaxRow(r);
+void WallPlacement::moveRow(int record, int row) {
+  const int oldRow = rowOf(record), column = columnOf(record);
+  cells_.put(record, row, column);
+  preview_.blank(oldRow, column);
+  preview_.square(row, column);
+  raiseMaxRow(row);
 }
 
-void WallPlacement::moveCol(int x, int c) {
-  const int r = R(x), oldCol = C(x);
-  cells_.put(x, r, c);
-  preview_.blank(r, oldCol);
-  preview_.square(r, c);
-  raiseMaxCol(c);
+void WallPlacement::moveCol(int record, int column) {
+  const int row = rowOf(record), oldColumn = columnOf(record);
+  cells_.put(record, row, column);
+  preview_.blank(row, oldColumn);
+  preview_.square(row, column);
+  raiseMaxCol(column);
 }
 
-void WallPlacement::insertRowBelow(int r, int c) {
-  raiseMaxRow(cells_.insertRowBelow(r, c));
-  if (r >= 1 && r <= 24 && c >= 1 && c <= kScreenCols) preview_.scrollDown(r, c, 24);
+void WallPlacement::insertRowBelow(int fromRow, int fromColumn) {
+  raiseMaxRow(cells_.insertRowBelow(fromRow, fromColumn));
+  if (fromRow >= 1 && fromRow <= 24 && fromColumn >= 1 && fromColumn <= kScreenCols)
+    preview_.scrollDown(fromRow, fromColumn, 24);
 }
 
 // --- Looking along the family ---
 
-int WallPlacement::otherParent(int p) const {
-  const int m = family_[p].spouse;
-  return family_.inFile(m) ? m : 0;
+int WallPlacement::otherParent(int parent) const {
+  const int spouse = family_[parent].spouse;
+  return family_.inFile(spouse) ? spouse : 0;
 }
 
 bool WallPlacement::anyChildOnChart(int firstChild) const {
   bool found = false;
-  family_.forChildren(firstChild, [&](int y) { return !(found = onChart(y)); });
+  family_.forChildren(firstChild, [&](int child) { return !(found = onChart(child)); });
   return found;
 }
 
-int WallPlacement::rightmostOfChildren(int x) const {
-  int w = 0;
-  family_.forChildren(family_[x].firstChild, [&](int y) {
-    w = std::max({w, C(y), C(family_[y].spouse)});
-    family_.forRecordsOfIndividual(family_[y].headRecord, [&](int z) {
-      w = std::max({w, C(z), C(family_[z].spouse)});
+int WallPlacement::rightmostOfChildren(int record) const {
+  int rightmost = 0;
+  family_.forChildren(family_[record].firstChild, [&](int child) {
+    rightmost = std::max({rightmost, columnOf(child), columnOf(family_[child].spouse)});
+    family_.forRecordsOfIndividual(family_[child].headRecord, [&](int childRecord) {
+      rightmost = std::max({rightmost, columnOf(childRecord), columnOf(family_[childRecord].spouse)});
       return true;
     });
     return true;
   });
-  return w;
+  return rightmost;
 }
 
-bool WallPlacement::isLeftmostChild(int x) const {
-  const int p = family_[x].parent;
-  const int m = otherParent(p);
-  const int cx = C(x);
-  auto leftOfX = [&](int n) { return C(n) != 0 && C(n) < cx; };
+bool WallPlacement::isLeftmostChild(int child) const {
+  const int parent = family_[child].parent;
+  const int parentSpouse = otherParent(parent);
+  const int childColumn = columnOf(child);
+  auto standsLeft = [&](int other) { return columnOf(other) != 0 && columnOf(other) < childColumn; };
   bool leftmost = true;
-  family_.forChildren(family_[m != 0 ? m : p].firstChild, [&](int y) {
-    leftmost = !leftOfX(y);
+  family_.forChildren(family_[parentSpouse != 0 ? parentSpouse : parent].firstChild, [&](int sibling) {
+    leftmost = !standsLeft(sibling);
     if (leftmost) {
-      family_.forRecordsOfIndividual(family_[y].headRecord, [&](int z) { return leftmost = !leftOfX(z); });
+      family_.forRecordsOfIndividual(family_[sibling].headRecord, [&](int siblingRecord) {
+        return leftmost = !standsLeft(siblingRecord);
+      });
     }
     return leftmost;
   });
   return leftmost;
 }
 
-int WallPlacement::rowForRecord(int x) const {
-  const int p = family_[x].parent;
-  if (p == 0) return R(x);
-  if (onChart(p)) return R(p) + 1;
-  const int m = family_[p].spouse;
-  if (m != 0 && onChart(m)) return R(m) + 1;
-  return cells_.topRowRightOf(R(x), C(x));
+int WallPlacement::rowForRecord(int record) const {
+  const int parent = family_[record].parent;
+  if (parent == 0) return rowOf(record);
+  if (onChart(parent)) return rowOf(parent) + 1;
+  const int parentSpouse = family_[parent].spouse;
+  if (parentSpouse != 0 && onChart(parentSpouse)) return rowOf(parentSpouse) + 1;
+  return cells_.topRowRightOf(rowOf(record), columnOf(record));
 }
 
-int WallPlacement::rowForParents(int x) {
-  const auto [top, lowest] = cells_.lowerAboveRight(R(x), C(x));
+int WallPlacement::rowForParents(int child) {
+  const auto [top, lowest] = cells_.lowerAboveRight(rowOf(child), columnOf(child));
   raiseMaxRow(lowest);
-  if (top > 0 && top <= 24 && C(x) + 1 <= kScreenCols && R(x) - 1 >= top)
-    preview_.scrollDown(top, C(x) + 1, std::min(R(x) - 1, 24));
+  if (top > 0 && top <= 24 && columnOf(child) + 1 <= kScreenCols && rowOf(child) - 1 >= top)
+    preview_.scrollDown(top, columnOf(child) + 1, std::min(rowOf(child) - 1, 24));
   return top;
 }
 
-int WallPlacement::depthOfFirstChildren(int c) const {
-  int d = 1;
-  for (int x = c; family_[x].firstChild != 0 && d <= family_.chainLimit(); x = family_[x].firstChild) ++d;
-  return d;
+int WallPlacement::depthOfFirstChildren(int record) const {
+  int depth = 1;
+  for (int descendant = record; family_[descendant].firstChild != 0 && depth <= family_.chainLimit();
+       descendant = family_[descendant].firstChild)
+    ++depth;
+  return depth;
 }
 
-int WallPlacement::columnForRecord(int c, int r0) {
-  const int S = layout_.spacing;
-  const int d = depthOfFirstChildren(c);
-  const int p = family_[c].parent;
-  const int m = family_[p].spouse;
-  int b = r0 - 1;
-  if (p != 0 && onChart(p)) {
-    b = R(p);
-  } else if (p != 0 && m != 0 && onChart(m)) {
-    b = R(m);
+int WallPlacement::columnForRecord(int record, int recordRow) {
+  const int spacing = layout_.spacing;
+  const int depth = depthOfFirstChildren(record);
+  const int parent = family_[record].parent;
+  const int parentSpouse = family_[parent].spouse;
+  int parentsRow = recordRow - 1;
+  if (parent != 0 && onChart(parent)) {
+    parentsRow = rowOf(parent);
+  } else if (parent != 0 && parentSpouse != 0 && onChart(parentSpouse)) {
+    parentsRow = rowOf(parentSpouse);
   }
-  const int first = std::max(cells_.rightmostInRow(b + 1), 1) + S;
-  const ColumnChoice choice = cells_.chooseColumn(b, d, first, maxCol_, S);
+  const int firstColumn = std::max(cells_.rightmostInRow(parentsRow + 1), 1) + spacing;
+  const ColumnChoice choice = cells_.chooseColumn(parentsRow, depth, firstColumn, maxCol_, spacing);
   if (choice.fewestRows >= layout_.optimization + 1) return choice.limit;
-  for (int i = 0; i < choice.fewestRows; ++i) insertRowBelow(b + 1, 1);
+  for (int i = 0; i < choice.fewestRows; ++i) insertRowBelow(parentsRow + 1, 1);
   return choice.column;
 }
 
@@ -157,11 +162,11 @@ namespace {
 enum DescendStep { kFirstChild, kSpouse, kMarriages, kMarriagesNext, kSiblings, kSiblingsNext, kParents, kDone };
 }  // namespace
 
-void WallPlacement::placeDescendants(int x) {
+void WallPlacement::placeDescendants(int record) {
   // The families are followed generation by generation and marriage by
   // marriage; an explicit stack keeps a long line of descent off the
   // program's own stack.
-  std::vector<DescendFrame> stack{{x}};
+  std::vector<DescendFrame> stack{{record}};
   while (!stack.empty()) {
     const int next = continueDescendants(stack.back());
     if (next != 0) {
@@ -173,86 +178,89 @@ void WallPlacement::placeDescendants(int x) {
   }
 }
 
-int WallPlacement::placeNextOfChain(DescendFrame& f, int WallLinks::*next) {
-  while (f.cursor != 0 && f.steps++ <= family_.chainLimit()) {
-    const int z = f.cursor;
+int WallPlacement::placeNextOfChain(DescendFrame& frame, int WallLinks::*next) {
+  while (frame.cursor != 0 && frame.steps++ <= family_.chainLimit()) {
+    const int candidate = frame.cursor;
     // Back at a record passed: the chain of a damaged file runs in a ring,
     // and what follows has been passed already.
-    if (z == f.mark) {
-      f.cursor = 0;
+    if (candidate == frame.mark) {
+      frame.cursor = 0;
       break;
     }
-    if ((f.steps & (f.steps - 1)) == 0) f.mark = z;
-    f.cursor = family_[z].*next;
-    if (z != f.x && !family_[z].stopped && !onChart(z)) {
-      const int r = rowForRecord(f.x);
-      setCell(z, r, columnForRecord(z, r));
-      return z;
+    if ((frame.steps & (frame.steps - 1)) == 0) frame.mark = candidate;
+    frame.cursor = family_[candidate].*next;
+    if (candidate != frame.record && !family_[candidate].stopped && !onChart(candidate)) {
+      const int row = rowForRecord(frame.record);
+      setCell(candidate, row, columnForRecord(candidate, row));
+      return candidate;
     }
   }
   return 0;
 }
 
-int WallPlacement::continueDescendants(DescendFrame& f) {
+int WallPlacement::continueDescendants(DescendFrame& frame) {
   const bool allPeople = layout_.chartType == kAllPeople;
-  const int x = f.x;
-  // Spouses, further marriages and siblings are of x's own generation.
-  nextGeneration_ = f.generation;
+  const int record = frame.record;
+  // Spouses, further marriages and siblings are of the record's own generation.
+  nextGeneration_ = frame.generation;
   for (;;) {
-    const WallLinks& rec = family_[x];
-    switch (f.step) {
+    const WallLinks& links = family_[record];
+    switch (frame.step) {
       case kFirstChild: {
-        f.step = kSpouse;
-        const int y = rec.firstChild;
-        if (y != 0 && !lastGeneration(f.generation) && !anyChildOnChart(y) && !family_[y].stopped) {
-          setCell(y, R(x) + 1, C(x));
-          nextGeneration_ = f.generation + 1;
-          return y;
+        frame.step = kSpouse;
+        const int firstChild = links.firstChild;
+        if (firstChild != 0 && !lastGeneration(frame.generation) && !anyChildOnChart(firstChild) &&
+            !family_[firstChild].stopped) {
+          setCell(firstChild, rowOf(record) + 1, columnOf(record));
+          nextGeneration_ = frame.generation + 1;
+          return firstChild;
         }
         break;
       }
       case kSpouse: {
-        f.step = kMarriages;
-        const int s = rec.spouse;
-        if (s != 0 && !onChart(s)) {
-          setCell(s, R(x), C(x) + 1);
-          if (allPeople && !family_[s].stopped) return s;
+        frame.step = kMarriages;
+        const int spouse = links.spouse;
+        if (spouse != 0 && !onChart(spouse)) {
+          setCell(spouse, rowOf(record), columnOf(record) + 1);
+          if (allPeople && !family_[spouse].stopped) return spouse;
         }
         break;
       }
       case kMarriages:
-        f.step = (allPeople || x != family_.treeStart()) ? kMarriagesNext : kParents;
-        f.cursor = rec.headRecord;
-        f.steps = f.mark = 0;
+        frame.step = (allPeople || record != family_.treeStart()) ? kMarriagesNext : kParents;
+        frame.cursor = links.headRecord;
+        frame.steps = frame.mark = 0;
         break;
       case kMarriagesNext:
-        if (const int z = placeNextOfChain(f, &WallLinks::nextRecord)) return z;
-        f.step = kSiblings;
+        if (const int placed = placeNextOfChain(frame, &WallLinks::nextRecord)) return placed;
+        frame.step = kSiblings;
         break;
       case kSiblings: {
-        f.step = kParents;
-        const int p = rec.parent;
-        if (p == 0 || !(allPeople || x != family_.treeStart())) break;
-        const int m = otherParent(p);
-        f.cursor = family_[m != 0 ? m : p].firstChild;
-        f.steps = f.mark = 0;
-        f.step = kSiblingsNext;
+        frame.step = kParents;
+        const int parent = links.parent;
+        if (parent == 0 || !(allPeople || record != family_.treeStart())) break;
+        const int parentSpouse = otherParent(parent);
+        frame.cursor = family_[parentSpouse != 0 ? parentSpouse : parent].firstChild;
+        frame.steps = frame.mark = 0;
+        frame.step = kSiblingsNext;
         break;
       }
       case kSiblingsNext:
-        if (const int z = placeNextOfChain(f, &WallLinks::nextSibling)) return z;
-        f.step = kParents;
+        if (const int placed = placeNextOfChain(frame, &WallLinks::nextSibling)) return placed;
+        frame.step = kParents;
         break;
       case kParents: {
-        f.step = kDone;
-        const int p = rec.parent;
-        if (!allPeople || p == 0 || onChart(p)) break;
-        const int m = family_[p].spouse;
-        if ((m != 0 && onChart(m)) || !isLeftmostChild(x) || family_[p].stopped) break;
-        insertRowBelow(R(x), 1);
-        const int r = rowForParents(x);
-        setCell(p, r, C(x));
-        return p;
+        frame.step = kDone;
+        const int parent = links.parent;
+        if (!allPeople || parent == 0 || onChart(parent)) break;
+        const int parentSpouse = family_[parent].spouse;
+        if ((parentSpouse != 0 && onChart(parentSpouse)) || !isLeftmostChild(record) ||
+            family_[parent].stopped)
+          break;
+        insertRowBelow(rowOf(record), 1);
+        const int row = rowForParents(record);
+        setCell(parent, row, columnOf(record));
+        return parent;
       }
       default:
         return 0;
@@ -261,42 +269,43 @@ int WallPlacement::continueDescendants(DescendFrame& f) {
 }
 
 void WallPlacement::raiseRecords() {
-  const int S = layout_.spacing;
+  const int spacing = layout_.spacing;
   const int lastRow = maxRow_;
-  for (int rr = 2; rr <= lastRow; ++rr) {
+  for (int row = 2; row <= lastRow; ++row) {
     bool moved = true;
     while (moved) {
       moved = false;
-      for (int b : cells_.recordsInRow(rr)) {
-        if (R(b) != rr) continue;  // a spouse moved earlier in this pass
-        int t = 0, lo = C(b) - 1, hi = C(b) + 1;
-        const int p = family_[b].parent;
-        if (p != 0) t = R(p) + 1;
-        const int s = family_[b].spouse;
-        if (s != 0) {
-          if (C(s) == lo) {
-            --lo;
+      for (int record : cells_.recordsInRow(row)) {
+        if (rowOf(record) != row) continue;  // a spouse moved earlier in this pass
+        int targetRow = 0, leftOfCouple = columnOf(record) - 1, rightOfCouple = columnOf(record) + 1;
+        const int parent = family_[record].parent;
+        if (parent != 0) targetRow = rowOf(parent) + 1;
+        const int spouse = family_[record].spouse;
+        if (spouse != 0) {
+          if (columnOf(spouse) == leftOfCouple) {
+            --leftOfCouple;
           } else {
-            ++hi;
+            ++rightOfCouple;
           }
-          const int q = family_[s].parent;
-          if (q != 0 && R(q) + 1 > t) t = R(q) + 1;
+          const int spouseParent = family_[spouse].parent;
+          if (spouseParent != 0 && rowOf(spouseParent) + 1 > targetRow) targetRow = rowOf(spouseParent) + 1;
         }
-        if (t == 0) t = cells_.rowBelowNeighbours(R(b), lo, hi);
-        if (R(b) != t) {
-          const int w = rightmostOfChildren(b);
-          if (w >= hi) t = cells_.lowestInColumns(R(b), hi, w, t);
+        if (targetRow == 0) targetRow = cells_.rowBelowNeighbours(rowOf(record), leftOfCouple, rightOfCouple);
+        if (rowOf(record) != targetRow) {
+          const int rightmostChildColumn = rightmostOfChildren(record);
+          if (rightmostChildColumn >= rightOfCouple)
+            targetRow = cells_.lowestInColumns(rowOf(record), rightOfCouple, rightmostChildColumn, targetRow);
         }
-        if (t == 0) continue;
-        if (S == 2) {
-          while (cells_.standsAt(t, lo, hi)) {
-            if (++t == R(b)) break;
+        if (targetRow == 0) continue;
+        if (spacing == 2) {
+          while (cells_.standsAt(targetRow, leftOfCouple, rightOfCouple)) {
+            if (++targetRow == rowOf(record)) break;
           }
         }
-        if (R(b) == t) continue;
+        if (rowOf(record) == targetRow) continue;
         moved = true;
-        moveRow(b, t);
-        if (s != 0) moveRow(s, t);
+        moveRow(record, targetRow);
+        if (spouse != 0) moveRow(spouse, targetRow);
       }
     }
   }
@@ -304,43 +313,45 @@ void WallPlacement::raiseRecords() {
 
 // --- Ancestors ---
 
-void WallPlacement::placeAncestors(int x) {
+void WallPlacement::placeAncestors(int record) {
   // Each frame: the record, and whether its father's line (1) or also its
   // mother's line (2) has been placed. A record met again on its own line of
   // ancestors (a damaged file's loop) is not followed a second time.
   struct Frame {
-    int x;
+    int record;
     int step;
     int generation;  // above the tree's start
   };
   onAncestorPath_.assign(static_cast<std::size_t>(family_.personCount()) + 1, 0);
-  auto onPath = [&](int n) { return family_.inFile(n) && onAncestorPath_[static_cast<std::size_t>(n)] != 0; };
-  auto markPath = [&](int n, char on) {
-    if (family_.inFile(n)) onAncestorPath_[static_cast<std::size_t>(n)] = on;
+  auto onPath = [&](int ancestor) {
+    return family_.inFile(ancestor) && onAncestorPath_[static_cast<std::size_t>(ancestor)] != 0;
   };
-  std::vector<Frame> stack{{x, 0, 0}};
-  markPath(x, 1);
+  auto markPath = [&](int ancestor, char on) {
+    if (family_.inFile(ancestor)) onAncestorPath_[static_cast<std::size_t>(ancestor)] = on;
+  };
+  std::vector<Frame> stack{{record, 0, 0}};
+  markPath(record, 1);
   while (!stack.empty()) {
-    Frame& f = stack.back();
-    const int child = f.x;
-    const int p = family_[child].parent;
+    Frame& frame = stack.back();
+    const int child = frame.record;
+    const int parent = family_[child].parent;
     int next = 0;
-    if (f.step == 0) {
-      f.step = 1;
-      if (family_[child].stopped || lastGeneration(f.generation) || p == 0 || onPath(p)) {
-        f.step = 2;
+    if (frame.step == 0) {
+      frame.step = 1;
+      if (family_[child].stopped || lastGeneration(frame.generation) || parent == 0 || onPath(parent)) {
+        frame.step = 2;
       } else {
-        if (R(child) == 1) insertRowBelow(1, 1);
-        makeRoomAbove(R(child), C(child));
-        setCell(p, R(child) - 1, C(child) - 1);
-        next = p;
+        if (rowOf(child) == 1) insertRowBelow(1, 1);
+        makeRoomAbove(rowOf(child), columnOf(child));
+        setCell(parent, rowOf(child) - 1, columnOf(child) - 1);
+        next = parent;
       }
-    } else if (f.step == 1) {
-      f.step = 2;
-      const int m = otherParent(p);
-      if (m != 0 && !onPath(m)) {
-        setCell(m, R(child) - 1, C(child) + 1);
-        next = m;
+    } else if (frame.step == 1) {
+      frame.step = 2;
+      const int parentSpouse = otherParent(parent);
+      if (parentSpouse != 0 && !onPath(parentSpouse)) {
+        setCell(parentSpouse, rowOf(child) - 1, columnOf(child) + 1);
+        next = parentSpouse;
       }
     } else {
       markPath(child, 0);
@@ -349,38 +360,38 @@ void WallPlacement::placeAncestors(int x) {
     }
     if (next != 0) {
       markPath(next, 1);
-      const int generation = f.generation + 1;  // f goes with the stack's growth
+      const int generation = frame.generation + 1;  // frame goes with the stack's growth
       stack.push_back({next, 0, generation});
     }
   }
 }
 
-void WallPlacement::makeRoomAbove(int r, int c) {
-  const int e = cells_.rightmostInRow(r - 1);
-  const int n = e != 0 ? e + layout_.spacing : 1;
-  if (c - 1 > n) return;
+void WallPlacement::makeRoomAbove(int childRow, int childColumn) {
+  const int rightmost = cells_.rightmostInRow(childRow - 1);
+  const int firstFreeColumn = rightmost != 0 ? rightmost + layout_.spacing : 1;
+  if (childColumn - 1 > firstFreeColumn) return;
   std::vector<SidewaysMove> onScreen;
-  raiseMaxCol(cells_.shiftRight(r, c, n - c + 1, onScreen));
+  raiseMaxCol(cells_.shiftRight(childRow, childColumn, firstFreeColumn - childColumn + 1, onScreen));
   for (const SidewaysMove& move : onScreen) {
-    preview_.blank(R(move.record), move.oldColumn);
-    preview_.square(R(move.record), C(move.record));
+    preview_.blank(rowOf(move.record), move.oldColumn);
+    preview_.square(rowOf(move.record), columnOf(move.record));
   }
 }
 
 void WallPlacement::centerUnderParents() {
-  const int S = layout_.spacing;
-  for (int rr = 2; rr <= maxRow_; ++rr) {
-    for (int b : cells_.recordsInRow(rr)) {
-      const int p = family_[b].parent;
-      if (p == 0) continue;
-      const int m = otherParent(p);
-      int t = m != 0 ? (C(p) + C(m)) / 2 : C(p);
-      if (t > C(b)) {
-        t = cells_.centerTarget(b, t, S);
+  const int spacing = layout_.spacing;
+  for (int row = 2; row <= maxRow_; ++row) {
+    for (int child : cells_.recordsInRow(row)) {
+      const int parent = family_[child].parent;
+      if (parent == 0) continue;
+      const int parentSpouse = otherParent(parent);
+      int target = parentSpouse != 0 ? (columnOf(parent) + columnOf(parentSpouse)) / 2 : columnOf(parent);
+      if (target > columnOf(child)) {
+        target = cells_.centerTarget(child, target, spacing);
       } else {
-        t = C(b);
+        target = columnOf(child);
       }
-      moveCol(b, t);
+      moveCol(child, target);
     }
   }
 }

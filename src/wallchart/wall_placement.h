@@ -21,8 +21,8 @@ inline constexpr int kAncestors = 2;
 
 struct WallLayout {
   int chartType = kAllPeople;
-  int spacing = 1;       // S: 1 adjacent, 2 one empty column between
-  int optimization = 4;  // K: rows that may be inserted to place a record further left
+  int spacing = 1;       // 1 adjacent, 2 one empty column between
+  int optimization = 4;  // rows that may be inserted to place a record further left
   // Descendants and Ancestors: the generations shown, the start's own
   // included; 0 for all. The All People chart has no limit.
   int generations = 0;
@@ -40,22 +40,22 @@ class WallPlacement {
   int maxCol() const { return maxCol_; }
 
   // The grid primitives.
-  void setCell(int x, int r, int c);
-  void insertRowBelow(int r, int c);
-  int rightmostOfChildren(int x) const;
-  bool isLeftmostChild(int x) const;
-  int rowForRecord(int x) const;
-  int rowForParents(int x);
-  int columnForRecord(int c, int r0);
-  void placeDescendants(int x);
+  void setCell(int record, int row, int column);
+  void insertRowBelow(int fromRow, int fromColumn);
+  int rightmostOfChildren(int record) const;
+  bool isLeftmostChild(int child) const;
+  int rowForRecord(int record) const;
+  int rowForParents(int child);
+  int columnForRecord(int record, int recordRow);
+  void placeDescendants(int record);
   void raiseRecords();
-  void placeAncestors(int x);
-  void makeRoomAbove(int r, int c);
+  void placeAncestors(int record);
+  void makeRoomAbove(int childRow, int childColumn);
   void centerUnderParents();
 
  private:
   struct DescendFrame {
-    int x = 0;
+    int record = 0;
     int step = 0;
     int cursor = 0;  // the next record of the chain being walked
     int steps = 0;   // records of that chain walked so far
@@ -68,22 +68,22 @@ class WallPlacement {
   bool lastGeneration(int generation) const;
   // Carries a frame on until it has placed a record whose own family comes
   // next (that record is returned), or until it is done (0).
-  int continueDescendants(DescendFrame& f);
+  int continueDescendants(DescendFrame& frame);
   // The further marriage or sibling next in the frame's chain that is not
   // on the chart yet, put beside the others; 0 at the chain's end.
-  int placeNextOfChain(DescendFrame& f, int WallLinks::*next);
+  int placeNextOfChain(DescendFrame& frame, int WallLinks::*next);
   bool anyChildOnChart(int firstChild) const;
-  int depthOfFirstChildren(int c) const;
+  int depthOfFirstChildren(int record) const;
   // The spouse of a parent record, 0 when it has none in the file: a
   // damaged file's lone parent stands for the couple.
-  int otherParent(int p) const;
-  void moveRow(int x, int r);
-  void moveCol(int x, int c);
-  void raiseMaxRow(int r);
-  void raiseMaxCol(int c);
-  bool onChart(int x) const { return cells_.row(x) != 0; }
-  int R(int x) const { return cells_.row(x); }
-  int C(int x) const { return cells_.col(x); }
+  int otherParent(int parent) const;
+  void moveRow(int record, int row);
+  void moveCol(int record, int column);
+  void raiseMaxRow(int row);
+  void raiseMaxCol(int column);
+  bool onChart(int record) const { return cells_.row(record) != 0; }
+  int rowOf(int record) const { return cells_.row(record); }
+  int columnOf(int record) const { return cells_.col(record); }
 
   const WallFamily& family_;
   WallCells& cells_;

@@ -10,9 +10,9 @@ constexpr auto kPaintInterval = std::chrono::milliseconds(40);
 constexpr unsigned kChangesPerClockLook = 256;
 }  // namespace
 
-std::string fourColumns(int n) {
+std::string fourColumns(int figure) {
   char text[16];
-  std::snprintf(text, sizeof text, "%4d", n);
+  std::snprintf(text, sizeof text, "%4d", figure);
   return text;
 }
 

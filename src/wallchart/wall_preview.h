@@ -16,7 +16,7 @@
 namespace grv {
 
 // A figure right-aligned in four columns, wider when it needs more digits.
-std::string fourColumns(int n);
+std::string fourColumns(int figure);
 
 class WallPreview {
  public:

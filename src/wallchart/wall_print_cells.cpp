@@ -11,7 +11,7 @@ constexpr int kCrossRefWidth = 4;
 
 // The box characters, converted once.
 struct Glyphs {
-  std::string h = cp437("─"), v = cp437("│"), dot = cp437("·");
+  std::string horizontal = cp437("─"), vertical = cp437("│"), dot = cp437("·");
   char tee = cp437("┬")[0], up = cp437("┴")[0], downRight = cp437("┐")[0], right = cp437("├")[0];
   char rightDouble = cp437("╞")[0], leftDouble = cp437("╡")[0];
   char bottomLeft = cp437("└")[0], bottomRight = cp437("┘")[0];
@@ -27,17 +27,17 @@ const std::string& blanks11() {
   return b;
 }
 
-std::string gridNumber(int k) { return centerCell(std::to_string(k)); }
+std::string gridNumber(int number) { return centerCell(std::to_string(number)); }
 
 // Characters 2 to 8 of the centred number, between the margin's bars.
 std::string marginNumber(int gridRow) { return gridNumber(gridRow).substr(1, 7); }
 
 // Lines 1 to 5 of the box with a grid column's number, above the chart
 // and below it.
-std::string columnNumberBox(int line, int k) {
+std::string columnNumberBox(int line, int column) {
   switch (line) {
     case 1: return cp437("┬─────────┬");
-    case 3: return cp437("│") + gridNumber(k) + cp437("│");
+    case 3: return cp437("│") + gridNumber(column) + cp437("│");
     case 5: return cp437("┴─────────┴");
     default: return cp437("│         │");
   }
@@ -61,14 +61,14 @@ std::string yearText(const PackedDate& date, int wallDates) {
   return std::to_string(year);
 }
 
-ChartColumn chartColumnKind(int k, int maxCol) {
-  if (k == 0) return ChartColumn::leftMargin;
-  if (k == maxCol + 1) return ChartColumn::rightMargin;
+ChartColumn chartColumnKind(int chartColumn, int maxCol) {
+  if (chartColumn == 0) return ChartColumn::leftMargin;
+  if (chartColumn == maxCol + 1) return ChartColumn::rightMargin;
   return ChartColumn::grid;
 }
 
-std::string headerPiece(int line, int k, int maxCol, const WallStamps& stamps) {
-  switch (chartColumnKind(k, maxCol)) {
+std::string headerPiece(int line, int chartColumn, int maxCol, const WallStamps& stamps) {
+  switch (chartColumnKind(chartColumn, maxCol)) {
     case ChartColumn::leftMargin:
       switch (line) {
         case 1: return cp437("┌───────┬──");
@@ -85,13 +85,13 @@ std::string headerPiece(int line, int k, int maxCol, const WallStamps& stamps) {
         default: return cp437("  │       │");
       }
     case ChartColumn::grid:
-      return line == 6 ? blanks11() : columnNumberBox(line, k);
+      return line == 6 ? blanks11() : columnNumberBox(line, chartColumn);
   }
   return blanks11();
 }
 
-std::string footerPiece(int line, int k, int maxCol) {
-  switch (chartColumnKind(k, maxCol)) {
+std::string footerPiece(int line, int chartColumn, int maxCol) {
+  switch (chartColumnKind(chartColumn, maxCol)) {
     case ChartColumn::leftMargin:
       switch (line) {
         case 1: return cp437("├───────┼──");
@@ -105,23 +105,23 @@ std::string footerPiece(int line, int k, int maxCol) {
         default: return cp437("  │       │");
       }
     case ChartColumn::grid:
-      return columnNumberBox(line, k);
+      return columnNumberBox(line, chartColumn);
   }
   return blanks11();
 }
 
 std::string connectorPiece(char lineByte) {
-  const std::string& h = glyphs().h;
+  const std::string& h = glyphs().horizontal;
   auto piece = [&](std::string_view left, char middle, std::string_view right) {
     return std::string(left) + middle + std::string(right);
   };
   const std::string five(5, ' '), bar = repeated(h, 5);
   const Glyphs& g = glyphs();
-  if (lineByte == g.v[0]) return piece(five, lineByte, five);
+  if (lineByte == g.vertical[0]) return piece(five, lineByte, five);
   if (lineByte == g.tee) return piece(bar, lineByte, bar);
   if (lineByte == g.downRight) return piece(bar, lineByte, five);
   if (lineByte == g.right) return piece(five, lineByte, bar);
-  if (lineByte == g.h[0]) return repeated(h, kCellWidth);
+  if (lineByte == g.horizontal[0]) return repeated(h, kCellWidth);
   if (lineByte == g.bottomLeft) return piece(five, lineByte, bar);
   if (lineByte == g.bottomRight) return piece(bar, lineByte, five);
   return blanks11();
@@ -133,7 +133,7 @@ std::string marginConnectorPiece(ChartColumn kind) {
 
 bool lineGoesDown(char lineByte) {
   const Glyphs& g = glyphs();
-  return lineByte == g.v[0] || lineByte == g.tee || lineByte == g.downRight || lineByte == g.right;
+  return lineByte == g.vertical[0] || lineByte == g.tee || lineByte == g.downRight || lineByte == g.right;
 }
 
 CellLines marginCell(ChartColumn kind, int gridRow) {
@@ -146,7 +146,7 @@ CellLines marginCell(ChartColumn kind, int gridRow) {
 }
 
 CellLines emptyCell(char bandAbove, int wallBlankDot) {
-  std::string line = lineGoesDown(bandAbove) ? "     " + glyphs().v + "     " : blanks11();
+  std::string line = lineGoesDown(bandAbove) ? "     " + glyphs().vertical + "     " : blanks11();
   CellLines cell{line, line, line, line, line};
   if (line == blanks11() && wallBlankDot == -1) cell[2] = "     " + glyphs().dot + "     ";
   return cell;
@@ -160,12 +160,13 @@ std::string crossReference(int page, int wallCrossRef) {
 
 CellLines personCell(const PersonCellFacts& facts, int wallDates, int wallOtherMarriageRef) {
   const Glyphs& g = glyphs();
-  const std::string& h = g.h;
+  const std::string& h = g.horizontal;
   std::string top = cp437("┌") + facts.crossRef + repeated(h, kCrossRefWidth - static_cast<int>(facts.crossRef.size())) +
                     (facts.lineFromParents ? cp437("┴") : h) +
                     (wallOtherMarriageRef == -1 && facts.otherMarriages ? cp437("─OM─┐") : cp437("────┐"));
-  CellLines cell{top, g.v + centerCell(facts.givenName1) + g.v, g.v + centerCell(facts.givenName2) + g.v,
-                 g.v + centerCell(upperCase(facts.surname)) + g.v,
+  CellLines cell{top, g.vertical + centerCell(facts.givenName1) + g.vertical,
+                 g.vertical + centerCell(facts.givenName2) + g.vertical,
+                 g.vertical + centerCell(upperCase(facts.surname)) + g.vertical,
                  std::string(1, g.bottomLeft) + yearText(facts.birth, wallDates) +
                      (facts.childrenLine ? std::string(1, g.tee) : h) + yearText(facts.death, wallDates) +
                      g.bottomRight};

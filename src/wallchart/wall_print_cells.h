@@ -29,11 +29,11 @@ std::string yearText(const PackedDate& date, int wallDates);
 // Which chart column a piece belongs to: the left margin (column 0), the
 // right margin (maxCol + 1) or a grid column between.
 enum class ChartColumn { leftMargin, grid, rightMargin };
-ChartColumn chartColumnKind(int k, int maxCol);
+ChartColumn chartColumnKind(int chartColumn, int maxCol);
 
-// Header line 1..6 and footer line 1..5 of chart column k.
-std::string headerPiece(int line, int k, int maxCol, const WallStamps& stamps);
-std::string footerPiece(int line, int k, int maxCol);
+// Header line 1..6 and footer line 1..5 of a chart column.
+std::string headerPiece(int line, int chartColumn, int maxCol, const WallStamps& stamps);
+std::string footerPiece(int line, int chartColumn, int maxCol);
 
 // The connector band under a grid cell, from its lines file byte.
 std::string connectorPiece(char lineByte);
@@ -42,7 +42,7 @@ std::string marginConnectorPiece(ChartColumn kind);
 // True for the band bytes whose line goes on down through the cell below.
 bool lineGoesDown(char lineByte);
 
-// Grid row M's number in the left or right margin.
+// The grid row's number in the left or right margin.
 CellLines marginCell(ChartColumn kind, int gridRow);
 // A cell without a person; bandAbove is the lines file byte of the cell
 // above (a blank for the first row).

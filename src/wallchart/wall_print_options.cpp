@@ -22,16 +22,16 @@ std::string yesNo(int flag) { return flag == -1 ? "Yes" : " No"; }
 int toggled(int flag) { return flag == -1 ? 0 : -1; }
 
 struct PrintOptionsScreen {
-  const WallChartContext& c;
+  const WallChartContext& context;
   const WallStamps& stamps;
   const WallIndexPrinter& printWallIndex;
 
-  PrinterSettings& s() const { return c.settings; }
-  bool postScript() const { return c.settings.postScript == 1; }
-  int bar() const { return attribute(c.colors.bar()); }
-  int key() const { return attribute(c.colors.key()); }
+  PrinterSettings& settings() const { return context.settings; }
+  bool postScript() const { return context.settings.postScript == 1; }
+  int bar() const { return attribute(context.colors.bar()); }
+  int key() const { return attribute(context.colors.key()); }
   void write(std::string_view utf8, int row, int column, int attr) {
-    c.screen.writeDirect(cp437(utf8), row, column, attr);
+    context.screen.writeDirect(cp437(utf8), row, column, attr);
   }
 
   // Texts from a column, taken in turn as plain, hot key, plain, ...
@@ -47,51 +47,55 @@ struct PrintOptionsScreen {
   void separator(int row, std::string_view ends, std::string_view line) {
     std::string text = cp437(ends.substr(0, ends.size() / 2)) + repeated(cp437(line), 66) +
                        cp437(ends.substr(ends.size() / 2));
-    c.screen.writeDirect(text, row, 7, bar());
+    context.screen.writeDirect(text, row, 7, bar());
   }
 
-  void number(int row, int value) { c.screen.writeDirect(usingFormat(value, 3), row, kNumberColumn, bar()); }
-  void flag(int row, int value) { c.screen.writeDirect(yesNo(value), row, kYesNoColumn, bar()); }
+  void number(int row, int value) {
+    context.screen.writeDirect(usingFormat(value, 3), row, kNumberColumn, bar());
+  }
+  void flag(int row, int value) { context.screen.writeDirect(yesNo(value), row, kYesNoColumn, bar()); }
   void orientation() {
-    c.screen.writeDirect(s().wallLandscape == -1 ? "Landscape" : "Portrait ", kModeRow, kOrientationColumn, bar());
+    context.screen.writeDirect(settings().wallLandscape == -1 ? "Landscape" : "Portrait ", kModeRow,
+                               kOrientationColumn, bar());
   }
 
   void open() {
-    c.screen.openWindow(4, 7, 23, 74, 2, c.colors.bar(), 0);
+    context.screen.openWindow(4, 7, 23, 74, 2, context.colors.bar(), 0);
     write("Wall Chart Printing Options", 5, 29, bar());
     separator(6, "╟╢", "─");
     if (postScript()) {
       texts(7, 9, {"", "P", "ortrait/Landscape Mode: "});
     } else {
       texts(7, 9, {"", "P", "rinter Mode Command: "});
-      c.screen.showCommand(kModeRow, kModeColumn, c.colors.bar(), kModeWidth, s().wallModeCommand);
+      context.screen.showCommand(kModeRow, kModeColumn, context.colors.bar(),
+                                 kModeWidth, settings().wallModeCommand);
     }
     separator(8, "╟╢", "─");
     if (postScript()) {
       texts(9, 9, {"", "F", "ont Size: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "});
-      number(9, s().wallFontSize);
-      c.output.fontSize = s().wallFontSize;
+      number(9, settings().wallFontSize);
+      context.output.fontSize = settings().wallFontSize;
     }
     texts(kPosterRow, kPosterColumn, {"", "S", "ingle piece (poster)"});
     texts(10, 9, {"", "T", "otal Lines/Page: ∙∙∙∙∙∙∙ "});
-    number(10, s().wallTotalLines);
+    number(10, settings().wallTotalLines);
     write("Print ...", 10, 40, bar());
     texts(11, 40, {" Dot In ", "B", "lank Cell: ∙∙∙∙∙∙∙∙∙ "});
-    flag(11, s().wallBlankDot);
+    flag(11, settings().wallBlankDot);
     texts(11, 9, {"", "U", "sable Lines/Page: ∙∙∙∙∙∙ "});
-    number(11, s().wallUsableLines);
+    number(11, settings().wallUsableLines);
     texts(12, 40, {"", " D", "ates: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ "});
-    flag(12, s().wallDates);
+    flag(12, settings().wallDates);
     texts(12, 9, {"P", "a", "ge Length (inches): ∙∙∙ "});
-    number(12, s().wallPageLength);
+    number(12, settings().wallPageLength);
     texts(13, 40, {"", " O", "ther Marriage Reference ∙∙∙ "});
-    flag(13, s().wallOtherMarriageRef);
+    flag(13, settings().wallOtherMarriageRef);
     texts(13, 9, {"", "C", "haracters/Line: ∙∙∙∙∙∙∙∙ "});
-    number(13, s().wallCharsPerLine);
+    number(13, settings().wallCharsPerLine);
     texts(14, 40, {" Cross ", "R", "eference ∙∙∙∙∙∙∙∙∙∙∙∙ "});
-    flag(14, s().wallCrossRef);
+    flag(14, settings().wallCrossRef);
     texts(14, 9, {"", "L", "ine Width (inches): ∙∙∙∙ "});
-    number(14, s().wallLineWidth);
+    number(14, settings().wallLineWidth);
     separator(15, "╟╢", "─");
     texts(16, 9, {"Print ", "W", "all chart  Print ", "I", "ndex  ", "N", "ew Layout  ", "[ESC] ", "Cancel"});
     separator(17, "╠╣", "═");
@@ -102,24 +106,25 @@ struct PrintOptionsScreen {
   // The lower box's three figure rows, blanked and written afresh, so a
   // figure wider than its field leaves nothing behind when it shrinks.
   void showPrintedSize() {
-    WallPrintedSize z = wallPrintedSize(s(), c.grid.maxRow, c.grid.maxCol);
-    for (int row = 20; row <= 22; ++row) c.screen.writeDirect(std::string(66, ' '), row, 8, bar());
+    WallPrintedSize z = wallPrintedSize(settings(), context.grid.maxRow, context.grid.maxCol);
+    for (int row = 20; row <= 22; ++row) context.screen.writeDirect(std::string(66, ' '), row, 8, bar());
     write("  Rows/Page            Vertical  ", 20, 16, bar());
     write("  Columns/Page       Horizontal  ", 21, 16, bar());
     write("Total", 22, 42, bar());
-    c.screen.writeDirect(usingFormat(z.rowsPerPage, 2, 2), 20, 11, bar());
-    c.screen.writeDirect(usingFormat(z.verticalPages, 3, 2) + "   " + usingFormat(z.verticalInches, 3, 2), 20, 49, bar());
-    c.screen.writeDirect(usingFormat(z.columnsPerPage, 2, 2), 21, 11, bar());
-    c.screen.writeDirect(usingFormat(z.horizontalPages, 3, 2) + "   " + usingFormat(z.horizontalInches, 3, 2), 21, 49,
-                         bar());
-    c.screen.writeDirect(usingFormat(static_cast<double>(z.totalPages), 3), 22, 51, bar());
+    context.screen.writeDirect(usingFormat(z.rowsPerPage, 2, 2), 20, 11, bar());
+    context.screen.writeDirect(
+        usingFormat(z.verticalPages, 3, 2) + "   " + usingFormat(z.verticalInches, 3, 2), 20, 49, bar());
+    context.screen.writeDirect(usingFormat(z.columnsPerPage, 2, 2), 21, 11, bar());
+    context.screen.writeDirect(
+        usingFormat(z.horizontalPages, 3, 2) + "   " + usingFormat(z.horizontalInches, 3, 2), 21, 49, bar());
+    context.screen.writeDirect(usingFormat(static_cast<double>(z.totalPages), 3), 22, 51, bar());
   }
 
   int edited(int row, int value) {
-    c.screen.writeDirect("   ", row, kNumberColumn, key());
-    c.screen.locate(row, kNumberColumn);
-    c.screen.color(c.colors.key());
-    return c.screen.readNumber(value);
+    context.screen.writeDirect("   ", row, kNumberColumn, key());
+    context.screen.locate(row, kNumberColumn);
+    context.screen.color(context.colors.key());
+    return context.screen.readNumber(value);
   }
   void editNumber(int row, int& value) {
     value = edited(row, value);
@@ -127,66 +132,67 @@ struct PrintOptionsScreen {
   }
 
   void capCharsPerLine() {
-    int limit = wallCharsPerLineLimit(s());
-    if (s().wallCharsPerLine > limit) s().wallCharsPerLine = limit;
-    number(13, s().wallCharsPerLine);
+    int limit = wallCharsPerLineLimit(settings());
+    if (settings().wallCharsPerLine > limit) settings().wallCharsPerLine = limit;
+    number(13, settings().wallCharsPerLine);
   }
 
   void modeKey() {
     if (postScript()) {
-      s().wallLandscape = toggled(s().wallLandscape);
+      settings().wallLandscape = toggled(settings().wallLandscape);
       orientation();
     } else {
-      c.screen.editCommand(kModeRow, kModeColumn, c.colors.bar(), kModeWidth, s().wallModeCommand);
+      context.screen.editCommand(kModeRow, kModeColumn, context.colors.bar(),
+                                 kModeWidth, settings().wallModeCommand);
     }
     capCharsPerLine();
   }
 
   // One key; true when the screen is left, with the choice made.
-  bool handle(const std::string& k, WallPrintChoice& choice) {
-    if (k == "A") {
-      editNumber(12, s().wallPageLength);
-    } else if (k == "B") {
-      s().wallBlankDot = toggled(s().wallBlankDot);
-      flag(11, s().wallBlankDot);
-    } else if (k == "C") {
-      s().wallCharsPerLine = edited(13, s().wallCharsPerLine);
+  bool handle(const std::string& pressed, WallPrintChoice& choice) {
+    if (pressed == "A") {
+      editNumber(12, settings().wallPageLength);
+    } else if (pressed == "B") {
+      settings().wallBlankDot = toggled(settings().wallBlankDot);
+      flag(11, settings().wallBlankDot);
+    } else if (pressed == "C") {
+      settings().wallCharsPerLine = edited(13, settings().wallCharsPerLine);
       capCharsPerLine();
-    } else if (k == "D") {
-      s().wallDates = toggled(s().wallDates);
-      flag(12, s().wallDates);
-    } else if (k == "F" && postScript()) {
-      editNumber(9, s().wallFontSize);
-      c.output.fontSize = s().wallFontSize;
-    } else if (k == "I" && printWallIndex) {
+    } else if (pressed == "D") {
+      settings().wallDates = toggled(settings().wallDates);
+      flag(12, settings().wallDates);
+    } else if (pressed == "F" && postScript()) {
+      editNumber(9, settings().wallFontSize);
+      context.output.fontSize = settings().wallFontSize;
+    } else if (pressed == "I" && printWallIndex) {
       printWallIndex(stamps.wallDate, stamps.wallTime);
       // The index options set the font size to the index's own; the wall
       // chart printed next from this screen keeps the size shown here.
-      if (postScript()) c.output.fontSize = s().wallFontSize;
-    } else if (k == "L") {
-      editNumber(14, s().wallLineWidth);
-    } else if (k == "N" || k == keys::kEsc) {
-      c.screen.closeWindow();
-      choice = k == "N" ? WallPrintChoice::newLayout : WallPrintChoice::leave;
+      if (postScript()) context.output.fontSize = settings().wallFontSize;
+    } else if (pressed == "L") {
+      editNumber(14, settings().wallLineWidth);
+    } else if (pressed == "N" || pressed == keys::kEsc) {
+      context.screen.closeWindow();
+      choice = pressed == "N" ? WallPrintChoice::newLayout : WallPrintChoice::leave;
       return true;
-    } else if (k == "O") {
-      s().wallOtherMarriageRef = toggled(s().wallOtherMarriageRef);
-      flag(13, s().wallOtherMarriageRef);
-    } else if (k == "P") {
+    } else if (pressed == "O") {
+      settings().wallOtherMarriageRef = toggled(settings().wallOtherMarriageRef);
+      flag(13, settings().wallOtherMarriageRef);
+    } else if (pressed == "P") {
       modeKey();
-    } else if (k == "R") {
-      s().wallCrossRef = toggled(s().wallCrossRef);
-      flag(14, s().wallCrossRef);
-    } else if (k == "S") {
-      WallPrintRun(c, stamps).printWallPoster();
-    } else if (k == "T") {
-      editNumber(10, s().wallTotalLines);
-    } else if (k == "U") {
-      editNumber(11, s().wallUsableLines);
-    } else if (k == "W") {
-      WallPrintRun(c, stamps).printWallChart();
+    } else if (pressed == "R") {
+      settings().wallCrossRef = toggled(settings().wallCrossRef);
+      flag(14, settings().wallCrossRef);
+    } else if (pressed == "S") {
+      WallPrintRun(context, stamps).printWallPoster();
+    } else if (pressed == "T") {
+      editNumber(10, settings().wallTotalLines);
+    } else if (pressed == "U") {
+      editNumber(11, settings().wallUsableLines);
+    } else if (pressed == "W") {
+      WallPrintRun(context, stamps).printWallChart();
     } else {
-      c.screen.errorBeep();
+      context.screen.errorBeep();
     }
     return false;
   }

@@ -50,14 +50,14 @@ StripColumns stripColumns(const StripColumns* previous, int charsPerLine, int ma
 }
 
 WallPrintRun::WallPrintRun(const WallChartContext& context, const WallStamps& stamps)
-    : c_(context), stamps_(stamps), cells_(context.persons) {}
+    : context_(context), stamps_(stamps), cells_(context.persons) {}
 
 bool WallPrintRun::readLinesFile() {
-  const WallGrid& g = c_.grid;
+  const WallGrid& g = context_.grid;
   std::size_t cells = g.maxRow > 0 && g.maxCol > 0
                           ? static_cast<std::size_t>(g.maxRow) * static_cast<std::size_t>(g.maxCol)
                           : 0;
-  auto path = c_.files.find(kLinesFileName);
+  auto path = context_.files.find(kLinesFileName);
   if (!path) return false;
   std::ifstream in(*path, std::ios::binary);
   if (!in.is_open()) return false;
@@ -66,31 +66,32 @@ bool WallPrintRun::readLinesFile() {
   return static_cast<std::size_t>(in.gcount()) == cells;
 }
 
-bool WallPrintRun::printWallChart() { return print(c_.settings); }
+bool WallPrintRun::printWallChart() { return print(context_.settings); }
 
 bool WallPrintRun::printWallPoster() {
-  PrinterSettings poster = c_.settings;
-  const PosterShape shape = posterShape(c_.grid.maxRow, c_.grid.maxCol);
+  PrinterSettings poster = context_.settings;
+  const PosterShape shape = posterShape(context_.grid.maxRow, context_.grid.maxCol);
   poster.wallCharsPerLine = shape.chars;
   // A page longer than the chart: no page break inside it, one form feed
   // after its last line.
   poster.wallUsableLines = poster.wallTotalLines = shape.lines + 1;
-  PrinterOutput& out = c_.output;
+  PrinterOutput& out = context_.output;
   const int letterTop = out.pageTop;
   std::optional<PosterPage> page;
-  if (c_.settings.postScript == 1) page = posterPage(shape, out.fontSize, c_.settings.wallLandscape == -1);
+  if (context_.settings.postScript == 1)
+    page = posterPage(shape, out.fontSize, context_.settings.wallLandscape == -1);
   const bool printed = print(poster, page ? &*page : nullptr);
   out.pageTop = letterTop;
   return printed;
 }
 
 bool WallPrintRun::print(const PrinterSettings& settings, const PosterPage* page) {
-  s_ = settings;
+  settings_ = settings;
   if (!readLinesFile()) {
-    showMessageWindow(c_.screen, c_.colors, kLinesFileUnreadableMessage);
+    showMessageWindow(context_.screen, context_.colors, kLinesFileUnreadableMessage);
     return false;
   }
-  PrinterOutput& out = c_.output;
+  PrinterOutput& out = context_.output;
   out.printCancelled = 0;
   openProgressWindow();
   if (page != nullptr) {
@@ -98,11 +99,11 @@ bool WallPrintRun::print(const PrinterSettings& settings, const PosterPage* page
     out.pageTop = page->top;
   }
   out.pageSetup();
-  if (s_.postScript != 1) out.printText(s_.wallModeCommand, 0);
-  size_ = wallPrintedSize(s_, c_.grid.maxRow, c_.grid.maxCol);
+  if (settings_.postScript != 1) out.printText(settings_.wallModeCommand, 0);
+  size_ = wallPrintedSize(settings_, context_.grid.maxRow, context_.grid.maxCol);
   page_ = 1;
   for (std::int32_t strip = 1; strip <= size_.horizontalPageCount; ++strip) {
-    strip_ = stripColumns(strip == 1 ? nullptr : &strip_, s_.wallCharsPerLine, c_.grid.maxCol);
+    strip_ = stripColumns(strip == 1 ? nullptr : &strip_, settings_.wallCharsPerLine, context_.grid.maxCol);
     printStrip();
     if (out.printCancelled != 0) break;
   }
@@ -110,31 +111,31 @@ bool WallPrintRun::print(const PrinterSettings& settings, const PosterPage* page
   // Initialize command does not try it again.
   const bool printerFailed = out.writeFailed();
   out.printCancelled = 0;
-  if (!printerFailed) out.printText(s_.initCommand, 0);
+  if (!printerFailed) out.printText(settings_.initCommand, 0);
   if (page != nullptr) out.letterPageSize();
-  c_.screen.closeWindow();
+  context_.screen.closeWindow();
   return true;
 }
 
 void WallPrintRun::openProgressWindow() {
   shown_ = {};
-  const ColorSettings& k = c_.colors;
+  const ColorSettings& k = context_.colors;
   int bar = attribute(k.bar()), key = attribute(k.key());
-  c_.screen.openWindow(9, 24, 16, 54, 2, k.bar(), 1);
-  c_.screen.writeDirect("Printing Wall Chart", 10, 31, bar);
-  c_.screen.writeDirect("Current Page     % Complete", 12, 26, bar);
-  c_.screen.writeDirect("Press ", 15, 30, bar);
-  c_.screen.writeDirect("[ESC]", 15, 36, key);
-  c_.screen.writeDirect(" to cancel", 15, 41, bar);
+  context_.screen.openWindow(9, 24, 16, 54, 2, k.bar(), 1);
+  context_.screen.writeDirect("Printing Wall Chart", 10, 31, bar);
+  context_.screen.writeDirect("Current Page     % Complete", 12, 26, bar);
+  context_.screen.writeDirect("Press ", 15, 30, bar);
+  context_.screen.writeDirect("[ESC]", 15, 36, key);
+  context_.screen.writeDirect(" to cancel", 15, 41, bar);
 }
 
 void WallPrintRun::printStrip() {
   lineOnPage_ = 0;
   printHeader();
-  if (c_.output.printCancelled == 0) {
-    for (int gridRow = 1; gridRow <= c_.grid.maxRow; ++gridRow) {
+  if (context_.output.printCancelled == 0) {
+    for (int gridRow = 1; gridRow <= context_.grid.maxRow; ++gridRow) {
       printGridRow(gridRow);
-      if (c_.output.printCancelled != 0) return;
+      if (context_.output.printCancelled != 0) return;
     }
   }
   printFooter();
@@ -142,7 +143,7 @@ void WallPrintRun::printStrip() {
 
 void WallPrintRun::printHeader() {
   for (int line = 1; line <= kHeaderLines; ++line) {
-    printJoined([&](int k) { return headerPiece(line, k, c_.grid.maxCol, stamps_); });
+    printJoined([&](int k) { return headerPiece(line, k, context_.grid.maxCol, stamps_); });
     wallLineDone();
   }
 }
@@ -159,7 +160,7 @@ void WallPrintRun::printGridRow(int gridRow) {
     wallLineDone();
   }
   printJoined([&](int k) {
-    ChartColumn kind = chartColumnKind(k, c_.grid.maxCol);
+    ChartColumn kind = chartColumnKind(k, context_.grid.maxCol);
     return kind == ChartColumn::grid ? connectorUnder(lineByte(gridRow, k)) : marginConnectorPiece(kind);
   });
   wallLineDone();
@@ -167,30 +168,31 @@ void WallPrintRun::printGridRow(int gridRow) {
 
 void WallPrintRun::printFooter() {
   for (int line = 1; line <= kFooterLines; ++line) {
-    printJoined([&](int k) { return footerPiece(line, k, c_.grid.maxCol); });
+    printJoined([&](int k) { return footerPiece(line, k, context_.grid.maxCol); });
     if (line < kFooterLines) wallLineDone();
   }
   // A page that ends exactly at the paper's end needs no form feed.
   lineOnPage_ += 1;
-  const PrinterSettings& s = s_;
+  const PrinterSettings& s = settings_;
   if (!(lineOnPage_ == s.wallUsableLines && s.wallUsableLines == s.wallTotalLines))
-    c_.output.printText(PrinterOutput::formFeed, 0);
+    context_.output.printText(PrinterOutput::formFeed, 0);
   page_ += 1;
 }
 
 // An empty cell is shared; a margin or person cell is made into made.
-const CellLines& WallPrintRun::cellAt(int gridRow, int k, std::vector<CellLines>& made) {
-  ChartColumn kind = chartColumnKind(k, c_.grid.maxCol);
+const CellLines& WallPrintRun::cellAt(int gridRow, int chartColumn, std::vector<CellLines>& made) {
+  ChartColumn kind = chartColumnKind(chartColumn, context_.grid.maxCol);
   if (kind != ChartColumn::grid) return made.emplace_back(marginCell(kind, gridRow));
-  int record = cells_.at(gridRow, k);
+  int record = cells_.at(gridRow, chartColumn);
   if (record != 0)
-    return made.emplace_back(personCell(personFacts(record), s_.wallDates, s_.wallOtherMarriageRef));
-  return emptyCellUnder(gridRow > 1 ? lineByte(gridRow - 1, k) : ' ');
+    return made.emplace_back(
+        personCell(personFacts(record), settings_.wallDates, settings_.wallOtherMarriageRef));
+  return emptyCellUnder(gridRow > 1 ? lineByte(gridRow - 1, chartColumn) : ' ');
 }
 
 const CellLines& WallPrintRun::emptyCellUnder(char bandAbove) {
   auto& cell = emptyCells_[static_cast<unsigned char>(bandAbove)];
-  if (!cell) cell = emptyCell(bandAbove, s_.wallBlankDot);
+  if (!cell) cell = emptyCell(bandAbove, settings_.wallBlankDot);
   return *cell;
 }
 
@@ -201,17 +203,17 @@ const std::string& WallPrintRun::connectorUnder(char lineByte) {
 }
 
 PersonCellFacts WallPrintRun::personFacts(int record) {
-  PersonStore& persons = c_.persons;
+  PersonStore& persons = context_.persons;
   Person p, s;
   persons.fetchCouple(record, p, s);
   const int spouse = p.spouse;
   PersonCellFacts f;
-  f.givenName1 = c_.names.nameText(p.givenName1);
-  f.givenName2 = c_.names.nameText(p.givenName2);
-  f.surname = c_.names.nameText(p.surname);
+  f.givenName1 = context_.names.nameText(p.givenName1);
+  f.givenName2 = context_.names.nameText(p.givenName2);
+  f.surname = context_.names.nameText(p.surname);
   f.birth = p.birth.date;
   f.death = p.death.date;
-  f.crossRef = crossReference(persons.pageOfPerson(record), s_.wallCrossRef);
+  f.crossRef = crossReference(persons.pageOfPerson(record), settings_.wallCrossRef);
   f.lineFromParents = p.parent != 0 && persons.wallRow(p.parent) != 0;
   f.otherMarriages = p.nextRecord != 0 || (p.headRecord != 0 && p.headRecord != record);
   const int ownCol = persons.wallCol(record);
@@ -219,16 +221,17 @@ PersonCellFacts WallPrintRun::personFacts(int record) {
   const int spouseCol = spouseOnChart ? persons.wallCol(spouse) : 0;
   const bool spouseRight = spouseOnChart && spouseCol > ownCol;
   const int firstChild = p.sex == 'F' ? p.firstChild : s.firstChild;
-  f.childrenLine = firstChild != 0 && spouse != 0 && (spouseRight || c_.grid.chartType == 2);
-  if (spouseOnChart && (c_.grid.chartType == 0 || c_.grid.chartType == 1))
+  f.childrenLine = firstChild != 0 && spouse != 0 && (spouseRight || context_.grid.chartType == 2);
+  if (spouseOnChart && (context_.grid.chartType == 0 || context_.grid.chartType == 1))
     f.spouseSide = spouseCol < ownCol ? -1 : spouseCol > ownCol ? 1 : 0;
   return f;
 }
 
-char WallPrintRun::lineByte(int gridRow, int k) const {
-  if (gridRow < 1 || gridRow > c_.grid.maxRow || k < 1 || k > c_.grid.maxCol) return ' ';
-  return lines_[static_cast<std::size_t>(gridRow - 1) * static_cast<std::size_t>(c_.grid.maxCol) +
-                static_cast<std::size_t>(k - 1)];
+char WallPrintRun::lineByte(int gridRow, int chartColumn) const {
+  if (gridRow < 1 || gridRow > context_.grid.maxRow || chartColumn < 1 || chartColumn > context_.grid.maxCol)
+    return ' ';
+  return lines_[static_cast<std::size_t>(gridRow - 1) * static_cast<std::size_t>(context_.grid.maxCol) +
+                static_cast<std::size_t>(chartColumn - 1)];
 }
 
 // The pieces of one printed line are gathered in one reused buffer: a wall
@@ -242,22 +245,22 @@ void WallPrintRun::printJoined(Piece&& pieceOf) {
 
 void WallPrintRun::printCut(std::string_view line) {
   if (strip_.startChar > 1) line.remove_prefix(std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
-  const int width = s_.wallCharsPerLine;
+  const int width = settings_.wallCharsPerLine;
   if (static_cast<int>(line.size()) > width) line = line.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
   auto end = line.find_last_not_of(' ');
   line = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
   // The cells' names and the footer are text, never printer commands.
-  c_.output.printPersonText(line, kLineEnd);
+  context_.output.printPersonText(line, kLineEnd);
 }
 
 void WallPrintRun::wallLineDone() {
   lineOnPage_ += 1;
   showProgress();
-  const PrinterSettings& s = s_;
+  const PrinterSettings& s = settings_;
   if (lineOnPage_ == s.wallUsableLines) {
     lineOnPage_ = 0;
-    if (s.wallUsableLines < s.wallTotalLines) c_.output.printText(PrinterOutput::formFeed, 0);
-    c_.output.promptNextSheet();
+    if (s.wallUsableLines < s.wallTotalLines) context_.output.printText(PrinterOutput::formFeed, 0);
+    context_.output.promptNextSheet();
     page_ += 1;
   }
 }
@@ -267,7 +270,7 @@ void WallPrintRun::wallLineDone() {
 // nothing of a longer one behind.
 void WallPrintRun::showProgress() {
   const float pages = static_cast<float>(size_.totalPages);
-  const float usable = static_cast<float>(s_.wallUsableLines);
+  const float usable = static_cast<float>(settings_.wallUsableLines);
   float share = 0.0f;
   if (pages != 0.0f && usable != 0.0f)
     share = (static_cast<float>(page_ - 1) + static_cast<float>(lineOnPage_) / usable) / pages * 100.0f;
@@ -281,7 +284,7 @@ void WallPrintRun::showProgress() {
   std::string pageText = usingFormat(page_, 4), shareText = usingFormat(share, 2, 1);
   row.replace(5, std::min<std::size_t>(pageText.size(), 16), pageText.substr(0, 16));
   row.replace(21, std::min<std::size_t>(shareText.size(), 8), shareText.substr(0, 8));
-  c_.screen.writeDirect(row, 13, 25, attribute(c_.colors.bar()));
+  context_.screen.writeDirect(row, 13, 25, attribute(context_.colors.bar()));
 }
 
 }  // namespace grv

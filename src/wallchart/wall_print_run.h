@@ -54,11 +54,11 @@ class WallPrintRun {
   void printHeader();
   void printGridRow(int gridRow);
   void printFooter();
-  const CellLines& cellAt(int gridRow, int k, std::vector<CellLines>& made);
+  const CellLines& cellAt(int gridRow, int chartColumn, std::vector<CellLines>& made);
   const CellLines& emptyCellUnder(char bandAbove);
   const std::string& connectorUnder(char lineByte);
   PersonCellFacts personFacts(int record);
-  char lineByte(int gridRow, int k) const;
+  char lineByte(int gridRow, int chartColumn) const;
   // Joins the pieces of chart columns firstCol..lastCol, cuts the line to
   // the strip and prints it with a line end.
   template <typename Piece>
@@ -67,9 +67,9 @@ class WallPrintRun {
   void wallLineDone();
   void showProgress();
 
-  WallChartContext c_;
+  WallChartContext context_;
   // The settings of this run: the session's, or the poster's page.
-  PrinterSettings s_;
+  PrinterSettings settings_;
   const WallStamps& stamps_;
   std::vector<char> lines_;
   std::string line_;

@@ -16,21 +16,22 @@ class IndexedWallCells : public WallCells {
  public:
   explicit IndexedWallCells(const WallFamily& family);
 
-  int row(int x) const override;
-  int col(int x) const override { return family_.inFile(x) ? col_[at(x)] : 0; }
-  void put(int x, int r, int c) override;
+  int row(int record) const override;
+  int col(int record) const override { return family_.inFile(record) ? col_[at(record)] : 0; }
+  void put(int record, int newRow, int newColumn) override;
 
-  int insertRowBelow(int r, int c) override;
-  int rightmostInRow(int r) const override;
-  int topRowRightOf(int r, int c) const override;
-  std::pair<int, int> lowerAboveRight(int rx, int cx) override;
-  int shiftRight(int r, int c, int delta, std::vector<SidewaysMove>& onScreen) override;
-  ColumnChoice chooseColumn(int b, int depth, int first, int lastCol, int spacing) const override;
-  std::vector<int> recordsInRow(int r) const override;
-  int rowBelowNeighbours(int rb, int lo, int hi) const override;
-  int lowestInColumns(int rb, int hi, int w, int t) const override;
-  bool standsAt(int t, int lo, int hi) const override;
-  int centerTarget(int b, int t, int spacing) const override;
+  int insertRowBelow(int fromRow, int fromColumn) override;
+  int rightmostInRow(int gridRow) const override;
+  int topRowRightOf(int fromRow, int column) const override;
+  std::pair<int, int> lowerAboveRight(int recordRow, int recordColumn) override;
+  int shiftRight(int fromRow, int fromColumn, int delta, std::vector<SidewaysMove>& onScreen) override;
+  ColumnChoice chooseColumn(int parentsRow, int depth, int firstColumn, int lastColumn,
+                            int spacing) const override;
+  std::vector<int> recordsInRow(int gridRow) const override;
+  int rowBelowNeighbours(int coupleRow, int leftOfCouple, int rightOfCouple) const override;
+  int lowestInColumns(int coupleRow, int fromColumn, int toColumn, int targetRow) const override;
+  bool standsAt(int gridRow, int leftColumn, int rightColumn) const override;
+  int centerTarget(int record, int target, int spacing) const override;
   void collisions(const std::function<bool(int, int)>& report) const override;
   int lowestRow() const override;
 
@@ -44,16 +45,16 @@ class IndexedWallCells : public WallCells {
 
   static std::size_t at(int n) { return static_cast<std::size_t>(n); }
   int rowCount() const { return static_cast<int>(idAt_.size()) - 1; }
-  // Row r, or nothing for a row no record has reached.
-  const Row* rowAt(int r) const;
-  Row& ensureRow(int r);
-  void take(int x);                              // out of its row's index
-  void slipInRow(int r);                         // a new empty row r, the rows from r on one lower
-  bool rowHasIn(int r, int from, int to) const;  // a record with from <= C <= to
-  void moveSuffixDown(int k, int cx);
+  // The row gridRow, or nothing for a row no record has reached.
+  const Row* rowAt(int gridRow) const;
+  Row& ensureRow(int gridRow);
+  void take(int record);                               // out of its row's index
+  void slipInRow(int gridRow);                         // a new empty row there, the rows from it on one lower
+  bool rowHasIn(int gridRow, int from, int to) const;  // a record with from <= column <= to
+  void moveSuffixDown(int gridRow, int afterColumn);
 
   const WallFamily& family_;
-  int n_;
+  int personCount_;
   int placed_ = 0;          // records with a row
   std::vector<int> rowId_;  // per record, 0 when not on the chart
   std::vector<int> col_;    // per record

@@ -8,9 +8,9 @@ namespace grv {
 namespace {
 
 // Two digits of a number, with a leading zero below 10.
-std::string twoDigits(int n) {
+std::string twoDigits(int number) {
   char text[8];
-  std::snprintf(text, sizeof text, "%02d", ((n % 100) + 100) % 100);
+  std::snprintf(text, sizeof text, "%02d", ((number % 100) + 100) % 100);
   return text;
 }
 
