@@ -21,7 +21,7 @@
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
-#include "wallchart/wall_generation.h"
+#include "wallchart/placement/wall_generation.h"
 
 namespace {
 

@@ -29,10 +29,10 @@
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
 #include "timing.h"
-#include "wallchart/wall_chart_context.h"
-#include "wallchart/wall_generation.h"
-#include "wallchart/wall_layout.h"
-#include "wallchart/wall_print_run.h"
+#include "wallchart/printing/wall_chart_context.h"
+#include "wallchart/placement/wall_generation.h"
+#include "wallchart/printing/wall_layout.h"
+#include "wallchart/printing/wall_print_run.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
-#include "wallchart/wall_chart_menu.h"
-#include "wallchart/wall_generation.h"
+#include "wallchart/printing/wall_chart_menu.h"
+#include "wallchart/placement/wall_generation.h"
 #include "wallchart/wall_grid.h"
 
 namespace grv {

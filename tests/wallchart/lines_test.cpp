@@ -6,7 +6,7 @@
 
 #include "harness/harness.h"
 #include "literal_wall_cells.h"
-#include "wallchart/wall_lines.h"
+#include "wallchart/placement/wall_lines.h"
 
 namespace grv::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/cp437.h"
-#include "wallchart/wall_family.h"
+#include "wallchart/placement/wall_family.h"
 
 namespace grv::test {
 

@@ -20,7 +20,7 @@
 #include "person/person_store.h"
 #include "formats/printer_settings.h"
 #include "screen/colors.h"
-#include "wallchart/wall_generation.h"
+#include "wallchart/placement/wall_generation.h"
 #include "wallchart/wall_grid.h"
 
 namespace grv::test {

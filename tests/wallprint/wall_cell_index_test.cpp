@@ -6,7 +6,7 @@
 #include <random>
 
 #include "wall_fixture.h"
-#include "wallchart/wall_cell_index.h"
+#include "wallchart/printing/wall_cell_index.h"
 
 namespace grv::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "harness/postscript_run.h"
 #include "wall_fixture.h"
-#include "wallchart/wall_print_run.h"
+#include "wallchart/printing/wall_print_run.h"
 
 int main(int argc, char** argv) {
   const bool poster = argc == 3 && std::string_view(argv[2]) == "poster";

@@ -8,7 +8,7 @@
 #include "host/keyboard.h"
 #include "index/index_printing.h"
 #include "wall_fixture.h"
-#include "wallchart/wall_chart_menu.h"
+#include "wallchart/printing/wall_chart_menu.h"
 
 namespace grv::test {
 namespace {

@@ -17,9 +17,9 @@
 #include "printer/printer_output.h"
 #include "formats/printer_settings.h"
 #include "screen/colors.h"
-#include "wallchart/wall_chart_context.h"
+#include "wallchart/printing/wall_chart_context.h"
 #include "wallchart/wall_grid.h"
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_stamps.h"
 
 namespace grv::test {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "wall_fixture.h"
-#include "wallchart/wall_poster.h"
-#include "wallchart/wall_print_run.h"
+#include "wallchart/printing/wall_poster.h"
+#include "wallchart/printing/wall_print_run.h"
 
 namespace grv::test {
 namespace {

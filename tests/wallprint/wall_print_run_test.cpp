@@ -6,7 +6,7 @@
 
 #include "host/keyboard.h"
 #include "wall_fixture.h"
-#include "wallchart/wall_print_run.h"
+#include "wallchart/printing/wall_print_run.h"
 
 namespace grv::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "wallchart/wall_printed_size.h"
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_printed_size.h"
+#include "wallchart/printing/wall_stamps.h"
 
 namespace grv {
 namespace {

@@ -1,4 +1,4 @@
-#include "wallchart/wall_printed_size.h"
+#include "wallchart/printing/wall_printed_size.h"
 
 #include <cmath>
 #include <cstdio>

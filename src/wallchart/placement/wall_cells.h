@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "wallchart/wall_family.h"
+#include "wallchart/placement/wall_family.h"
 
 namespace grv {
 

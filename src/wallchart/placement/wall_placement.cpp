@@ -1,4 +1,4 @@
-#include "wallchart/wall_placement.h"
+#include "wallchart/placement/wall_placement.h"
 
 #include <algorithm>
 

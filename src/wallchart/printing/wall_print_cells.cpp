@@ -1,4 +1,4 @@
-#include "wallchart/wall_print_cells.h"
+#include "wallchart/printing/wall_print_cells.h"
 
 #include "host/cp437.h"
 #include "host/upper_case.h"

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "wallchart/wall_cells.h"
-#include "wallchart/wall_family.h"
-#include "wallchart/wall_preview.h"
+#include "wallchart/placement/wall_cells.h"
+#include "wallchart/placement/wall_family.h"
+#include "wallchart/placement/wall_preview.h"
 
 namespace grv {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "wallchart/wall_cell_index.h"
-#include "wallchart/wall_chart_context.h"
-#include "wallchart/wall_print_cells.h"
-#include "wallchart/wall_poster.h"
-#include "wallchart/wall_printed_size.h"
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_cell_index.h"
+#include "wallchart/printing/wall_chart_context.h"
+#include "wallchart/printing/wall_print_cells.h"
+#include "wallchart/printing/wall_poster.h"
+#include "wallchart/printing/wall_printed_size.h"
+#include "wallchart/printing/wall_stamps.h"
 
 namespace grv {
 

@@ -1,4 +1,4 @@
-#include "wallchart/wall_cell_index.h"
+#include "wallchart/printing/wall_cell_index.h"
 
 #include <algorithm>
 #include <limits>

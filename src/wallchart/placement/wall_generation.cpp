@@ -1,14 +1,14 @@
-#include "wallchart/wall_generation.h"
+#include "wallchart/placement/wall_generation.h"
 
 #include <algorithm>
 #include <new>
 
 #include "host/whole_file.h"
 #include "screen/message_window.h"
-#include "wallchart/wall_lines.h"
-#include "wallchart/wall_placement.h"
-#include "wallchart/wall_preview.h"
-#include "wallchart/wall_row_index.h"
+#include "wallchart/placement/wall_lines.h"
+#include "wallchart/placement/wall_placement.h"
+#include "wallchart/placement/wall_preview.h"
+#include "wallchart/placement/wall_row_index.h"
 
 namespace grv {
 

@@ -13,8 +13,8 @@
 #include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
-#include "wallchart/wall_cells.h"
-#include "wallchart/wall_family.h"
+#include "wallchart/placement/wall_cells.h"
+#include "wallchart/placement/wall_family.h"
 #include "wallchart/wall_grid.h"
 
 namespace grv {

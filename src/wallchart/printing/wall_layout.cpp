@@ -1,12 +1,12 @@
-#include "wallchart/wall_layout.h"
+#include "wallchart/printing/wall_layout.h"
 
 #include <string>
 
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "wallchart/wall_print_cells.h"
-#include "wallchart/wall_printed_size.h"
+#include "wallchart/printing/wall_print_cells.h"
+#include "wallchart/printing/wall_printed_size.h"
 
 namespace grv {
 namespace {

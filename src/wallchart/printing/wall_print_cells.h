@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "formats/person_record.h"
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_stamps.h"
 
 namespace grv {
 

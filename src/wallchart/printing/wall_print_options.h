@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "wallchart/wall_chart_context.h"
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_chart_context.h"
+#include "wallchart/printing/wall_stamps.h"
 
 namespace grv {
 

@@ -1,11 +1,11 @@
-#include "wallchart/wall_poster.h"
+#include "wallchart/printing/wall_poster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "wallchart/wall_printed_size.h"
+#include "wallchart/printing/wall_printed_size.h"
 
 namespace grv {
 namespace {

@@ -1,4 +1,4 @@
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_stamps.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "wallchart/wall_preview.h"
+#include "wallchart/placement/wall_preview.h"
 
 #include <cstdio>
 

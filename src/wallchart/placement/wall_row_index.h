@@ -7,8 +7,8 @@
 #include <deque>
 #include <vector>
 
-#include "wallchart/wall_cells.h"
-#include "wallchart/wall_family.h"
+#include "wallchart/placement/wall_cells.h"
+#include "wallchart/placement/wall_family.h"
 
 namespace grv {
 

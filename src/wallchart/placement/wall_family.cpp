@@ -1,4 +1,4 @@
-#include "wallchart/wall_family.h"
+#include "wallchart/placement/wall_family.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "wallchart/wall_print_run.h"
+#include "wallchart/printing/wall_print_run.h"
 
 #include <algorithm>
 #include <cmath>

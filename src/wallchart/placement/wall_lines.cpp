@@ -1,4 +1,4 @@
-#include "wallchart/wall_lines.h"
+#include "wallchart/placement/wall_lines.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "wallchart/wall_print_options.h"
+#include "wallchart/printing/wall_print_options.h"
 
 #include <string>
 
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "wallchart/wall_print_run.h"
-#include "wallchart/wall_printed_size.h"
+#include "wallchart/printing/wall_print_run.h"
+#include "wallchart/printing/wall_printed_size.h"
 
 namespace grv {
 namespace {

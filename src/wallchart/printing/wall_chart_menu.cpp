@@ -1,6 +1,6 @@
-#include "wallchart/wall_chart_menu.h"
+#include "wallchart/printing/wall_chart_menu.h"
 
-#include "wallchart/wall_layout.h"
+#include "wallchart/printing/wall_layout.h"
 
 namespace grv {
 

@@ -1,4 +1,4 @@
-#include "wallchart/wall_row_index.h"
+#include "wallchart/placement/wall_row_index.h"
 
 #include <algorithm>
 #include <climits>

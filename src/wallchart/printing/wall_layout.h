@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "wallchart/wall_chart_context.h"
-#include "wallchart/wall_stamps.h"
+#include "wallchart/printing/wall_chart_context.h"
+#include "wallchart/printing/wall_stamps.h"
 
 namespace grv {
 
