@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "grvpdf/ghostscript.h"
-#include "grvpdf/page_progress.h"
+#include "grvpdf/progress_line.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/print_pieces.h"
 #include "grvpdf/stop_signals.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "grvpdf/page_progress.h"
+#include "grvpdf/progress_line.h"
 #include "grvpdf/pdf_job.h"
 
 namespace grv {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "grvpdf/box_glyphs.h"
-#include "grvpdf/page_progress.h"
+#include "grvpdf/progress_line.h"
 #include "grvpdf/text_print_pdf.h"
 #include "host/cp437.h"
 #include "pdf_tools.h"
