@@ -9,7 +9,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "grvpdf/ghostscript.h"
+#include "grvpdf/page_progress.h"
 
 namespace grv {
 
