@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "grvpdf/ghostscript.h"
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/paper.h"
 #include "grvpdf/text_stream.h"
 
 namespace grv {

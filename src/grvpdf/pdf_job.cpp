@@ -91,13 +91,6 @@ ShownPages shownPages(std::string_view stream) {
   return shown;
 }
 
-double fitScale(double width, double height, const Paper& paper) {
-  double scale = 1;
-  if (width > 0) scale = std::min(scale, (paper.width - 2 * kPrintLeft) / width);
-  if (height > 0) scale = std::min(scale, paper.height / height);
-  return scale;
-}
-
 std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper, bool fitPages,
                           double largestSide) {
   std::string job(dosFont);

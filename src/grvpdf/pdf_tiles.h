@@ -11,7 +11,7 @@
 #include <string>
 
 #include "grvpdf/progress_line.h"
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/paper.h"
 
 namespace grv {
 

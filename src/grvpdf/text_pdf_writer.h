@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/paper.h"
 #include "grvpdf/text_stream.h"
 
 namespace grv {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/paper.h"
 #include "grvpdf/text_stream.h"
 
 namespace grv {

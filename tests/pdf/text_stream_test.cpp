@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grvpdf/grvpdf_options.h"
+#include "grvpdf/paper.h"
 #include "grvpdf/pdf_job.h"
 #include "grvpdf/text_stream.h"
 #include "printer/printer_settings.h"
