@@ -9,13 +9,13 @@
 #include <fstream>
 #include <iostream>
 
-#include "grvpdf/ghostscript.h"
+#include "grvpdf/postscript/ghostscript.h"
+#include "grvpdf/postscript/pdf_job.h"
+#include "grvpdf/postscript/print_pieces.h"
 #include "grvpdf/progress_line.h"
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/print_pieces.h"
 #include "grvpdf/stop_signals.h"
-#include "grvpdf/text_print_pdf.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/text/text_print_pdf.h"
+#include "grvpdf/text/text_stream.h"
 #include "grvpdf/tiled_run.h"
 #include "grvpdf/work_folder.h"
 #include "host/dos_files.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "grvpdf/grvpdf_run.h"
-#include "grvpdf/pdf_tiles.h"
+#include "grvpdf/tiles/pdf_tiles.h"
 #include "grvpdf/work_folder.h"
 
 namespace grv {

@@ -4,8 +4,8 @@
 
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/paper.h"
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/postscript/pdf_job.h"
+#include "grvpdf/text/text_stream.h"
 #include "printer/printer_settings.h"
 
 namespace grv {

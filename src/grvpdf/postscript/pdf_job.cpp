@@ -1,6 +1,6 @@
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/postscript/pdf_job.h"
 
-#include "grvpdf/page_device.h"
+#include "grvpdf/postscript/page_device.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/tile_grid.h"
+#include "grvpdf/tiles/tile_grid.h"
 
 namespace grv {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grvpdf/paper.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "grvpdf/paper.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
 

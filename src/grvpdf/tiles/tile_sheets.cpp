@@ -1,4 +1,4 @@
-#include "grvpdf/tile_sheets.h"
+#include "grvpdf/tiles/tile_sheets.h"
 
 #include <cairo-pdf.h>
 

@@ -1,4 +1,4 @@
-#include "grvpdf/text_pdf_writer.h"
+#include "grvpdf/text/text_pdf_writer.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -18,8 +18,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "grvpdf/box_glyphs.h"
-#include "grvpdf/cairo_pdf_output.h"
+#include "grvpdf/text/box_glyphs.h"
+#include "grvpdf/text/cairo_pdf_output.h"
 #include "host/cp437.h"
 
 namespace grv {

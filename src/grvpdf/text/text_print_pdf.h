@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "grvpdf/paper.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
 

@@ -1,4 +1,4 @@
-#include "grvpdf/pdf_tiles.h"
+#include "grvpdf/tiles/pdf_tiles.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/cairo_pdf_output.h"
 #include "grvpdf/stop_signals.h"
-#include "grvpdf/tile_grid.h"
-#include "grvpdf/tile_sheets.h"
+#include "grvpdf/text/cairo_pdf_output.h"
+#include "grvpdf/tiles/tile_grid.h"
+#include "grvpdf/tiles/tile_sheets.h"
 #include "host/whole_file.h"
 
 namespace grv {
