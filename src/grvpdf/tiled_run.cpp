@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "grvpdf/grvpdf_run.h"
+#include "grvpdf/plain_run.h"
 #include "grvpdf/tiles/pdf_tiles.h"
 #include "grvpdf/work_folder.h"
 

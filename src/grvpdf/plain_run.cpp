@@ -1,4 +1,4 @@
-#include "grvpdf/grvpdf_run.h"
+#include "grvpdf/plain_run.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
