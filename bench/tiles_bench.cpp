@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "grvpdf/plain_run.h"
+#include "grvpdf/grvpdf_run.h"
 #include "support/scratch_dir.h"
 #include "timing.h"
 

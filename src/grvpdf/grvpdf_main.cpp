@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "grvpdf/grvpdf_options.h"
-#include "grvpdf/plain_run.h"
+#include "grvpdf/grvpdf_run.h"
 #include "grvpdf/stop_signals.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "grvpdf/stop_signals.h"
 #include "grvpdf/text/text_print_pdf.h"
 #include "grvpdf/text/text_stream.h"
-#include "grvpdf/tiled_run.h"
 #include "grvpdf/work_folder.h"
 #include "host/dos_files.h"
 #include "host/whole_file.h"
@@ -258,17 +257,8 @@ PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vec
 
 }  // namespace
 
-std::optional<fs::path> findDosFont(const fs::path& programDir) {
-  for (const fs::path& candidate : {programDir / "dosfont.ps", programDir / ".." / "share" / "grv" / "dosfont.ps"}) {
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
-  }
-  return std::nullopt;
-}
-
-int runGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out,
-              std::ostream& err, const std::string& ghostscript) {
-  if (options.tileSheets) return runTiledGrvpdf(options, dosFontFile, out, err, ghostscript);
+int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out,
+                   std::ostream& err, const std::string& ghostscript) {
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
   PlainFile printer(input);

@@ -1,6 +1,7 @@
-// One run of grvpdf: the printer file read and cut into its prints, each
-// made into a PDF by its own kind (a text printer's by grvpdf itself,
-// PostScript by Ghostscript), joined into one when there are several.
+// A run of grvpdf that makes the PDF itself, untiled: the printer file read
+// and cut into its prints, each made into a PDF by its own kind (a text
+// printer's by grvpdf itself, PostScript by Ghostscript), joined into one
+// when there are several. The tiled run cuts such a PDF into sheets.
 #pragma once
 
 #include <filesystem>
@@ -12,13 +13,11 @@
 
 namespace grv {
 
-// Where the DOSfont file is: beside the program, or in ../share/grv.
-std::optional<std::filesystem::path> findDosFont(const std::filesystem::path& programDir);
-
 // The exit status: 0 with the PDF written, 1 with a message on err and no
 // PDF written (an older one left as it was). The DOSfont file (none when it
-// was not found) is read only for PostScript prints.
-int runGrvpdf(const GrvpdfOptions& options, const std::optional<std::filesystem::path>& dosFontFile,
-              std::ostream& out, std::ostream& err, const std::string& ghostscript = "gs");
+// was not found) is read only for PostScript prints. The options' tile
+// sheets are not looked at.
+int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<std::filesystem::path>& dosFontFile,
+                   std::ostream& out, std::ostream& err, const std::string& ghostscript = "gs");
 
 }  // namespace grv

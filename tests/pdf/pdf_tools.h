@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/plain_run.h"
+#include "grvpdf/grvpdf_run.h"
 #include "harness/scratch_dir.h"
 
 namespace grv::test {
