@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "grvpdf/cairo_handles.h"
 #include "grvpdf/text/box_glyphs.h"
 #include "grvpdf/text/cairo_pdf_output.h"
 #include "host/cp437.h"
@@ -66,7 +67,7 @@ void releaseFace(void* data) {
 }
 
 struct TextFont {
-  cairo_font_face_t* face = nullptr;
+  CairoFontFace face;
   double advance = 0.6;                  // of the font size
   std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 none
   unsigned long space = 0;
@@ -139,8 +140,8 @@ struct TextPdfWriter::State {
   CairoPdfOutput pdf{[this](std::string_view bytes) { return writeToFile(bytes); }};
   FontLibrary* fonts = nullptr;
   std::array<TextFont, 2> textFonts;  // plain, bold
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  CairoSurface surface;
+  CairoContext cr;
   double scale = 1;
   double paperWidth = 0, paperHeight = 0;
   bool fitPages = false;
@@ -149,15 +150,14 @@ struct TextPdfWriter::State {
   std::array<std::vector<Rect>, kGlyphInks> rects;
   std::array<std::vector<GlyphRect>, 512> drawn;
   std::array<std::vector<Stroke>, kGlyphInks> strokes;
-  std::unordered_map<std::string, cairo_surface_t*> drawings;
+  std::unordered_map<std::string, CairoSurface> drawings;
   std::unordered_set<std::size_t> seenShapes;
   std::vector<cairo_glyph_t> glyphs;
 
   ~State() {
     closeCairo();
-    forgetDrawings();
-    for (TextFont& font : textFonts)
-      if (font.face != nullptr) cairo_font_face_destroy(font.face);
+    drawings.clear();
+    for (TextFont& font : textFonts) font.face.reset();
     if (fonts != nullptr) fonts->release();
   }
 
@@ -174,24 +174,21 @@ struct TextPdfWriter::State {
     return true;
   }
 
+  // A PDF left unfinished still ends: the surface writes what it holds.
   void closeCairo() {
-    if (cr != nullptr) cairo_destroy(cr);
-    cr = nullptr;
-    if (surface != nullptr) {
-      cairo_surface_finish(surface);
-      cairo_surface_destroy(surface);
-    }
-    surface = nullptr;
+    cr.reset();
+    if (surface) cairo_surface_finish(surface.get());
+    surface.reset();
   }
 
   std::string loadFont(TextFont& font, const char* path) {
     FT_Face face = nullptr;
     if (FT_New_Face(fonts->library, path, 0, &face) != 0)
       return std::string("the font ") + path + " is missing (Debian package fonts-dejavu-core)";
-    font.face = cairo_ft_font_face_create_for_ft_face(face, 0);
+    font.face.reset(cairo_ft_font_face_create_for_ft_face(face, 0));
     auto* owner = new FaceOwner{fonts, face};
     ++fonts->users;
-    if (cairo_font_face_set_user_data(font.face, &kFaceKey, owner, releaseFace) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_font_face_set_user_data(font.face.get(), &kFaceKey, owner, releaseFace) != CAIRO_STATUS_SUCCESS) {
       releaseFace(owner);
       return "cannot use the font " + std::string(path);
     }
@@ -267,11 +264,11 @@ struct TextPdfWriter::State {
       if (!afterLetter) blanksFrom = 0;
     }
     if (glyphs.empty()) return;
-    cairo_set_font_face(cr, font.face);
+    cairo_set_font_face(cr.get(), font.face.get());
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, run.pitch / font.advance, kTextSize);
-    cairo_set_font_matrix(cr, &matrix);
-    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_set_font_matrix(cr.get(), &matrix);
+    cairo_show_glyphs(cr.get(), glyphs.data(), static_cast<int>(glyphs.size()));
   }
 
   // Every piece is drawn as a line of its width (a rectangle is a line as
@@ -336,18 +333,18 @@ struct TextPdfWriter::State {
     }
     if (key.size() == sizeof scale + strokes.size()) return;
     if (cairo_surface_t* drawing = keptDrawing(std::move(key))) {
-      cairo_set_source_surface(cr, drawing, 0, 0);
-      cairo_paint(cr);
+      cairo_set_source_surface(cr.get(), drawing, 0, 0);
+      cairo_paint(cr.get());
     } else {
-      strokeAll(cr);
+      strokeAll(cr.get());
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
   }
 
   // The kept drawing of a shape: found, or made now that the shape comes a
   // second time; null when the page draws it itself.
   cairo_surface_t* keptDrawing(std::string&& key) {
-    if (auto kept = drawings.find(key); kept != drawings.end()) return kept->second;
+    if (auto kept = drawings.find(key); kept != drawings.end()) return kept->second.get();
     std::size_t hash = std::hash<std::string>{}(key);
     if (seenShapes.count(hash) == 0) {
       if (seenShapes.size() < kSeenShapes) seenShapes.insert(hash);
@@ -355,17 +352,9 @@ struct TextPdfWriter::State {
     }
     if (drawings.size() >= kKeptDrawings) return nullptr;
     cairo_rectangle_t paper{0, 0, paperWidth, paperHeight};
-    cairo_surface_t* drawing = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &paper);
-    cairo_t* target = cairo_create(drawing);
-    strokeAll(target);
-    cairo_destroy(target);
-    drawings.emplace(std::move(key), drawing);
-    return drawing;
-  }
-
-  void forgetDrawings() {
-    for (auto& [key, drawing] : drawings) cairo_surface_destroy(drawing);
-    drawings.clear();
+    CairoSurface drawing(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &paper));
+    strokeAll(CairoContext(cairo_create(drawing.get())).get());
+    return drawings.emplace(std::move(key), std::move(drawing)).first->second.get();
   }
 };
 
@@ -390,13 +379,15 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   state->fitPages = layout.fitPages;
   state->largestSide = layout.largestSide;
   state->drawGlyphs();
-  state->surface = cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf, layout.paper.width, layout.paper.height);
-  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
-  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
-  state->cr = cairo_create(state->surface);
-  cairo_set_line_cap(state->cr, CAIRO_LINE_CAP_BUTT);
-  if (cairo_status(state->cr) != CAIRO_STATUS_SUCCESS) {
-    error = std::string("cannot start the PDF: ") + cairo_status_to_string(cairo_status(state->cr));
+  state->surface.reset(
+      cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf, layout.paper.width, layout.paper.height));
+  cairo_surface_t* surface = state->surface.get();
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
+  state->cr.reset(cairo_create(surface));
+  cairo_set_line_cap(state->cr.get(), CAIRO_LINE_CAP_BUTT);
+  if (cairo_status(state->cr.get()) != CAIRO_STATUS_SUCCESS) {
+    error = std::string("cannot start the PDF: ") + cairo_status_to_string(cairo_status(state->cr.get()));
     return nullptr;
   }
   return std::unique_ptr<TextPdfWriter>(new TextPdfWriter(std::move(state)));
@@ -418,28 +409,27 @@ void TextPdfWriter::addPage(const TextPage& page) {
     s.scale = fitted.scale;
     s.paperWidth = fitted.width;
     s.paperHeight = fitted.height;
-    cairo_pdf_surface_set_size(s.surface, fitted.width, fitted.height);
+    cairo_pdf_surface_set_size(s.surface.get(), fitted.width, fitted.height);
   }
-  cairo_save(s.cr);
+  cairo_t* cr = s.cr.get();
+  cairo_save(cr);
   // The form's top left corner at the top of the paper, a quarter inch in.
-  cairo_translate(s.cr, kPrintLeft, 0);
-  cairo_scale(s.cr, s.scale, s.scale);
+  cairo_translate(cr, kPrintLeft, 0);
+  cairo_scale(cr, s.scale, s.scale);
   for (const TextRun& run : page.runs) s.showRun(run);
-  cairo_restore(s.cr);
+  cairo_restore(cr);
   s.drawShapes();
-  cairo_show_page(s.cr);
+  cairo_show_page(cr);
 }
 
 std::string TextPdfWriter::finish() {
   State& s = *state_;
-  cairo_status_t status = cairo_status(s.cr);
-  if (s.cr != nullptr) cairo_destroy(s.cr);
-  s.cr = nullptr;
-  cairo_surface_finish(s.surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.surface);
-  cairo_surface_destroy(s.surface);
-  s.surface = nullptr;
-  s.forgetDrawings();
+  cairo_status_t status = cairo_status(s.cr.get());
+  s.cr.reset();
+  cairo_surface_finish(s.surface.get());
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.surface.get());
+  s.surface.reset();
+  s.drawings.clear();
   if (status == CAIRO_STATUS_SUCCESS && s.pdf.finish()) return {};
   if (s.writeError != 0) return std::string("cannot write the PDF: ") + std::strerror(s.writeError);
   if (status != CAIRO_STATUS_SUCCESS && s.pdf.error().empty())
