@@ -1,10 +1,7 @@
 #include "grvpdf/text/text_pdf_writer.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +18,7 @@
 #include "grvpdf/cairo_handles.h"
 #include "grvpdf/text/box_glyphs.h"
 #include "grvpdf/text/cairo_pdf_output.h"
-#include "host/cp437.h"
+#include "grvpdf/text/text_fonts.h"
 
 namespace grv {
 namespace {
@@ -37,41 +34,6 @@ constexpr double kBaseline = 0.8 * kLinePitch;
 // shape on: enough for the shapes of a chart print, few enough to cost
 // little memory; and how many shapes are remembered.
 constexpr std::size_t kKeptDrawings = 500, kSeenShapes = 20000;
-
-bool isBlankOrCommand(unsigned char c) { return c == ' ' || c == 255 || c < 32 || c == 127; }
-
-// FreeType's library stays until cairo has let go of the last face made
-// from it: cairo keeps faces in caches of its own after the PDF is done.
-struct FontLibrary {
-  FT_Library library = nullptr;
-  int users = 1;  // the writer, and then each face
-  void release() {
-    if (--users == 0) {
-      FT_Done_FreeType(library);
-      delete this;
-    }
-  }
-};
-
-struct FaceOwner {
-  FontLibrary* library;
-  FT_Face face;
-};
-const cairo_user_data_key_t kFaceKey{};
-
-void releaseFace(void* data) {
-  auto* owner = static_cast<FaceOwner*>(data);
-  FT_Done_Face(owner->face);
-  owner->library->release();
-  delete owner;
-}
-
-struct TextFont {
-  CairoFontFace face;
-  double advance = 0.6;                  // of the font size
-  std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 none
-  unsigned long space = 0;
-};
 
 // A rectangle in thousandths of a point, so that the pieces of a line
 // from cell to cell compare equal where they meet.
@@ -138,7 +100,6 @@ struct TextPdfWriter::State {
   int output = -1;  // the open file the PDF goes into; the caller's
   int writeError = 0;
   CairoPdfOutput pdf{[this](std::string_view bytes) { return writeToFile(bytes); }};
-  FontLibrary* fonts = nullptr;
   std::array<TextFont, 2> textFonts;  // plain, bold
   CairoSurface surface;
   CairoContext cr;
@@ -154,12 +115,9 @@ struct TextPdfWriter::State {
   std::unordered_set<std::size_t> seenShapes;
   std::vector<cairo_glyph_t> glyphs;
 
-  ~State() {
-    closeCairo();
-    drawings.clear();
-    for (TextFont& font : textFonts) font.face.reset();
-    if (fonts != nullptr) fonts->release();
-  }
+  // The members go in the reverse order: the kept drawings, then the
+  // fonts, then the output.
+  ~State() { closeCairo(); }
 
   bool writeToFile(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -179,25 +137,6 @@ struct TextPdfWriter::State {
     cr.reset();
     if (surface) cairo_surface_finish(surface.get());
     surface.reset();
-  }
-
-  std::string loadFont(TextFont& font, const char* path) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(fonts->library, path, 0, &face) != 0)
-      return std::string("the font ") + path + " is missing (Debian package fonts-dejavu-core)";
-    font.face.reset(cairo_ft_font_face_create_for_ft_face(face, 0));
-    auto* owner = new FaceOwner{fonts, face};
-    ++fonts->users;
-    if (cairo_font_face_set_user_data(font.face.get(), &kFaceKey, owner, releaseFace) != CAIRO_STATUS_SUCCESS) {
-      releaseFace(owner);
-      return "cannot use the font " + std::string(path);
-    }
-    font.advance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
-    font.space = FT_Get_Char_Index(face, ' ');
-    for (int code = 32; code < 256; ++code)
-      if (!isBlankOrCommand(static_cast<unsigned char>(code)) && !isDrawnGlyph(static_cast<unsigned char>(code)))
-        font.glyph[static_cast<std::size_t>(code)] = FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
-    return {};
   }
 
   // The rectangles of every drawn character, plain and bold, from left to right,
@@ -363,15 +302,8 @@ TextPdfWriter::~TextPdfWriter() = default;
 
 std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayout& layout, std::string& error) {
   auto state = std::make_unique<State>();
-  state->fonts = new FontLibrary;
-  if (FT_Init_FreeType(&state->fonts->library) != 0) {
-    error = "cannot start the font engine";
-    return nullptr;
-  }
-  for (auto [font, path] : {std::pair{&state->textFonts[0], kTextFontFile}, std::pair{&state->textFonts[1], kBoldTextFontFile}}) {
-    error = state->loadFont(*font, path);
-    if (!error.empty()) return nullptr;
-  }
+  error = loadTextFonts(state->textFonts);
+  if (!error.empty()) return nullptr;
   state->output = output;
   state->scale = layout.scale;
   state->paperWidth = layout.paper.width;

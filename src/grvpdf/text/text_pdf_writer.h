@@ -13,10 +13,6 @@
 
 namespace grv {
 
-// The fonts, from Debian's fonts-dejavu-core.
-inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-inline constexpr const char* kBoldTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-
 struct TextPdfLayout {
   Paper paper = kLetter;
   double scale = 1;   // the same for every page, as fitScale gives it
