@@ -8,6 +8,7 @@
 #include <chrono>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 #include "grvpdf/page_progress.h"
 

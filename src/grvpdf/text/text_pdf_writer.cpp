@@ -115,8 +115,9 @@ struct TextPdfWriter::State {
   std::unordered_set<std::size_t> seenShapes;
   std::vector<cairo_glyph_t> glyphs;
 
-  // The members go in the reverse order: the kept drawings, then the
-  // fonts, then the output.
+  // The surface ends first, as it still writes to the output; the members
+  // go after it in the reverse of their order: the kept drawings, the fonts,
+  // the output.
   ~State() { closeCairo(); }
 
   bool writeToFile(std::string_view bytes) {
