@@ -34,10 +34,10 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/ghostscript.h"
 #include "grvpdf/grvpdf_options.h"
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/postscript/ghostscript.h"
+#include "grvpdf/postscript/pdf_job.h"
+#include "grvpdf/text/text_stream.h"
 #include "grvprep/grvprep_run.h"
 #include "formats/printer_settings.h"
 #include "support/scratch_dir.h"

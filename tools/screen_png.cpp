@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 
+#include "grvpdf/cairo_handles.h"
 #include "host/cp437.h"
 #include "host/whole_file.h"
 
@@ -199,9 +199,6 @@ void drawLetter(cairo_t* cr, char32_t c, int x, int y, Rgb fg, double baseline) 
 
 bool isBlank(char32_t c) { return c == U' ' || c == 0 || c == 0x00A0; }
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -219,9 +216,8 @@ bool drawAndWrite(const std::vector<TextCell>& cells, int columns, int rows, con
     error = "the screen has no cells or not columns x rows of them";
     return false;
   }
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kCellWidth, rows * kCellHeight),
-                  cairo_surface_destroy);
-  Context cr(cairo_create(surface.get()), cairo_destroy);
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kCellWidth, rows * kCellHeight));
+  CairoContext cr(cairo_create(surface.get()));
   cairo_select_font_face(cr.get(), "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr.get(), 14);  // about 8.4 pixels a character, as wide as the cell allows
   cairo_font_extents_t font;

@@ -7,9 +7,9 @@
 
 #include <chrono>
 
-#include "grvpdf/ghostscript.h"
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/paper.h"
+#include "grvpdf/postscript/ghostscript.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
 

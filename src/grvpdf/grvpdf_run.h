@@ -1,6 +1,5 @@
-// One run of grvpdf: the printer file read and cut into its prints, each
-// made into a PDF by its own kind (a text printer's by grvpdf itself,
-// PostScript by Ghostscript), joined into one when there are several.
+// A run of grvpdf as its command line asks for it: the plain run, or with
+// --tile the tiled run; and where the program finds the DOSfont file.
 #pragma once
 
 #include <filesystem>
@@ -15,9 +14,8 @@ namespace grv {
 // Where the DOSfont file is: beside the program, or in ../share/grv.
 std::optional<std::filesystem::path> findDosFont(const std::filesystem::path& programDir);
 
-// The exit status: 0 with the PDF written, 1 with a message on err and no
-// PDF written (an older one left as it was). The DOSfont file (none when it
-// was not found) is read only for PostScript prints.
+// The exit status of the plain run (plain_run.h) or, with tile sheets in the
+// options, of the tiled run (tiled_run.h).
 int runGrvpdf(const GrvpdfOptions& options, const std::optional<std::filesystem::path>& dosFontFile,
               std::ostream& out, std::ostream& err, const std::string& ghostscript = "gs");
 

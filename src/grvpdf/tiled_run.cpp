@@ -4,8 +4,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "grvpdf/grvpdf_run.h"
-#include "grvpdf/pdf_tiles.h"
+#include "grvpdf/plain_run.h"
+#include "grvpdf/tiles/pdf_tiles.h"
 #include "grvpdf/work_folder.h"
 
 namespace grv {
@@ -54,7 +54,7 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   untiled.largestPageSide = 1e9;
   untiled.pdfFile = (scratch.path() / target.filename()).string();
   std::ostringstream quiet;
-  if (int status = runGrvpdf(untiled, dosFontFile, quiet, err, ghostscript); status != 0) return status;
+  if (int status = runPlainGrvpdf(untiled, dosFontFile, quiet, err, ghostscript); status != 0) return status;
   std::optional<ProgressLine> progress;
   if (options.showProgress) progress.emplace(err, "", 0, options.progressDelay, "sheet");
   TiledPdf tiled = tilePdf(untiled.pdfFile, target, *options.tileSheets, progress ? &*progress : nullptr);

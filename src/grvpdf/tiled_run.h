@@ -1,4 +1,4 @@
-// grvpdf --tile: the PDF made as for any run, in a private folder, then cut
+// grvpdf --tile: the PDF made by the plain run in a private folder, then cut
 // into sheets (pdf_tiles.h) that replace the target whole.
 #pragma once
 

@@ -2,7 +2,7 @@
 // packer writes the same bytes or refuses alike, and what it writes whole
 // is a PDF from its header to its end.
 #include "fuzz_input.h"
-#include "grvpdf/pdf_packer.h"
+#include "grvpdf/text/pdf_packer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "fuzz_input.h"
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/print_pieces.h"
+#include "grvpdf/postscript/pdf_job.h"
+#include "grvpdf/postscript/print_pieces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;

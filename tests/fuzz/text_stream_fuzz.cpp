@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "fuzz_input.h"
-#include "grvpdf/box_glyphs.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/text/box_glyphs.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace {
 

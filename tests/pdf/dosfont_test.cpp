@@ -5,8 +5,8 @@
 // take no room.
 #include <gtest/gtest.h>
 
-#include "grvpdf/ghostscript.h"
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/postscript/ghostscript.h"
+#include "grvpdf/postscript/pdf_job.h"
 #include "host/cp437.h"
 #include "pdf_tools.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "grvpdf/ghostscript.h"
+#include "grvpdf/postscript/ghostscript.h"
 #include "pdf_tools.h"
 
 namespace grv::test {

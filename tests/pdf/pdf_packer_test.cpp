@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "grvpdf/pdf_packer.h"
+#include "grvpdf/text/pdf_packer.h"
 #include "pdf_tools.h"
 
 namespace grv::test {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "grvpdf/grvpdf_options.h"
-#include "grvpdf/pdf_tiles.h"
-#include "grvpdf/tile_grid.h"
+#include "grvpdf/tiles/pdf_tiles.h"
+#include "grvpdf/tiles/tile_grid.h"
 #include "pdf_tools.h"
 
 namespace grv::test {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "grvpdf/print_pieces.h"
+#include "grvpdf/postscript/print_pieces.h"
 
 namespace grv {
 namespace {

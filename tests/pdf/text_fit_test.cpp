@@ -8,7 +8,7 @@
 #include <set>
 
 #include "grvpdf/grvpdf_options.h"
-#include "grvpdf/text_pdf_writer.h"
+#include "grvpdf/text/text_pdf_writer.h"
 #include "host/cp437.h"
 #include "pdf_tools.h"
 

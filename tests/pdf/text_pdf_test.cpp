@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "grvpdf/box_glyphs.h"
-#include "grvpdf/page_progress.h"
-#include "grvpdf/text_print_pdf.h"
+#include "grvpdf/progress_line.h"
+#include "grvpdf/text/box_glyphs.h"
+#include "grvpdf/text/text_print_pdf.h"
 #include "host/cp437.h"
 #include "pdf_tools.h"
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "grvpdf/grvpdf_options.h"
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/paper.h"
+#include "grvpdf/postscript/pdf_job.h"
+#include "grvpdf/text/text_stream.h"
 #include "formats/printer_settings.h"
 
 namespace grv {

@@ -7,7 +7,7 @@
 //   paf.marry({.husband = john, .wife = mary, .children = {ann, bob}});
 //   paf.write(dir);
 //
-// The files are written by the product's PAF writer (gedcom/paf_files.h),
+// The files are written by the product's PAF writer (formats/paf_files.h),
 // which ged2paf uses too. As PAF does, each child's next-sibling field
 // carries the children chain from the first child a marriage names, and each
 // individual names the marriage it was born into.

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "grvpdf/cairo_handles.h"
 #include "screen_png.h"
 
 namespace grv::tools {
@@ -23,7 +23,7 @@ constexpr std::uint8_t kLetter = 0x1E;  // yellow on blue
 class Picture {
  public:
   explicit Picture(const std::string& path)
-      : surface_(cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy) {}
+      : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
   bool ok() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
   int width() const { return cairo_image_surface_get_width(surface_.get()); }
   int height() const { return cairo_image_surface_get_height(surface_.get()); }
@@ -36,7 +36,7 @@ class Picture {
   }
 
  private:
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+  CairoSurface surface_;
 };
 
 struct FrameCase {

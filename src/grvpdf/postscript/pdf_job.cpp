@@ -1,6 +1,6 @@
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/postscript/pdf_job.h"
 
-#include "grvpdf/page_device.h"
+#include "grvpdf/postscript/page_device.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,13 +89,6 @@ ShownPages shownPages(std::string_view stream) {
     start = end;
   }
   return shown;
-}
-
-double fitScale(double width, double height, const Paper& paper) {
-  double scale = 1;
-  if (width > 0) scale = std::min(scale, (paper.width - 2 * kPrintLeft) / width);
-  if (height > 0) scale = std::min(scale, paper.height / height);
-  return scale;
 }
 
 std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper, bool fitPages,

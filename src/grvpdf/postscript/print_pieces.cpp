@@ -1,9 +1,9 @@
-#include "grvpdf/print_pieces.h"
+#include "grvpdf/postscript/print_pieces.h"
 
 #include <istream>
 #include <string>
 
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/postscript/pdf_job.h"
 
 namespace grv {
 namespace {

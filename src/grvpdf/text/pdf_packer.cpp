@@ -1,4 +1,4 @@
-#include "grvpdf/pdf_packer.h"
+#include "grvpdf/text/pdf_packer.h"
 
 #include <zlib.h>
 

@@ -1,10 +1,7 @@
-#include "grvpdf/text_pdf_writer.h"
+#include "grvpdf/text/text_pdf_writer.h"
 
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,9 +15,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "grvpdf/box_glyphs.h"
-#include "grvpdf/cairo_pdf_output.h"
-#include "host/cp437.h"
+#include "grvpdf/cairo_handles.h"
+#include "grvpdf/text/box_glyphs.h"
+#include "grvpdf/text/cairo_pdf_output.h"
+#include "grvpdf/text/text_fonts.h"
 
 namespace grv {
 namespace {
@@ -36,41 +34,6 @@ constexpr double kBaseline = 0.8 * kLinePitch;
 // shape on: enough for the shapes of a chart print, few enough to cost
 // little memory; and how many shapes are remembered.
 constexpr std::size_t kKeptDrawings = 500, kSeenShapes = 20000;
-
-bool isBlankOrCommand(unsigned char c) { return c == ' ' || c == 255 || c < 32 || c == 127; }
-
-// FreeType's library stays until cairo has let go of the last face made
-// from it: cairo keeps faces in caches of its own after the PDF is done.
-struct FontLibrary {
-  FT_Library library = nullptr;
-  int users = 1;  // the writer, and then each face
-  void release() {
-    if (--users == 0) {
-      FT_Done_FreeType(library);
-      delete this;
-    }
-  }
-};
-
-struct FaceOwner {
-  FontLibrary* library;
-  FT_Face face;
-};
-const cairo_user_data_key_t kFaceKey{};
-
-void releaseFace(void* data) {
-  auto* owner = static_cast<FaceOwner*>(data);
-  FT_Done_Face(owner->face);
-  owner->library->release();
-  delete owner;
-}
-
-struct TextFont {
-  cairo_font_face_t* face = nullptr;
-  double advance = 0.6;                  // of the font size
-  std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 none
-  unsigned long space = 0;
-};
 
 // A rectangle in thousandths of a point, so that the pieces of a line
 // from cell to cell compare equal where they meet.
@@ -137,10 +100,9 @@ struct TextPdfWriter::State {
   int output = -1;  // the open file the PDF goes into; the caller's
   int writeError = 0;
   CairoPdfOutput pdf{[this](std::string_view bytes) { return writeToFile(bytes); }};
-  FontLibrary* fonts = nullptr;
   std::array<TextFont, 2> textFonts;  // plain, bold
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  CairoSurface surface;
+  CairoContext cr;
   double scale = 1;
   double paperWidth = 0, paperHeight = 0;
   bool fitPages = false;
@@ -149,17 +111,14 @@ struct TextPdfWriter::State {
   std::array<std::vector<Rect>, kGlyphInks> rects;
   std::array<std::vector<GlyphRect>, 512> drawn;
   std::array<std::vector<Stroke>, kGlyphInks> strokes;
-  std::unordered_map<std::string, cairo_surface_t*> drawings;
+  std::unordered_map<std::string, CairoSurface> drawings;
   std::unordered_set<std::size_t> seenShapes;
   std::vector<cairo_glyph_t> glyphs;
 
-  ~State() {
-    closeCairo();
-    forgetDrawings();
-    for (TextFont& font : textFonts)
-      if (font.face != nullptr) cairo_font_face_destroy(font.face);
-    if (fonts != nullptr) fonts->release();
-  }
+  // The surface ends first, as it still writes to the output; the members
+  // go after it in the reverse of their order: the kept drawings, the fonts,
+  // the output.
+  ~State() { closeCairo(); }
 
   bool writeToFile(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -174,33 +133,11 @@ struct TextPdfWriter::State {
     return true;
   }
 
+  // A PDF left unfinished still ends: the surface writes what it holds.
   void closeCairo() {
-    if (cr != nullptr) cairo_destroy(cr);
-    cr = nullptr;
-    if (surface != nullptr) {
-      cairo_surface_finish(surface);
-      cairo_surface_destroy(surface);
-    }
-    surface = nullptr;
-  }
-
-  std::string loadFont(TextFont& font, const char* path) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(fonts->library, path, 0, &face) != 0)
-      return std::string("the font ") + path + " is missing (Debian package fonts-dejavu-core)";
-    font.face = cairo_ft_font_face_create_for_ft_face(face, 0);
-    auto* owner = new FaceOwner{fonts, face};
-    ++fonts->users;
-    if (cairo_font_face_set_user_data(font.face, &kFaceKey, owner, releaseFace) != CAIRO_STATUS_SUCCESS) {
-      releaseFace(owner);
-      return "cannot use the font " + std::string(path);
-    }
-    font.advance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
-    font.space = FT_Get_Char_Index(face, ' ');
-    for (int code = 32; code < 256; ++code)
-      if (!isBlankOrCommand(static_cast<unsigned char>(code)) && !isDrawnGlyph(static_cast<unsigned char>(code)))
-        font.glyph[static_cast<std::size_t>(code)] = FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
-    return {};
+    cr.reset();
+    if (surface) cairo_surface_finish(surface.get());
+    surface.reset();
   }
 
   // The rectangles of every drawn character, plain and bold, from left to right,
@@ -267,11 +204,11 @@ struct TextPdfWriter::State {
       if (!afterLetter) blanksFrom = 0;
     }
     if (glyphs.empty()) return;
-    cairo_set_font_face(cr, font.face);
+    cairo_set_font_face(cr.get(), font.face.get());
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, run.pitch / font.advance, kTextSize);
-    cairo_set_font_matrix(cr, &matrix);
-    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_set_font_matrix(cr.get(), &matrix);
+    cairo_show_glyphs(cr.get(), glyphs.data(), static_cast<int>(glyphs.size()));
   }
 
   // Every piece is drawn as a line of its width (a rectangle is a line as
@@ -336,18 +273,18 @@ struct TextPdfWriter::State {
     }
     if (key.size() == sizeof scale + strokes.size()) return;
     if (cairo_surface_t* drawing = keptDrawing(std::move(key))) {
-      cairo_set_source_surface(cr, drawing, 0, 0);
-      cairo_paint(cr);
+      cairo_set_source_surface(cr.get(), drawing, 0, 0);
+      cairo_paint(cr.get());
     } else {
-      strokeAll(cr);
+      strokeAll(cr.get());
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
   }
 
   // The kept drawing of a shape: found, or made now that the shape comes a
   // second time; null when the page draws it itself.
   cairo_surface_t* keptDrawing(std::string&& key) {
-    if (auto kept = drawings.find(key); kept != drawings.end()) return kept->second;
+    if (auto kept = drawings.find(key); kept != drawings.end()) return kept->second.get();
     std::size_t hash = std::hash<std::string>{}(key);
     if (seenShapes.count(hash) == 0) {
       if (seenShapes.size() < kSeenShapes) seenShapes.insert(hash);
@@ -355,17 +292,9 @@ struct TextPdfWriter::State {
     }
     if (drawings.size() >= kKeptDrawings) return nullptr;
     cairo_rectangle_t paper{0, 0, paperWidth, paperHeight};
-    cairo_surface_t* drawing = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &paper);
-    cairo_t* target = cairo_create(drawing);
-    strokeAll(target);
-    cairo_destroy(target);
-    drawings.emplace(std::move(key), drawing);
-    return drawing;
-  }
-
-  void forgetDrawings() {
-    for (auto& [key, drawing] : drawings) cairo_surface_destroy(drawing);
-    drawings.clear();
+    CairoSurface drawing(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &paper));
+    strokeAll(CairoContext(cairo_create(drawing.get())).get());
+    return drawings.emplace(std::move(key), std::move(drawing)).first->second.get();
   }
 };
 
@@ -374,15 +303,8 @@ TextPdfWriter::~TextPdfWriter() = default;
 
 std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayout& layout, std::string& error) {
   auto state = std::make_unique<State>();
-  state->fonts = new FontLibrary;
-  if (FT_Init_FreeType(&state->fonts->library) != 0) {
-    error = "cannot start the font engine";
-    return nullptr;
-  }
-  for (auto [font, path] : {std::pair{&state->textFonts[0], kTextFontFile}, std::pair{&state->textFonts[1], kBoldTextFontFile}}) {
-    error = state->loadFont(*font, path);
-    if (!error.empty()) return nullptr;
-  }
+  error = loadTextFonts(state->textFonts);
+  if (!error.empty()) return nullptr;
   state->output = output;
   state->scale = layout.scale;
   state->paperWidth = layout.paper.width;
@@ -390,13 +312,15 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   state->fitPages = layout.fitPages;
   state->largestSide = layout.largestSide;
   state->drawGlyphs();
-  state->surface = cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf, layout.paper.width, layout.paper.height);
-  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
-  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
-  state->cr = cairo_create(state->surface);
-  cairo_set_line_cap(state->cr, CAIRO_LINE_CAP_BUTT);
-  if (cairo_status(state->cr) != CAIRO_STATUS_SUCCESS) {
-    error = std::string("cannot start the PDF: ") + cairo_status_to_string(cairo_status(state->cr));
+  state->surface.reset(
+      cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf, layout.paper.width, layout.paper.height));
+  cairo_surface_t* surface = state->surface.get();
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
+  state->cr.reset(cairo_create(surface));
+  cairo_set_line_cap(state->cr.get(), CAIRO_LINE_CAP_BUTT);
+  if (cairo_status(state->cr.get()) != CAIRO_STATUS_SUCCESS) {
+    error = std::string("cannot start the PDF: ") + cairo_status_to_string(cairo_status(state->cr.get()));
     return nullptr;
   }
   return std::unique_ptr<TextPdfWriter>(new TextPdfWriter(std::move(state)));
@@ -418,28 +342,27 @@ void TextPdfWriter::addPage(const TextPage& page) {
     s.scale = fitted.scale;
     s.paperWidth = fitted.width;
     s.paperHeight = fitted.height;
-    cairo_pdf_surface_set_size(s.surface, fitted.width, fitted.height);
+    cairo_pdf_surface_set_size(s.surface.get(), fitted.width, fitted.height);
   }
-  cairo_save(s.cr);
+  cairo_t* cr = s.cr.get();
+  cairo_save(cr);
   // The form's top left corner at the top of the paper, a quarter inch in.
-  cairo_translate(s.cr, kPrintLeft, 0);
-  cairo_scale(s.cr, s.scale, s.scale);
+  cairo_translate(cr, kPrintLeft, 0);
+  cairo_scale(cr, s.scale, s.scale);
   for (const TextRun& run : page.runs) s.showRun(run);
-  cairo_restore(s.cr);
+  cairo_restore(cr);
   s.drawShapes();
-  cairo_show_page(s.cr);
+  cairo_show_page(cr);
 }
 
 std::string TextPdfWriter::finish() {
   State& s = *state_;
-  cairo_status_t status = cairo_status(s.cr);
-  if (s.cr != nullptr) cairo_destroy(s.cr);
-  s.cr = nullptr;
-  cairo_surface_finish(s.surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.surface);
-  cairo_surface_destroy(s.surface);
-  s.surface = nullptr;
-  s.forgetDrawings();
+  cairo_status_t status = cairo_status(s.cr.get());
+  s.cr.reset();
+  cairo_surface_finish(s.surface.get());
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(s.surface.get());
+  s.surface.reset();
+  s.drawings.clear();
   if (status == CAIRO_STATUS_SUCCESS && s.pdf.finish()) return {};
   if (s.writeError != 0) return std::string("cannot write the PDF: ") + std::strerror(s.writeError);
   if (status != CAIRO_STATUS_SUCCESS && s.pdf.error().empty())

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "grvpdf/pdf_packer.h"
+#include "grvpdf/text/pdf_packer.h"
 
 namespace grv {
 

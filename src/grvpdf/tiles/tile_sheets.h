@@ -5,31 +5,25 @@
 
 #include <cairo.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "grvpdf/tile_grid.h"
+#include "grvpdf/cairo_handles.h"
+#include "grvpdf/tiles/tile_grid.h"
 
 namespace grv {
-
-struct SurfaceFree {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
 
 // A page of the PDF read, as drawn by poppler into a recording surface.
 struct RecordedPage {
   int number = 0;  // from 1
   double width = 0, height = 0;
-  std::unique_ptr<cairo_surface_t, SurfaceFree> drawing;
+  CairoSurface drawing;
 };
 
 class SheetWriter {
  public:
+  // pdf stays the caller's.
   SheetWriter(cairo_surface_t* pdf, std::string title);
-  ~SheetWriter();
-  SheetWriter(const SheetWriter&) = delete;
-  SheetWriter& operator=(const SheetWriter&) = delete;
 
   void wholePage(const RecordedPage& page, const TileGrid& grid);
   // inked: for each piece in reading order, whether it holds anything.
@@ -47,7 +41,7 @@ class SheetWriter {
   void centredText(const std::string& words, double x, double y, double size, double angle = 0, double widest = 0);
 
   cairo_surface_t* pdf_;
-  cairo_t* cr_;
+  CairoContext cr_;
   std::string title_;
 };
 

@@ -1,4 +1,4 @@
-#include "grvpdf/page_device.h"
+#include "grvpdf/postscript/page_device.h"
 
 #include <cstdio>
 

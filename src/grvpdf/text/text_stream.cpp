@@ -1,4 +1,4 @@
-#include "grvpdf/text_stream.h"
+#include "grvpdf/text/text_stream.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/paper.h"
 
 namespace grv {
 

@@ -1,4 +1,4 @@
-#include "grvpdf/page_progress.h"
+#include "grvpdf/progress_line.h"
 
 #include <ostream>
 

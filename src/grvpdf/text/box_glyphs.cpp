@@ -1,4 +1,4 @@
-#include "grvpdf/box_glyphs.h"
+#include "grvpdf/text/box_glyphs.h"
 
 #include <algorithm>
 #include <array>

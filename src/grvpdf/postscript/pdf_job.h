@@ -1,27 +1,16 @@
 // The PostScript job that Ghostscript turns into the PDF: the DOSfont file,
 // the paper, and the pages, either as the PostScript printer stream itself or
-// as the text printer's pages laid out; and the paper and its fitting, which
-// the text printer's own PDF uses too.
+// as the text printer's pages laid out.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "grvpdf/text_stream.h"
+#include "grvpdf/paper.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
-
-struct Paper {
-  std::string_view name;
-  double width, height;  // points
-};
-inline constexpr Paper kLetter{"letter", 612, 792};
-inline constexpr Paper kA4{"a4", 595, 842};
-
-// Left edge of the printing, as the PostScript output has it, and the room
-// kept free at the right.
-inline constexpr double kPrintLeft = 18;
 
 // A PostScript printer stream as grv writes it: it starts with a font
 // selection or a page size (or a PostScript header, when the DOSfont file was
@@ -36,10 +25,6 @@ struct ShownPages {
   int pages = 0;
 };
 ShownPages shownPages(std::string_view stream);
-
-// The scale that fits a page's printing (width and height in points, from the
-// top left corner of the form at kPrintLeft) on the paper: 1 when it fits.
-double fitScale(double width, double height, const Paper& paper);
 
 // The job for a PostScript printer stream: on letter or A4 every page (letter
 // unless the stream sets its own size) is scaled down to fit the paper and set

@@ -1,4 +1,4 @@
-#include "grvpdf/tile_grid.h"
+#include "grvpdf/tiles/tile_grid.h"
 
 #include <algorithm>
 #include <cmath>

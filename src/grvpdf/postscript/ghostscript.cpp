@@ -1,4 +1,4 @@
-#include "grvpdf/ghostscript.h"
+#include "grvpdf/postscript/ghostscript.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "grvpdf/page_progress.h"
+
 namespace grv {
 
 // A page written in units larger than a point (its UserUnit): a page
@@ -48,15 +50,6 @@ std::chrono::seconds timeLimitFor(std::uintmax_t inputBytes);
 // largest print needs; a job that allocates without end stops there.
 inline constexpr unsigned kDefaultMemoryMegabytes = 4096;
 
-// Told of every page Ghostscript finishes.
-class PageProgress {
- public:
-  virtual void pageFinished() = 0;
-
- protected:
-  ~PageProgress() = default;
-};
-
 struct Ghostscript {
   std::string program = "gs";  // looked up in PATH
   std::chrono::seconds timeLimit = kBaseTimeLimit;
@@ -68,7 +61,7 @@ struct Ghostscript {
   // PostScript it runs write and delete files there, so it is a folder of
   // the run's own, not the shared /tmp.
   std::filesystem::path tempDir;
-  PageProgress* progress = nullptr;
+  PageProgress* progress = nullptr;  // told of every page Ghostscript finishes
 };
 
 // The PDF of a PostScript job, written into the open file output.

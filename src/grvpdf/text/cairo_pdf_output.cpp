@@ -1,4 +1,4 @@
-#include "grvpdf/cairo_pdf_output.h"
+#include "grvpdf/text/cairo_pdf_output.h"
 
 #include <string_view>
 

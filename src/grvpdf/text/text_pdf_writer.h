@@ -8,14 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/paper.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
-
-// The fonts, from Debian's fonts-dejavu-core.
-inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-inline constexpr const char* kBoldTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 
 struct TextPdfLayout {
   Paper paper = kLetter;

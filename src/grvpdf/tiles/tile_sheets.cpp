@@ -1,4 +1,4 @@
-#include "grvpdf/tile_sheets.h"
+#include "grvpdf/tiles/tile_sheets.h"
 
 #include <cairo-pdf.h>
 
@@ -20,62 +20,60 @@ constexpr const char* kFace = "DejaVu Sans";
 SheetWriter::SheetWriter(cairo_surface_t* pdf, std::string title)
     : pdf_(pdf), cr_(cairo_create(pdf)), title_(std::move(title)) {}
 
-SheetWriter::~SheetWriter() { cairo_destroy(cr_); }
-
 void SheetWriter::startSheet(double width, double height, const std::string& label) {
   cairo_pdf_surface_set_size(pdf_, width, height);
   if (!label.empty()) cairo_pdf_surface_set_page_label(pdf_, label.c_str());
-  cairo_save(cr_);
+  cairo_save(cr_.get());
 }
 
 void SheetWriter::endSheet() {
-  cairo_restore(cr_);
-  cairo_show_page(cr_);
+  cairo_restore(cr_.get());
+  cairo_show_page(cr_.get());
 }
 
 // The page's drawing at the current origin and scale.
 void SheetWriter::paintPage(const RecordedPage& page) {
-  cairo_save(cr_);
-  cairo_rectangle(cr_, 0, 0, page.width, page.height);
-  cairo_clip(cr_);
-  cairo_set_source_surface(cr_, page.drawing.get(), 0, 0);
-  cairo_paint(cr_);
-  cairo_restore(cr_);
+  cairo_save(cr_.get());
+  cairo_rectangle(cr_.get(), 0, 0, page.width, page.height);
+  cairo_clip(cr_.get());
+  cairo_set_source_surface(cr_.get(), page.drawing.get(), 0, 0);
+  cairo_paint(cr_.get());
+  cairo_restore(cr_.get());
 }
 
 void SheetWriter::text(const std::string& words, double x, double y, double size, bool bold) {
-  cairo_select_font_face(cr_, kFace, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr_, size);
-  cairo_move_to(cr_, x, y);
-  cairo_show_text(cr_, words.c_str());
+  cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr_.get(), size);
+  cairo_move_to(cr_.get(), x, y);
+  cairo_show_text(cr_.get(), words.c_str());
 }
 
 // Centred on (x, y), turned by angle (radians), and no wider than widest
 // where that is given.
 void SheetWriter::centredText(const std::string& words, double x, double y, double size, double angle,
                               double widest) {
-  cairo_save(cr_);
-  cairo_translate(cr_, x, y);
-  cairo_rotate(cr_, angle);
-  cairo_select_font_face(cr_, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr_, size);
+  cairo_save(cr_.get());
+  cairo_translate(cr_.get(), x, y);
+  cairo_rotate(cr_.get(), angle);
+  cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr_.get(), size);
   cairo_text_extents_t extents;
-  cairo_text_extents(cr_, words.c_str(), &extents);
+  cairo_text_extents(cr_.get(), words.c_str(), &extents);
   if (widest > 0 && extents.x_advance > widest) {
     size *= widest / extents.x_advance;
-    cairo_set_font_size(cr_, size);
-    cairo_text_extents(cr_, words.c_str(), &extents);
+    cairo_set_font_size(cr_.get(), size);
+    cairo_text_extents(cr_.get(), words.c_str(), &extents);
   }
-  cairo_move_to(cr_, -extents.x_advance / 2, size / 3);
-  cairo_show_text(cr_, words.c_str());
-  cairo_restore(cr_);
+  cairo_move_to(cr_.get(), -extents.x_advance / 2, size / 3);
+  cairo_show_text(cr_.get(), words.c_str());
+  cairo_restore(cr_.get());
 }
 
 void SheetWriter::wholePage(const RecordedPage& page, const TileGrid& grid) {
   startSheet(grid.sheetWidth, grid.sheetHeight, std::to_string(page.number));
   double scale = std::min({1.0, grid.sheetWidth / page.width, grid.sheetHeight / page.height});
-  cairo_translate(cr_, (grid.sheetWidth - page.width * scale) / 2, (grid.sheetHeight - page.height * scale) / 2);
-  cairo_scale(cr_, scale, scale);
+  cairo_translate(cr_.get(), (grid.sheetWidth - page.width * scale) / 2, (grid.sheetHeight - page.height * scale) / 2);
+  cairo_scale(cr_.get(), scale, scale);
   paintPage(page);
   endSheet();
 }
@@ -91,14 +89,14 @@ void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const
                         std::to_string(kept) + " sheets, rows A to " + rowLetters(grid.rows - 1) +
                         ", columns 1 to " + std::to_string(grid.columns);
   if (kept < grid.pieces()) heading += "; " + std::to_string(grid.pieces() - kept) + " blank ones left out (crossed)";
-  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_set_source_rgb(cr_.get(), 0, 0, 0);
   centredText(heading, width / 2, kSheetMargin / 2, kNoteSize, 0, width - 2 * kSheetMargin);
   double scale = std::min((width - 2 * kSheetMargin) / across, (height - 2 * kSheetMargin) / down);
-  cairo_translate(cr_, (width - across * scale) / 2, kSheetMargin);
-  cairo_save(cr_);
-  cairo_scale(cr_, scale, scale);
+  cairo_translate(cr_.get(), (width - across * scale) / 2, kSheetMargin);
+  cairo_save(cr_.get());
+  cairo_scale(cr_.get(), scale, scale);
   paintPage(page);
-  cairo_restore(cr_);
+  cairo_restore(cr_.get());
   overviewGrid(grid, inked, scale);
   endSheet();
 }
@@ -108,24 +106,24 @@ void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const
 void SheetWriter::overviewGrid(const TileGrid& grid, const std::vector<bool>& inked, double scale) {
   double w = grid.pieceWidth * scale, h = grid.pieceHeight * scale;
   double nameSize = std::clamp(std::min(w, h) / 5, 2.0, 10.0);
-  cairo_set_line_width(cr_, 0.5);
+  cairo_set_line_width(cr_.get(), 0.5);
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
       double x = column * w, y = row * h;
       if (!inked[static_cast<std::size_t>(row * grid.columns + column)]) {
-        cairo_set_source_rgba(cr_, 0.5, 0.5, 0.5, 0.35);
-        cairo_rectangle(cr_, x, y, w, h);
-        cairo_fill(cr_);
-        cairo_set_source_rgb(cr_, 0.45, 0.45, 0.45);
-        cairo_move_to(cr_, x, y);
-        cairo_line_to(cr_, x + w, y + h);
-        cairo_move_to(cr_, x + w, y);
-        cairo_line_to(cr_, x, y + h);
-        cairo_stroke(cr_);
+        cairo_set_source_rgba(cr_.get(), 0.5, 0.5, 0.5, 0.35);
+        cairo_rectangle(cr_.get(), x, y, w, h);
+        cairo_fill(cr_.get());
+        cairo_set_source_rgb(cr_.get(), 0.45, 0.45, 0.45);
+        cairo_move_to(cr_.get(), x, y);
+        cairo_line_to(cr_.get(), x + w, y + h);
+        cairo_move_to(cr_.get(), x + w, y);
+        cairo_line_to(cr_.get(), x, y + h);
+        cairo_stroke(cr_.get());
       }
-      cairo_set_source_rgb(cr_, 0.8, 0, 0);
-      cairo_rectangle(cr_, x, y, w, h);
-      cairo_stroke(cr_);
+      cairo_set_source_rgb(cr_.get(), 0.8, 0, 0);
+      cairo_rectangle(cr_.get(), x, y, w, h);
+      cairo_stroke(cr_.get());
       text(pieceName(row, column), x + nameSize / 3, y + nameSize * 1.1, nameSize, true);
     }
   }
@@ -135,19 +133,19 @@ void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const st
                         int column) {
   std::string name = pieceName(row, column);
   startSheet(grid.sheetWidth, grid.sheetHeight, name);
-  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_set_source_rgb(cr_.get(), 0, 0, 0);
   double baseline = kSheetMargin - kMarkGap - 2;
   text(name, kSheetMargin + kHalfOverlap + kMarkGap, baseline, kLabelSize, true);
-  cairo_rel_move_to(cr_, kNoteSize, 0);
-  cairo_set_font_size(cr_, kNoteSize);
-  cairo_select_font_face(cr_, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_show_text(cr_, ("page " + std::to_string(page.number)).c_str());
+  cairo_rel_move_to(cr_.get(), kNoteSize, 0);
+  cairo_set_font_size(cr_.get(), kNoteSize);
+  cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_show_text(cr_.get(), ("page " + std::to_string(page.number)).c_str());
   cutMarks(grid, column > 0, column + 1 < grid.columns, row > 0, row + 1 < grid.rows);
   neighbourNames(grid, inked, row, column);
   // The piece and half the overlap round it.
-  cairo_rectangle(cr_, kSheetMargin, kSheetMargin, grid.pieceWidth + kTileOverlap, grid.pieceHeight + kTileOverlap);
-  cairo_clip(cr_);
-  cairo_translate(cr_, kSheetMargin + kHalfOverlap - column * grid.pieceWidth,
+  cairo_rectangle(cr_.get(), kSheetMargin, kSheetMargin, grid.pieceWidth + kTileOverlap, grid.pieceHeight + kTileOverlap);
+  cairo_clip(cr_.get());
+  cairo_translate(cr_.get(), kSheetMargin + kHalfOverlap - column * grid.pieceWidth,
                   kSheetMargin + kHalfOverlap - row * grid.pieceHeight);
   paintPage(page);
   endSheet();
@@ -160,22 +158,22 @@ void SheetWriter::cutMarks(const TileGrid& grid, bool left, bool right, bool abo
   double y0 = kSheetMargin + kHalfOverlap, y1 = y0 + grid.pieceHeight;
   double top = kSheetMargin - kMarkGap, bottom = grid.sheetHeight - kSheetMargin + kMarkGap;
   double leftEdge = kSheetMargin - kMarkGap, rightEdge = grid.sheetWidth - kSheetMargin + kMarkGap;
-  cairo_set_line_width(cr_, 0.5);
+  cairo_set_line_width(cr_.get(), 0.5);
   for (auto [wanted, x] : {std::pair{left, x0}, std::pair{right, x1}}) {
     if (!wanted) continue;
-    cairo_move_to(cr_, x, top);
-    cairo_line_to(cr_, x, top - kMarkLength);
-    cairo_move_to(cr_, x, bottom);
-    cairo_line_to(cr_, x, bottom + kMarkLength);
+    cairo_move_to(cr_.get(), x, top);
+    cairo_line_to(cr_.get(), x, top - kMarkLength);
+    cairo_move_to(cr_.get(), x, bottom);
+    cairo_line_to(cr_.get(), x, bottom + kMarkLength);
   }
   for (auto [wanted, y] : {std::pair{above, y0}, std::pair{below, y1}}) {
     if (!wanted) continue;
-    cairo_move_to(cr_, leftEdge, y);
-    cairo_line_to(cr_, leftEdge - kMarkLength, y);
-    cairo_move_to(cr_, rightEdge, y);
-    cairo_line_to(cr_, rightEdge + kMarkLength, y);
+    cairo_move_to(cr_.get(), leftEdge, y);
+    cairo_line_to(cr_.get(), leftEdge - kMarkLength, y);
+    cairo_move_to(cr_.get(), rightEdge, y);
+    cairo_line_to(cr_.get(), rightEdge + kMarkLength, y);
   }
-  cairo_stroke(cr_);
+  cairo_stroke(cr_.get());
 }
 
 // The names of the pieces beside this one, in the margin on their side.

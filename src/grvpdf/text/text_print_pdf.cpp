@@ -1,12 +1,12 @@
-#include "grvpdf/text_print_pdf.h"
+#include "grvpdf/text/text_print_pdf.h"
 
 #include <algorithm>
 #include <istream>
 #include <vector>
 
-#include "host/whole_file.h"
 #include "grvpdf/stop_signals.h"
-#include "grvpdf/text_pdf_writer.h"
+#include "grvpdf/text/text_pdf_writer.h"
+#include "host/whole_file.h"
 
 namespace grv {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "grvpdf/pdf_job.h"
-#include "grvpdf/text_stream.h"
+#include "grvpdf/paper.h"
+#include "grvpdf/text/text_stream.h"
 
 namespace grv {
 

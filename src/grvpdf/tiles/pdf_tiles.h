@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "grvpdf/page_progress.h"
-#include "grvpdf/pdf_job.h"
+#include "grvpdf/paper.h"
+#include "grvpdf/progress_line.h"
 
 namespace grv {
 

@@ -1,4 +1,4 @@
-#include "grvpdf/pdf_tiles.h"
+#include "grvpdf/tiles/pdf_tiles.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/cairo_pdf_output.h"
+#include "grvpdf/cairo_handles.h"
 #include "grvpdf/stop_signals.h"
-#include "grvpdf/tile_grid.h"
-#include "grvpdf/tile_sheets.h"
+#include "grvpdf/text/cairo_pdf_output.h"
+#include "grvpdf/tiles/poppler_handles.h"
+#include "grvpdf/tiles/tile_grid.h"
+#include "grvpdf/tiles/tile_sheets.h"
 #include "host/whole_file.h"
 
 namespace grv {
@@ -26,27 +28,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GObjectFree {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-using Document = std::unique_ptr<PopplerDocument, GObjectFree>;
-using PdfPage = std::unique_ptr<PopplerPage, GObjectFree>;
-
 // Points per pixel when a piece is looked at for ink: coarse, but a hairline
 // still greys the pixels it crosses.
 constexpr double kInkPixelsPerPoint = 0.5;
 
-Document openDocument(const fs::path& in, std::string& error) {
+PopplerDocumentHandle openDocument(const fs::path& in, std::string& error) {
   std::error_code ec;
-  GError* gerror = nullptr;
-  gchar* uri = g_filename_to_uri(fs::absolute(in, ec).c_str(), nullptr, &gerror);
-  PopplerDocument* document = uri != nullptr ? poppler_document_new_from_file(uri, nullptr, &gerror) : nullptr;
-  g_free(uri);
-  if (document == nullptr) {
-    error = "cannot read the PDF " + in.string() + (gerror != nullptr ? std::string(": ") + gerror->message : "");
-  }
-  if (gerror != nullptr) g_error_free(gerror);
-  return Document(document);
+  GError* failure = nullptr;
+  GText uri(g_filename_to_uri(fs::absolute(in, ec).c_str(), nullptr, &failure));
+  PopplerDocumentHandle document(uri ? poppler_document_new_from_file(uri.get(), nullptr, &failure) : nullptr);
+  GErrorHandle why(failure);
+  if (!document) error = "cannot read the PDF " + in.string() + (why ? std::string(": ") + why->message : "");
+  return document;
 }
 
 // The page's drawing, kept to be painted onto any number of sheets.
@@ -55,11 +48,10 @@ RecordedPage recordPage(PopplerPage* page) {
   poppler_page_get_size(page, &recorded.width, &recorded.height);
   cairo_rectangle_t extents{0, 0, recorded.width, recorded.height};
   recorded.drawing.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
-  cairo_t* cr = cairo_create(recorded.drawing.get());
+  CairoContext cr(cairo_create(recorded.drawing.get()));
   // As for printing: the page's text is not also gathered for selection,
   // which on a poster's page takes minutes.
-  poppler_page_render_for_printing(page, cr);
-  cairo_destroy(cr);
+  poppler_page_render_for_printing(page, cr.get());
   return recorded;
 }
 
@@ -71,26 +63,26 @@ bool hasInk(const RecordedPage& page, double x, double y, double width, double h
   if (width <= 0 || height <= 0) return false;
   int pixelsAcross = std::max(1, static_cast<int>(std::ceil(width * kInkPixelsPerPoint)));
   int pixelsDown = std::max(1, static_cast<int>(std::ceil(height * kInkPixelsPerPoint)));
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelsAcross, pixelsDown);
-  cairo_t* cr = cairo_create(image);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_scale(cr, kInkPixelsPerPoint, kInkPixelsPerPoint);
-  cairo_translate(cr, -x, -y);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, page.drawing.get(), 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  int stride = cairo_image_surface_get_stride(image);
+  CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelsAcross, pixelsDown));
+  {
+    CairoContext cr(cairo_create(image.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), kInkPixelsPerPoint, kInkPixelsPerPoint);
+    cairo_translate(cr.get(), -x, -y);
+    cairo_rectangle(cr.get(), x, y, width, height);
+    cairo_clip(cr.get());
+    cairo_set_source_surface(cr.get(), page.drawing.get(), 0, 0);
+    cairo_paint(cr.get());
+  }
+  cairo_surface_flush(image.get());
+  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  int stride = cairo_image_surface_get_stride(image.get());
   bool ink = false;
   for (int row = 0; row < pixelsDown && !ink; ++row) {
     const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
     ink = std::any_of(pixel, pixel + pixelsAcross, [](std::uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
   }
-  cairo_surface_destroy(image);
   return ink;
 }
 
@@ -112,7 +104,7 @@ void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writ
     progress->pagesDone(done, sheets);
   };
   for (int index = 0; index < tiled.pages && !stopped(); ++index) {
-    PdfPage page(poppler_document_get_page(document, index));
+    PopplerPageHandle page(poppler_document_get_page(document, index));
     if (!page) continue;
     RecordedPage recorded = recordPage(page.get());
     recorded.number = index + 1;
@@ -150,17 +142,15 @@ void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writ
 }
 
 std::string documentTitle(PopplerDocument* document) {
-  gchar* title = poppler_document_get_title(document);
-  std::string text = title != nullptr ? title : "";
-  g_free(title);
-  return text;
+  GText title(poppler_document_get_title(document));
+  return title ? title.get() : "";
 }
 
 }  // namespace
 
 TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, ProgressLine* progress) {
   TiledPdf tiled;
-  Document document = openDocument(in, tiled.error);
+  PopplerDocumentHandle document = openDocument(in, tiled.error);
   if (!document) return tiled;
   tiled.pages = poppler_document_get_n_pages(document.get());
   if (tiled.pages == 0) {
@@ -174,16 +164,16 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, Pr
     return tiled;
   }
   CairoPdfOutput pdf([&output](std::string_view bytes) { return output.write(bytes); });
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &pdf, paper.width, paper.height);
-  if (!title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");
+  CairoSurface surface(cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &pdf, paper.width, paper.height));
+  if (!title.empty()) cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   {
-    SheetWriter writer(surface, title);
+    SheetWriter writer(surface.get(), title);
     drawSheets(document.get(), paper, writer, tiled, progress);
   }
-  cairo_surface_finish(surface);
-  cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  cairo_surface_finish(surface.get());
+  cairo_status_t status = cairo_surface_status(surface.get());
+  surface.reset();
   bool ended = status == CAIRO_STATUS_SUCCESS && pdf.finish();
   if (tiled.stopSignal != 0)
     tiled.error = "stopped; no PDF was written";

@@ -1,0 +1,41 @@
+// The letters of a text printer's PDF: DejaVu Sans Mono and DejaVu Sans Mono
+// Bold, from Debian's fonts-dejavu-core, found through fontconfig by their
+// family and style, opened with FreeType and made cairo font faces.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "grvpdf/cairo_handles.h"
+
+namespace grv {
+
+// A font as fontconfig names it.
+struct FontName {
+  const char* family;
+  const char* style;
+};
+inline constexpr FontName kTextFont{"DejaVu Sans Mono", "Book"};
+inline constexpr FontName kBoldTextFont{"DejaVu Sans Mono", "Bold"};
+
+struct FontFile {
+  std::string path;
+  int index = 0;  // of the face within the file
+};
+// The file of the font fontconfig has by that family and style; none when it
+// has none (where it would offer another font in its place).
+std::optional<FontFile> findFontFile(const FontName& font);
+
+struct TextFont {
+  CairoFontFace face;
+  double advance = 0.6;                    // of the font size
+  std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 for none and for the drawn characters
+  unsigned long space = 0;
+};
+
+// The plain font into fonts[0], the bold one into fonts[1]: empty, or why
+// they cannot be had.
+std::string loadTextFonts(std::array<TextFont, 2>& fonts);
+
+}  // namespace grv
