@@ -19,24 +19,30 @@ source "$(dirname "$0")/tmux_session.sh" grv-deep
 
 sample_family "$make_family" "$grvprep"
 
-# run NAME PRINTER PROMPT KEY...: grv printing to PRINTER (a file, or a link
+menu="Three generation charts   Wall chart   Config"
+options="Print Wall chart  Print Index  New Layout"
+
+# run NAME PRINTER PROMPT STEP...: grv printing to PRINTER (a file, or a link
 # to a device), the keys up to the print, the prompt it must stop at; then
 # any key for each prompt until the printing options are back, and Esc to
-# the chart page and Q.
+# the chart page and Q. A STEP is a key and the text its result shows
+# ("c|┤Printer Configuration├"), G the generation of the wall chart, a bare
+# key the print itself.
 run() {
   local name=$1 target=$2 prompt=$3
   shift 3
-  rm -f "$work/printer.out" "$work/status" "$work/stderr"
-  [[ $target == file ]] || ln -s "$target" "$work/printer.out"
+  rm -f "$printer" "$work/status" "$work/stderr"
+  [[ $target == file ]] || ln -s "$target" "$printer"
   start_grv "$grv" "$family"
   wait_for " Press any key "
   key Space
   wait_for "Page   1"
-  local k
-  for k in "$@"; do
-    case $k in
+  local step
+  for step in "$@"; do
+    case $step in
       G) key g; wait_through_collisions "Wall Chart Printing Options" ;;
-      *) key "$k"; sleep 0.2 ;;
+      *"|"*) send_and_wait "${step%%|*}" "${step#*|}" ;;
+      *) key "$step" ;;
     esac
   done
   if [[ $target != file ]]; then
@@ -46,23 +52,30 @@ run() {
     key Space
   fi
   wait_for "$prompt"
+  # The index options stay open under every prompt of the run, so the
+  # printing options show only once it is over.
   local i
   for ((i = 0; i < 20; i++)); do
-    has "$prompt" || has "Position the paper" || break
-    key Space
-    sleep 0.3
+    poll_until "$wait_seconds" prompt_or_options || break
+    has "$options" && break
+    answer Space
   done
-  wait_for "Print Wall chart  Print Index  New Layout"
+  wait_for "$options"
   [[ -s "$work/stderr" ]] && fail "$name: grv wrote to stderr: $(cat "$work/stderr")"
   quit_from_wall_chart
   t kill-server 2>/dev/null
   if [[ $target == file ]]; then
-    grep -qa "INDEX" "$work/printer.out" || fail "$name: no index in the printer file"
+    grep -qa "INDEX" "$printer" || fail "$name: no index in the printer file"
   fi
   echo "$name: the prompt over the deepest stack came and went; grv quit with status 0"
 }
+prompt_or_options() { has "$prompt" || has "Position the paper" || has "$options"; }
 
-run "single sheets" file "Position the paper for the next page" p c p Escape w G i i
-run "double-sided" file "Reverse paper and press" p w G i d i
-run "single sheets, printer full" /dev/full "Position the paper for the next page" p c p Escape w G i i
-run "double-sided, printer full" /dev/full "Reverse paper and press" p w G i d i
+single_sheets=("p|$menu" "c|┤Printer Configuration├" "p|Paper: Single Sheet" "Escape|$menu"
+  "w|Wall Chart Layout Options" G "i|┤Index Printing Options├" i)
+double_sided=("p|$menu" "w|Wall Chart Layout Options" G "i|┤Index Printing Options├"
+  "d|Double Sided Printing: Yes" i)
+run "single sheets" file "Position the paper for the next page" "${single_sheets[@]}"
+run "double-sided" file "Reverse paper and press" "${double_sided[@]}"
+run "single sheets, printer full" /dev/full "Position the paper for the next page" "${single_sheets[@]}"
+run "double-sided, printer full" /dev/full "Reverse paper and press" "${double_sided[@]}"

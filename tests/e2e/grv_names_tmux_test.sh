@@ -52,22 +52,20 @@ wait_for "Names on Title Page: Thornbury"
 cmp -s <(printf 'Thornbury\r\nAnn Thornbury\r\n\r\n\r\n\r\n') "$family/grvtitle.txt" ||
   fail "grvtitle.txt holds $(od -c "$family/grvtitle.txt")"
 key c
-# Esc while the run prints would cancel it: wait until the printer file
-# stops growing, then leave the options.
-for ((i = 0; i < 100; i++)); do
-  size=$(stat -c %s "$work/printer.out" 2>/dev/null || echo 0)
-  sleep 0.3
-  [[ $size -gt 0 && $size == $(stat -c %s "$work/printer.out") ]] && break
-done
+# Esc while the run prints would cancel it: wait until the run has ended
+# (its last bytes are the last page's form feed and the Initialize command),
+# then leave the options.
+wait_for_print 0 0c1b40 "print of the title page and the charts"
+wait_for "Three Generation Chart Printing Options"
 key Escape
 wait_for " Details   Jump   "
 key q
 wait_for_end
-grep -qa "^ \{36\}Thornbury"$'\r'"$" "$work/printer.out" || fail "the title page does not centre Thornbury"
-grep -qa "^ \{29\}Ann Thornbury"$'\r'"$" "$work/printer.out" || fail "the title page has no credit line"
+grep -qa "^ \{36\}Thornbury"$'\r'"$" "$printer" || fail "the title page does not centre Thornbury"
+grep -qa "^ \{29\}Ann Thornbury"$'\r'"$" "$printer" || fail "the title page has no credit line"
 
 # A second start reads the names back.
-rm -f "$work/status" "$work/printer.out"
+rm -f "$work/status" "$printer"
 t kill-server 2>/dev/null
 start_grv "$grv" "$family"
 wait_for " Press any key "

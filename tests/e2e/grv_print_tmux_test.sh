@@ -14,21 +14,10 @@ make_family=$3
 headless=$4
 
 source "$(dirname "$0")/tmux_session.sh" grv-print
-printer="$work/printer.out"
 # A run has ended when the file has grown past the size given and the
-# Initialize command (Esc @) follows the last page's form feed.
-run_ended() {
-  [[ -s "$printer" ]] && (($(wc -c <"$printer") > $1)) &&
-    [[ $(tail -c 3 "$printer" | od -An -tx1 | tr -d ' \n') == 0c1b40 ]]
-}
-wait_for_run() {
-  local i
-  for ((i = 0; i < 600; i++)); do
-    run_ended "$1" && return 0
-    sleep 0.1
-  done
-  fail "the $2 did not end with the Initialize command"
-}
+# Initialize command (Esc @) follows the last page's form feed; a debug
+# build prints all charts slowly.
+wait_for_run() { wait_for_print "$1" 0c1b40 "$2" 60; }
 family="$work/family"
 mkdir -p "$family"
 "$make_family" "$family" || fail "the sample family could not be written"

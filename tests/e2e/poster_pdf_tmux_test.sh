@@ -20,7 +20,6 @@ if ! command -v pdftotext >/dev/null || ! command -v pdfinfo >/dev/null; then
 fi
 
 source "$(dirname "$0")/tmux_session.sh" grv-poster
-printer="$work/printer.out"
 sample_family_on_page_1 "$grv" "$grvprep" "$make_family"
 key P
 wait_for "Three generation charts   Wall chart   Config"
@@ -32,11 +31,12 @@ has "ingle piece (poster)" || fail "the poster key is not shown"
 key S
 # The poster has ended when the Initialize command (Esc @) follows its one
 # form feed; a prompt on the way is answered with any key.
-for ((i = 0; i < 300; i++)); do
-  [[ -s "$printer" && $(tail -c 3 "$printer" | od -An -tx1 | tr -d ' \n') == 0c1b40 ]] && break
-  has "Position the paper" && key Space
-  sleep 0.1
-done
+poster_printed() {
+  printer_ends_with 0c1b40 && return 0
+  has "Position the paper" && answer Space
+  return 1
+}
+poll_until 30 poster_printed
 [[ $(tail -c 3 "$printer" 2>/dev/null | od -An -tx1 | tr -d ' \n') == 0c1b40 ]] ||
   fail "the poster did not end with the Initialize command"
 wait_for "Wall Chart Printing Options"

@@ -13,7 +13,6 @@ grvprep=$2
 make_family=$3
 
 source "$(dirname "$0")/tmux_session.sh" grv-printer-file
-printer="$work/printer.out"
 family="$work/family"
 mkdir -p "$family"
 "$make_family" "$family" || fail "the sample family could not be written"
@@ -32,10 +31,7 @@ wait_for "Three Generation Chart Printing Options"
 
 rm -f "$printer"
 key T
-for ((i = 0; i < 100; i++)); do
-  [[ -s "$printer" && $(tail -c 3 "$printer" | od -An -tx1 | tr -d ' \n') == 0c1b40 ]] && break
-  sleep 0.1
-done
+poll_until "$wait_seconds" printer_ends_with 0c1b40
 [[ -f "$printer" ]] || fail "the print after the FIFO was removed made no printer file"
 [[ $(tail -c 3 "$printer" | od -An -tx1 | tr -d ' \n') == 0c1b40 ]] ||
   fail "the printer file does not end with the page's form feed and Initialize"

@@ -6,10 +6,16 @@
 #   source tmux_session.sh SOCKET_NAME
 #
 # Leaves the script with status 77 (skipped) when tmux is not installed.
-# Gives $work (a scratch folder removed at exit) and t, screen, row, has,
-# wait_for, wait_gone, wait_through_collisions, key, fail, sample_family,
-# start_grv, sample_family_on_page_1, to_chart_options, quit_from_wall_chart
-# and wait_for_end.
+# Gives $work (a scratch folder removed at exit), $printer (the printer file
+# grv prints to) and t, screen, row, has, key, fail, the waits (poll_until,
+# wait_for, wait_gone, wait_for_change, send_and_wait, answer,
+# wait_through_collisions, wait_for_print, wait_for_end), printer_size,
+# printer_ends_with, sample_family, start_grv, sample_family_on_page_1,
+# to_chart_options and quit_from_wall_chart.
+#
+# Every wait looks at the screen (or the printer file) again and again until
+# what it waits for is there, and fails with the screen shown when it does
+# not come in time; no script sleeps for the program to catch up.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: skipped"
@@ -17,6 +23,7 @@ if ! command -v tmux >/dev/null; then
 fi
 
 work=$(mktemp -d)
+printer="$work/printer.out"
 socket="$1-$$"
 cleanup() {
   tmux -L "$socket" kill-server 2>/dev/null
@@ -44,33 +51,80 @@ t() { TERM=${TERM:-xterm-256color} tmux -L "$socket" -f "$work/tmux.conf" "$@"; 
 screen() { t capture-pane -p -t grv; }
 row() { screen | sed -n "$1p"; }
 has() { screen | grep -qF -- "$1"; }
-wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    has "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" never appeared"
-}
-wait_gone() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    has "$1" || return 0
-    sleep 0.1
-  done
-  fail "\"$1\" stayed on the screen"
-}
 key() { t send-keys -t grv "$@"; }
-# Waits up to 10 s for a text; while a wall chart generation reports
-# collisions, any key goes on to the next message.
-wait_through_collisions() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    has "$1" && return 0
-    has "Collision between" && key Space
-    sleep 0.1
+
+# How long a wait gives the program (seconds), and how often it looks.
+wait_seconds=20
+poll_interval=0.025
+
+# poll_until SECONDS COMMAND...: runs COMMAND again and again until it
+# succeeds; status 1 when SECONDS have passed without.
+poll_until() {
+  local end=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME//[.,]/} < end)) || return 1
+    sleep "$poll_interval"
   done
-  fail "\"$1\" never appeared"
+}
+lacks() { ! has "$1"; }
+differs_from() { [[ $(screen) != "$1" ]]; }
+
+# wait_for TEXT [SECONDS]: until TEXT is on the screen.
+wait_for() { poll_until "${2:-$wait_seconds}" has "$1" || fail "\"$1\" never appeared"; }
+# wait_gone TEXT [SECONDS]: until TEXT has left the screen.
+wait_gone() { poll_until "${2:-$wait_seconds}" lacks "$1" || fail "\"$1\" stayed on the screen"; }
+# wait_for_change BEFORE [SECONDS]: until the screen is no longer BEFORE (a
+# screen captured earlier), for keys whose result has no text of its own.
+wait_for_change() { poll_until "${2:-$wait_seconds}" differs_from "$1" || fail "the screen did not change"; }
+# send_and_wait KEY... TEXT: the keys, then until TEXT is on the screen.
+send_and_wait() {
+  key "${@:1:$# - 1}"
+  wait_for "${!#}"
+}
+
+# answer KEY...: the keys at a prompt, then until grv has taken them: the
+# screen has changed or the printer file has grown. (The prompt for the next
+# sheet looks just as the last one did; the page printed in between tells
+# them apart. grv writes out what it holds before it shows a prompt.)
+answer() {
+  local before size
+  before=$(screen)
+  size=$(printer_size)
+  key "$@"
+  poll_until "$wait_seconds" taken_since "$before" "$size" || fail "the key $* was not taken"
+}
+taken_since() { differs_from "$1" || (($(printer_size) != $2)); }
+
+# wait_through_collisions TEXT: until TEXT is on the screen; while a wall
+# chart generation reports collisions, any key goes on to the next message.
+wait_through_collisions() {
+  poll_until "$wait_seconds" past_collisions "$1" || fail "\"$1\" never appeared"
+}
+past_collisions() {
+  has "$1" && return 0
+  if has "Collision between"; then
+    local before
+    before=$(screen)
+    key Space
+    wait_for_change "$before"
+  fi
+  return 1
+}
+
+# The size of the printer file in bytes (0 while there is none).
+printer_size() { stat -L -c %s "$printer" 2>/dev/null || echo 0; }
+# printer_ends_with HEX: the printer file ends with those bytes, as "1b40"
+# for the Initialize command (Esc @).
+printer_ends_with() {
+  [[ -f $printer && -s $printer ]] &&
+    [[ $(tail -c $((${#1} / 2)) "$printer" | od -An -tx1 | tr -d ' \n') == "$1" ]]
+}
+printed_past() { (($(printer_size) > $1)) && printer_ends_with "$2"; }
+# wait_for_print SIZE HEX WHAT [SECONDS]: until the printer file holds more
+# than SIZE bytes and ends with HEX (a run ends with the Initialize command).
+wait_for_print() {
+  poll_until "${4:-$wait_seconds}" printed_past "$1" "$2" || fail "the $3 did not end with the bytes $2"
 }
 
 # sample_family MAKE_SAMPLE_FAMILY GRVPREP: the sample family's PAF files
@@ -82,12 +136,12 @@ sample_family() {
   printf '%s\n' "$family" | "$2" >/dev/null || fail "grvprep failed"
 }
 
-# start_grv GRV DIR: grv started in DIR, printing to $work/printer.out; its
+# start_grv GRV DIR: grv started in DIR, printing to $printer; its
 # exit status lands in $work/status and its stderr in $work/stderr.
 start_grv() {
   cat >"$work/run.sh" <<RUN
 cd '$2' || exit 1
-GRV_PRINTER='$work/printer.out' '$1'
+GRV_PRINTER='$printer' '$1'
 echo \$? >'$work/status'
 RUN
   t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
@@ -127,13 +181,9 @@ quit_from_wall_chart() {
   wait_for_end
 }
 
-# Waits up to 10 s for grv to end, and fails unless it ended with status 0.
+# Waits for grv to end, and fails unless it ended with status 0.
+ended() { [[ -s "$work/status" ]]; }
 wait_for_end() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ -s "$work/status" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$work/status" ]] || fail "grv did not end"
+  poll_until "$wait_seconds" ended || fail "grv did not end"
   [[ $(cat "$work/status") == 0 ]] || { cat "$work/stderr" >&2; fail "grv ended with status $(cat "$work/status")"; }
 }

@@ -99,14 +99,13 @@ restart() {
 screen_text() { t capture-pane -p -t grv; }
 pane() { t display-message -p -t grv "$1"; }
 
-# wait_until COMMAND...: retries for up to ten seconds.
+# wait_until COMMAND...: retries every 20 ms for up to ten seconds.
 wait_until() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    "$@" && return 0
-    sleep 0.1
+  local end=$((${EPOCHREALTIME//[.,]/} + 10000000))
+  until "$@"; do
+    ((${EPOCHREALTIME//[.,]/} < end)) || return 1
+    sleep 0.02
   done
-  return 1
 }
 
 row_of() { screen_text | sed -n "${1}p"; }
@@ -331,7 +330,9 @@ case_small() {
   want="Enlarge the window, or press Ctrl-C to leave."
   shows 2 1 "$want" || fail "row 2: want '$want', got '$(row_of 2)'"
   [[ -z "$(screen_text | sed 1,2d | tr -d ' \n')" ]] || fail "more than the two lines are shown"
-  # A key while the terminal is too small is not taken.
+  # A key while the terminal is too small is not taken. Nothing on the
+  # screen shows a key refused, so the program is given the time in which it
+  # would have ended; the wait is what this check is about.
   t send-keys -t grv x
   sleep 0.3
   ended && fail "a key was taken while the terminal was too small"

@@ -22,10 +22,7 @@ key g
 wait_through_collisions "Wall Chart Printing Options"
 [[ -s "$family/grvlines.txt" ]] || fail "no lines file after the generation"
 key w
-for ((i = 0; i < 100; i++)); do
-  [[ -s "$printer" ]] && [[ $(tail -c 2 "$printer" | od -An -tx1 | tr -d ' \n') == 1b40 ]] && break
-  sleep 0.1
-done
+poll_until "$wait_seconds" printer_ends_with 1b40
 [[ $(head -c 1 "$printer" | od -An -tx1 | tr -d ' \n') == 12 ]] || fail "the printer file does not start with the mode command"
 [[ $(tail -c 2 "$printer" | od -An -tx1 | tr -d ' \n') == 1b40 ]] || fail "the printer file does not end with the Initialize command"
 grep -qa "Printed" "$printer" || fail "no strip header in the printer file"

@@ -19,40 +19,32 @@ source "$(dirname "$0")/../e2e/tmux_session.sh" grv-poster
 source "$(dirname "$0")/wall_tmux_steps.sh"
 start_on_sample_family "$grv" "$grvprep" "$make_family"
 
-# Waits until the printer file ends with the Initialize command and holds
-# more than $1 bytes.
-wait_for_print() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    if [[ -s "$printer" ]] && (($(wc -c <"$printer") > $1)) &&
-      [[ $(tail -c 2 "$printer" | od -An -tx1 | tr -d ' \n') == 1b40 ]]; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the print did not end"
-}
-
 open_wall_chart_layout
 has "Limit Generations: not for All People" || fail "no generation limit row"
 has "Press T on the main screen to start the tree from another person." || fail "the start person is not named"
 key g
 collisions=0
-for ((i = 0; i < 100; i++)); do
-  has "Wall Chart Printing Options" && break
+# Each collision message is counted once: after "A" the screen must have
+# moved on before it is looked at again.
+generated() {
+  has "Wall Chart Printing Options" && return 0
   if has "Collision between"; then
     has "A: skip all" || fail "the collision message does not name its keys"
     ((collisions += 1))
+    local before
+    before=$(screen)
     key a
+    wait_for_change "$before"
   fi
-  sleep 0.1
-done
+  return 1
+}
+poll_until "$wait_seconds" generated
 wait_for "Wall Chart Printing Options"
 ((collisions <= 1)) || fail "collision messages went on after A"
 wait_for "Single piece (poster)"
 
 key s
-wait_for_print 0
+wait_for_print 0 1b40 poster
 wait_for "Wall Chart Printing Options"
 poster="$work/poster.prn"
 cp "$printer" "$poster"
@@ -69,7 +61,7 @@ key 8
 key 8
 key Enter
 key w
-wait_for_print "$(wc -c <"$poster")"
+wait_for_print "$(wc -c <"$poster")" 1b40 "strip print"
 strips="$work/strips.prn"
 tail -c +"$(($(wc -c <"$poster") + 1))" "$printer" >"$strips"
 ((($(tr -cd '\f' <"$strips" | wc -c)) > 1)) || fail "the strip print is not several pages"

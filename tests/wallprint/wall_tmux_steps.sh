@@ -8,7 +8,6 @@
 
 start_on_sample_family() {
   sample_family "$3" "$2"
-  printer="$work/printer.out"
   start_grv "$1" "$family"
 }
 
