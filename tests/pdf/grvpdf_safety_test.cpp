@@ -60,7 +60,7 @@ TEST(GrvpdfSeveralPrints, EveryPrintByItsKindInOrder) {
       file += readText(kStreams / print);
     }
     fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "all.pdf";
-    writeBytes(stream, file);
+    writeText(stream, file);
     GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
     ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": " + std::to_string(expected.size()) + " pages\n") << c.what;
@@ -85,7 +85,7 @@ TEST(GrvpdfSeveralPrints, AFailingPrintIsNamed) {
   ScratchDir dir;
   const std::string text = "Smith\r\n\f", postScript = "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n";
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
-  writeBytes(stream, text + postScript);
+  writeText(stream, text + postScript);
   GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("print 2 of 2 (PostScript, bytes 9 to " + std::to_string(text.size() + postScript.size()) +
@@ -101,7 +101,7 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
-  writeBytes(stream, "Smith\r\n\fJones\r\n\f");
+  writeText(stream, "Smith\r\n\fJones\r\n\f");
   GrvpdfOptions options = optionsFor(stream, pdf);
   EXPECT_EQ(grvpdf(options).err, "");
   options.showProgress = true;
@@ -112,7 +112,7 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   EXPECT_NE(run.err.find("\rgrvpdf: page 1 of 2"), std::string::npos) << run.err;
   EXPECT_TRUE(run.err.ends_with("\r" + line + "\r" + std::string(line.size(), ' ') + "\r")) << run.err;
 
-  writeBytes(stream, "Smith\r\n\f" + kOnePostScriptPage);
+  writeText(stream, "Smith\r\n\f" + kOnePostScriptPage);
   run = grvpdf(options);
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* shown : {"grvpdf: print 1 of 2: page 1 of 1", "grvpdf: print 2 of 2: page 1 of 1",
@@ -123,7 +123,7 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   // characters (1,440 by 720 points) an overview and its pieces.
   std::string large;
   for (int line = 0; line < 60; ++line) large += std::string(200, 'x') + "\r\n";
-  writeBytes(stream, "Smith\r\n\f" + large + "\f");
+  writeText(stream, "Smith\r\n\f" + large + "\f");
   options.tileSheets = kLetter;
   options.fitPages = true;  // as --tile alone has it
   run = grvpdf(options);
@@ -146,12 +146,12 @@ TEST(GrvpdfDosFont, NeededForPostScriptOnly) {
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
   std::ostringstream out, err;
-  writeBytes(stream, "Smith\r\n\fJones\r\n\f");
+  writeText(stream, "Smith\r\n\fJones\r\n\f");
   EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 0) << err.str();
   EXPECT_EQ(out.str(), "grvpdf: " + pdf.string() + ": 2 pages\n");
   EXPECT_EQ(pdfPages(pdf), 2);
   for (const std::string& file : {kOnePostScriptPage, "Smith\r\n\f" + kOnePostScriptPage}) {
-    writeBytes(stream, file);
+    writeText(stream, file);
     err.str("");
     EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 1);
     EXPECT_NE(err.str().find("the DOSfont file dosfont.ps is not beside the program"), std::string::npos) << err.str();
@@ -172,8 +172,8 @@ TEST(GrvpdfHiddenPdf, APlantedLinkIsNotWrittenThrough) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path victim = dir.path() / "victim.txt", stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
-  writeBytes(victim, "kept");
-  writeBytes(stream, "Smith\r\n\f");
+  writeText(victim, "kept");
+  writeText(stream, "Smith\r\n\f");
   fs::path planted = dir.path() / (".out.pdf.grvpdf-" + std::to_string(::getpid()));
   fs::create_symlink(victim, planted);
   ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
@@ -226,24 +226,24 @@ TEST(GrvpdfLeftovers, ThoseOfEndedRunsAreRemoved) {
   ScratchDir dir;
   fs::path out = dir.path() / "out", temp = dir.path() / "tmp", victims = dir.path() / "victims";
   for (const auto& folder : {out, temp, victims, victims / "folder"}) fs::create_directory(folder);
-  writeBytes(victims / "file.txt", "kept");
-  writeBytes(victims / "folder" / "inside.txt", "kept");
+  writeText(victims / "file.txt", "kept");
+  writeText(victims / "folder" / "inside.txt", "kept");
   TempDirSet tempDir(temp);
   const std::string ended = std::to_string(endedProcess()), running = "1";
 
   for (const std::string& name : {".out.pdf.grvpdf-" + ended, ".out.pdf.grvpdf-" + ended + "-a1B2c3"})
-    writeBytes(out / name, "partial");
+    writeText(out / name, "partial");
   const std::set<std::string> staying = {".out.pdf.grvpdf-" + running + "-a1B2c3", ".other.pdf.grvpdf-" + ended,
                                          ".out.pdf.grvpdf-" + ended + "-link00", "lpt1.prn", "out.pdf"};
-  writeBytes(out / (".out.pdf.grvpdf-" + running + "-a1B2c3"), "partial");
-  writeBytes(out / (".other.pdf.grvpdf-" + ended), "partial");
+  writeText(out / (".out.pdf.grvpdf-" + running + "-a1B2c3"), "partial");
+  writeText(out / (".other.pdf.grvpdf-" + ended), "partial");
   fs::create_symlink(victims / "file.txt", out / (".out.pdf.grvpdf-" + ended + "-link00"));
   fs::create_directory(temp / ("grvpdf-" + ended + "-a1B2c3"));
-  writeBytes(temp / ("grvpdf-" + ended + "-a1B2c3") / "piece.pdf", "partial");
+  writeText(temp / ("grvpdf-" + ended + "-a1B2c3") / "piece.pdf", "partial");
   fs::create_directory(temp / ("grvpdf-" + running + "-a1B2c3"));
   fs::create_directory_symlink(victims / "folder", temp / ("grvpdf-" + ended + "-link00"));
 
-  writeBytes(out / "lpt1.prn", "Smith\r\n\f");
+  writeText(out / "lpt1.prn", "Smith\r\n\f");
   ASSERT_EQ(grvpdf(optionsFor(out / "lpt1.prn", out / "out.pdf")).status, 0);
   EXPECT_EQ(namesIn(out), staying);
   EXPECT_EQ(namesIn(temp), (std::set<std::string>{"grvpdf-" + running + "-a1B2c3", "grvpdf-" + ended + "-link00"}));

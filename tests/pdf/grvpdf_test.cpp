@@ -20,7 +20,7 @@ const std::string kPostScriptPage = "/DOSfont findfont\r\n 12  scalefont setfont
 struct GrvpdfBadInputs : ::testing::Test {
   ScratchDir dir;
   fs::path pdf = dir.path() / "out.pdf";
-  void SetUp() override { writeBytes(pdf, "an older PDF"); }
+  void SetUp() override { writeText(pdf, "an older PDF"); }
   std::set<fs::path> files() const {
     std::set<fs::path> names;
     for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path());
@@ -47,7 +47,7 @@ TEST_F(GrvpdfBadInputs, UnreadableOrEmptyPrinterFiles) {
   fs::create_directory(dir.path() / "folder");
   expectRefused(optionsFor(dir.path() / "folder", pdf), "cannot read the printer file");
   fs::path empty = dir.path() / "empty.prn";
-  writeBytes(empty, "");
+  writeText(empty, "");
   expectRefused(optionsFor(empty, pdf), "is empty: nothing was printed to it");
 }
 
@@ -62,17 +62,17 @@ TEST_F(GrvpdfBadInputs, DevicesAndPipesAreNotPrinterFiles) {
 
 TEST_F(GrvpdfBadInputs, StreamsWithoutAPage) {
   fs::path commands = dir.path() / "commands.prn";
-  writeBytes(commands, "\x12\r\n\x1b@");
+  writeText(commands, "\x12\r\n\x1b@");
   expectRefused(optionsFor(commands, pdf), "holds nothing to print");
   fs::path unfinished = dir.path() / "unfinished.prn";
-  writeBytes(unfinished, "/DOSfont findfont\r\n 12  scalefont setfont\r\n(Hello) show\r\n");
+  writeText(unfinished, "/DOSfont findfont\r\n 12  scalefont setfont\r\n(Hello) show\r\n");
   expectRefused(optionsFor(unfinished, pdf), "finishes no page");
 }
 
 TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
   GRV_NEED_PDF_TOOLS();
   fs::path broken = dir.path() / "broken.prn";
-  writeBytes(broken, "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n");
+  writeText(broken, "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n");
   GrvpdfRun run = expectRefused(optionsFor(broken, pdf), "Ghostscript could not make a PDF");
   EXPECT_NE(run.err.find("undefined"), std::string::npos) << run.err;
 }
@@ -92,7 +92,7 @@ TEST_F(GrvpdfBadInputs, PostScriptThatNeverEndsIsStopped) {
 TEST_F(GrvpdfBadInputs, TheTimeLimitCanBeGiven) {
   GRV_NEED_PDF_TOOLS();
   fs::path stream = dir.path() / "lpt1.prn";
-  writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n{ } loop\r\nshowpage\r\n");
+  writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n{ } loop\r\nshowpage\r\n");
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.timeLimit = std::chrono::seconds(1);
   expectRefused(options, "had not finished after 1 s and was stopped (--time-limit sets another limit)");
@@ -103,7 +103,7 @@ TEST_F(GrvpdfBadInputs, TheTimeLimitCanBeGiven) {
 TEST_F(GrvpdfBadInputs, AJobTakingMemoryWithoutEndIsStopped) {
   GRV_NEED_PDF_TOOLS();
   fs::path stream = dir.path() / "lpt1.prn";
-  writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n"
+  writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n"
                      "/d 1000 dict def 0 { 1 add dup d exch 100000 string put } loop\r\nshowpage\r\n");
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.memoryMegabytes = 256;
@@ -141,13 +141,13 @@ TEST(GrvpdfLimits, Options) {
 
 TEST_F(GrvpdfBadInputs, GhostscriptMissing) {
   fs::path stream = dir.path() / "lpt1.prn";
-  writeBytes(stream, kPostScriptPage);
+  writeText(stream, kPostScriptPage);
   expectRefused(optionsFor(stream, pdf), "is not installed", "grv-no-such-ghostscript");
 }
 
 TEST_F(GrvpdfBadInputs, NoPlaceForThePdf) {
   fs::path stream = dir.path() / "lpt1.prn";
-  writeBytes(stream, kPostScriptPage);
+  writeText(stream, kPostScriptPage);
   expectRefused(optionsFor(stream, dir.path() / "no-such-folder" / "out.pdf"), "does not exist");
   expectRefused(optionsFor(stream, stream), "would replace the printer file");
 }
@@ -157,12 +157,12 @@ TEST_F(GrvpdfBadInputs, NoPlaceForThePdf) {
 TEST_F(GrvpdfBadInputs, PostScriptCannotReachFiles) {
   GRV_NEED_PDF_TOOLS();
   fs::path victim = dir.path() / "keep.txt";
-  writeBytes(victim, "kept");
+  writeText(victim, "kept");
   fs::path stream = dir.path() / "lpt1.prn";
   for (const std::string& reach : {"(" + (dir.path() / "made.txt").string() + ") (w) file closefile",
                                    "(" + victim.string() + ") deletefile",
                                    "(" + victim.string() + ") (r) file closefile"}) {
-    writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + reach + "\r\nshowpage\r\n");
+    writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + reach + "\r\nshowpage\r\n");
     GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
     EXPECT_EQ(run.status, 1) << reach;
     EXPECT_NE(run.err.find("Ghostscript could not make a PDF"), std::string::npos) << reach << ": " << run.err;
@@ -176,7 +176,7 @@ TEST(Grvpdf, FileNamesReachGhostscriptAsTheyStand) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "a;b $(touch made) `touch made2` |c.pdf";
-  writeBytes(stream, "Smith\r\n\f");
+  writeText(stream, "Smith\r\n\f");
   ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
   EXPECT_EQ(pdfPages(pdf), 1);
   for (const char* made : {"made", "made2"}) {
@@ -191,8 +191,8 @@ TEST(Grvpdf, TitledWithItsName) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path text = dir.path() / "lpt1.prn", postScript = dir.path() / "ps.prn";
-  writeBytes(text, "Smith\r\n\f");
-  writeBytes(postScript, kPostScriptPage);
+  writeText(text, "Smith\r\n\f");
+  writeText(postScript, kPostScriptPage);
   for (const auto& [stream, name] : {std::pair{text, "Family (1850)"}, std::pair{postScript, "charts"}}) {
     fs::path pdf = dir.path() / (std::string(name) + ".pdf");
     ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
@@ -204,8 +204,8 @@ TEST(Grvpdf, ReplacesAnOlderPdfWhole) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "100% sure.pdf";
-  writeBytes(stream, "Smith\r\n\fJones\r\n\f");
-  writeBytes(pdf, "an older PDF");
+  writeText(stream, "Smith\r\n\fJones\r\n\f");
+  writeText(pdf, "an older PDF");
   GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 2 pages\n");
@@ -223,9 +223,9 @@ TEST(Grvpdf, TextPrinterCommandsFromAnotherPrtoptGrv) {
   PrinterSettings settings;
   settings.boldOnCommand = commandOf({27, 71});
   settings.boldOffCommand = commandOf({27, 72});
-  writeBytes(dir.path() / "mine.grv", settingsFileText(settings));
+  writeText(dir.path() / "mine.grv", settingsFileText(settings));
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "lpt1.pdf";
-  writeBytes(stream, "Plain \x1bGBold\x1bH Plain\r\n\f");
+  writeText(stream, "Plain \x1bGBold\x1bH Plain\r\n\f");
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.settingsFile = (dir.path() / "mine.grv").string();
   ASSERT_EQ(grvpdf(options).status, 0);

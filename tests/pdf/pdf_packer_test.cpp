@@ -96,7 +96,7 @@ TEST(PdfPacker, SmallObjectsGoIntoObjectStreams) {
   const std::string plain = cairoLikePdf(450);
   Packed packed = pack(plain);
   ASSERT_TRUE(packed.ok) << packed.error;
-  writeBytes(dir / "packed.pdf", packed.pdf);
+  writeText(dir / "packed.pdf", packed.pdf);
   EXPECT_EQ(pdfPages(dir / "packed.pdf"), 450);
   std::string text = textOf(dir / "packed.pdf");
   for (int k : {1, 2, 199, 200, 201, 450}) EXPECT_NE(text.find("Page " + std::to_string(k) + "\n"), std::string::npos) << k;
@@ -119,7 +119,7 @@ TEST(PdfPacker, ALongPrintsPageTree) {
   ScratchDir dir;
   Packed packed = pack(cairoLikePdf(30000), 4096);
   ASSERT_TRUE(packed.ok) << packed.error;
-  writeBytes(dir / "long.pdf", packed.pdf);
+  writeText(dir / "long.pdf", packed.pdf);
   EXPECT_EQ(pdfPages(dir / "long.pdf"), 30000);
   std::string last = commandOutput("pdftotext -f 29999 -l 30000 " + quoted(dir / "long.pdf") + " - 2>&1");
   EXPECT_NE(last.find("Page 29999"), std::string::npos) << last;
@@ -151,7 +151,7 @@ TEST(PdfPacker, AStreamEndsWhereItsLengthSays) {
   ScratchDir dir;
   Packed packed = pack(cairoLikePdf(3, traps), 5);
   ASSERT_TRUE(packed.ok) << packed.error;
-  writeBytes(dir / "traps.pdf", packed.pdf);
+  writeText(dir / "traps.pdf", packed.pdf);
   std::string text = textOf(dir / "traps.pdf");
   for (const char* words : {"after it", "after that", "and on", "Page 3"})
     EXPECT_NE(text.find(words), std::string::npos) << words << " in " << text;

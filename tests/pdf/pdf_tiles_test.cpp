@@ -90,7 +90,7 @@ struct Tiles : ::testing::Test {
   ScratchDir dir;
   fs::path stream = dir.path() / "poster.prn", pdf = dir.path() / "poster.pdf";
   GrvpdfRun tile(const std::string& bytes, const Paper& paper = kLetter) {
-    writeBytes(stream, bytes);
+    writeText(stream, bytes);
     GrvpdfOptions options = optionsFor(stream, pdf);
     options.tileSheets = paper;
     options.fitPages = true;
@@ -197,7 +197,7 @@ TEST_F(Tiles, A4Sheets) {
 }
 
 struct TilesRefused : Tiles {
-  void SetUp() override { writeBytes(pdf, "an older PDF"); }
+  void SetUp() override { writeText(pdf, "an older PDF"); }
   std::set<fs::path> files() const {
     std::set<fs::path> names;
     for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path());
@@ -220,7 +220,7 @@ TEST_F(TilesRefused, APageWithNothingOnIt) {
 TEST_F(TilesRefused, NoPlaceForTheSheets) {
   GRV_NEED_PDF_TOOLS();
   std::string poster = posterWithBlankCorner();
-  writeBytes(stream, poster);
+  writeText(stream, poster);
   for (auto [target, message] : {std::pair{dir.path() / "missing" / "tiles.pdf", "does not exist"},
                                  std::pair{stream, "would replace the printer file"}}) {
     GrvpdfOptions options = optionsFor(stream, target);
@@ -237,10 +237,10 @@ TEST_F(TilesRefused, NoPlaceForTheSheets) {
 TEST_F(TilesRefused, APdfWithoutPagesOrNoPdf) {
   GRV_NEED_PDF_TOOLS();
   fs::path empty = dir.path() / "empty.pdf", notPdf = dir.path() / "not.pdf";
-  writeBytes(empty,
+  writeText(empty,
              "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
-  writeBytes(notPdf, "Smith\r\n");
+  writeText(notPdf, "Smith\r\n");
   EXPECT_EQ(tilePdf(empty, pdf, kLetter).error, "the PDF has no pages");
   EXPECT_EQ(tilePdf(notPdf, pdf, kLetter).error.rfind("cannot read the PDF", 0), 0u);
   EXPECT_EQ(readText(pdf), "an older PDF");
@@ -274,7 +274,7 @@ TEST(PaperFit, PostScriptPagesAsLargeAsTheJobSetsThem) {
   fs::path stream = dir.path() / "poster.prn", pdf = dir.path() / "poster.pdf";
   // A letter page (no size set) and a poster page; then one wider than a PDF
   // page may be, which comes in units of 3 points.
-  writeBytes(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Letter) show\r\nshowpage\r\n" +
+  writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Letter) show\r\nshowpage\r\n" +
                          postScriptPoster(1800, 1300, nameAt(18, 1270, "Poster Smith")) +
                          postScriptPoster(30000, 2000, nameAt(29000, 30, "Far Jones")));
   GrvpdfOptions options = optionsFor(stream, pdf);
@@ -310,7 +310,7 @@ TEST(PaperFit, APosterBetweenTextPrintsKeepsItsSizeWhenTheyAreJoined) {
   ScratchDir dir;
   fs::path stream = dir.path() / "mixed.prn", pdf = dir.path() / "mixed.pdf";
   const std::string text = "Smith text\r\n\f";
-  writeBytes(stream, text + postScriptPoster(30000, 2000, nameAt(29000, 30, "Far Jones")) + text);
+  writeText(stream, text + postScriptPoster(30000, 2000, nameAt(29000, 30, "Far Jones")) + text);
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.fitPages = true;
   ASSERT_EQ(grvpdf(options).status, 0);

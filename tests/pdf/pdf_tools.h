@@ -39,10 +39,6 @@ inline bool installed(const std::string& program) {
   if (!::grv::test::installed("gs") || !::grv::test::installed("pdftoppm"))                 \
   GTEST_SKIP() << "ghostscript and poppler-utils are needed"
 
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 struct GrvpdfRun {
   int status = -1;
   std::string out, err;

@@ -74,7 +74,7 @@ TEST(PaperFit, TextPagesAsLargeAsWhatTheyHold) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "lpt1.pdf";
-  writeBytes(stream, "Smith\r\n\fJo\r\nAbernethy\r\n\r\nAl\r\n\f" + std::string(3000, 'W') + "\r\nFar Jones\r\n\f");
+  writeText(stream, "Smith\r\n\fJo\r\nAbernethy\r\n\r\nAl\r\n\f" + std::string(3000, 'W') + "\r\nFar Jones\r\n\f");
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.fitPages = true;
   GrvpdfRun run = grvpdf(options, "grv-no-such-ghostscript");

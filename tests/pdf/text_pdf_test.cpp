@@ -162,7 +162,7 @@ TEST(Grvpdf, TextPrintsNeedNoGhostscript) {
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "lpt1.pdf";
   std::string lines;
   for (int n = 0; n < 70000; ++n) lines += "SURNAME" + std::to_string(n) + "\r\n";
-  writeBytes(stream, lines);
+  writeText(stream, lines);
   GrvpdfRun run = grvpdf(optionsFor(stream, pdf), "grv-no-such-ghostscript");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 1061 pages\n");
