@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "grvpdf/cairo_handles.h"
+#include "grvpdf/base/cairo_handles.h"
 #include "host/cp437.h"
 #include "host/whole_file.h"
 

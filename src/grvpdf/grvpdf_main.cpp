@@ -8,7 +8,7 @@
 
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/grvpdf_run.h"
-#include "grvpdf/stop_signals.h"
+#include "grvpdf/base/stop_signals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 #include "grvpdf/postscript/ghostscript.h"
 #include "grvpdf/text/text_stream.h"
 

@@ -6,7 +6,7 @@
 
 #include "grvpdf/plain_run.h"
 #include "grvpdf/tiles/pdf_tiles.h"
-#include "grvpdf/work_folder.h"
+#include "grvpdf/base/work_folder.h"
 
 namespace grv {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "grvpdf/progress_line.h"
+#include "grvpdf/base/progress_line.h"
 #include "grvpdf/text/box_glyphs.h"
 #include "grvpdf/text/text_print_pdf.h"
 #include "host/cp437.h"

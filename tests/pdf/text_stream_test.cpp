@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grvpdf/grvpdf_options.h"
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 #include "grvpdf/postscript/pdf_job.h"
 #include "grvpdf/text/text_stream.h"
 #include "formats/printer_settings.h"

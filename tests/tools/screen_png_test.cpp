@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grvpdf/cairo_handles.h"
+#include "grvpdf/base/cairo_handles.h"
 #include "screen_png.h"
 
 namespace grv::tools {

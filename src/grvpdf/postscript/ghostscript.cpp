@@ -15,8 +15,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "grvpdf/stop_signals.h"
-#include "grvpdf/work_folder.h"
+#include "grvpdf/base/stop_signals.h"
+#include "grvpdf/base/work_folder.h"
 #include "host/whole_file.h"
 
 extern char** environ;

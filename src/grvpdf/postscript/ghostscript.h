@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "grvpdf/page_progress.h"
+#include "grvpdf/base/page_progress.h"
 
 namespace grv {
 

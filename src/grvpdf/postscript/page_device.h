@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 
 namespace grv {
 

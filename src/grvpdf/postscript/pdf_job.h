@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 #include "grvpdf/text/text_stream.h"
 
 namespace grv {

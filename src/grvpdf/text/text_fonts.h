@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "grvpdf/cairo_handles.h"
+#include "grvpdf/base/cairo_handles.h"
 
 namespace grv {
 

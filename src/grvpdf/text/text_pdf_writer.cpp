@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "grvpdf/cairo_handles.h"
+#include "grvpdf/base/cairo_handles.h"
 #include "grvpdf/text/box_glyphs.h"
 #include "grvpdf/text/cairo_pdf_output.h"
 #include "grvpdf/text/text_fonts.h"

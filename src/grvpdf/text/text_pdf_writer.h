@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 #include "grvpdf/text/text_stream.h"
 
 namespace grv {

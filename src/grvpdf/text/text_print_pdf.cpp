@@ -4,7 +4,7 @@
 #include <istream>
 #include <vector>
 
-#include "grvpdf/stop_signals.h"
+#include "grvpdf/base/stop_signals.h"
 #include "grvpdf/text/text_pdf_writer.h"
 #include "host/whole_file.h"
 

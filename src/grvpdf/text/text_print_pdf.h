@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 #include "grvpdf/text/text_stream.h"
 
 namespace grv {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/cairo_handles.h"
-#include "grvpdf/stop_signals.h"
+#include "grvpdf/base/cairo_handles.h"
+#include "grvpdf/base/stop_signals.h"
 #include "grvpdf/text/cairo_pdf_output.h"
 #include "grvpdf/tiles/poppler_handles.h"
 #include "grvpdf/tiles/tile_grid.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "grvpdf/paper.h"
-#include "grvpdf/progress_line.h"
+#include "grvpdf/base/paper.h"
+#include "grvpdf/base/progress_line.h"
 
 namespace grv {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 
 namespace grv {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "grvpdf/cairo_handles.h"
+#include "grvpdf/base/cairo_handles.h"
 #include "grvpdf/tiles/tile_grid.h"
 
 namespace grv {

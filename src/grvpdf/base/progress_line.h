@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "grvpdf/page_progress.h"
+#include "grvpdf/base/page_progress.h"
 
 namespace grv {
 

@@ -1,4 +1,4 @@
-#include "grvpdf/paper.h"
+#include "grvpdf/base/paper.h"
 
 #include <algorithm>
 

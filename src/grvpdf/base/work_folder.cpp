@@ -1,4 +1,4 @@
-#include "grvpdf/work_folder.h"
+#include "grvpdf/base/work_folder.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "grvpdf/stop_signals.h"
+#include "grvpdf/base/stop_signals.h"
 
 namespace grv {
 namespace {

@@ -1,4 +1,4 @@
-#include "grvpdf/progress_line.h"
+#include "grvpdf/base/progress_line.h"
 
 #include <ostream>
 
