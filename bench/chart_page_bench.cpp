@@ -9,9 +9,9 @@
 #include <string>
 
 #include "charts/chart_page.h"
+#include "formats/name_file.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 #include "support/scratch_dir.h"
@@ -56,8 +56,8 @@ void run(const char* what, int count, int pages, bool ring) {
   auto t = grv::bench::timed(3, [&] {
     for (int i = 0; i < pages; ++i) chart.drawChartPage(page++ % persons.lastPage() + 1);
   });
-  std::printf("%-44s %6d pages in %9.1f ms (median %9.1f), %7.2f ms a page, %d children listed\n", what, pages,
-              t.best, t.median, t.best / pages, chart.childCount);
+  std::printf("%-44s %6d pages in %9.1f ms (median %9.1f), %7.2f ms a page, %d children listed\n", what,
+              pages, t.best, t.median, t.best / pages, chart.childCount);
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "find/find_window.h"
+#include "formats/name_file.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/keyboard.h"
 #include "host/speaker.h"
 #include "host/video_memory.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
@@ -92,17 +92,20 @@ int main(int argc, char** argv) {
     people = list.rows().size();
   });
   std::printf("%d individuals, %d records: %zu people listed\n", individuals, persons.personCount(), people);
-  std::printf("%-58s %7.1f ms (median %.1f)\n", "making the list (the first F of a run)", build.best, build.median);
+  std::printf("%-58s %7.1f ms (median %.1f)\n", "making the list (the first F of a run)", build.best,
+              build.median);
 
   const std::vector<Typing> typings = {
       {"\"wolstenholme ash 18\" letter by letter", letters("wolstenholme ash 18")},
       {"\"a\": the longest list after one letter", letters("a")},
-      {"\"edgar thornbury\", then Backspace to nothing", [] {
+      {"\"edgar thornbury\", then Backspace to nothing",
+       [] {
          auto k = letters("edgar thornbury");
          k.insert(k.end(), 15, grv::keys::kBackspace);
          return k;
        }()},
-      {"\"1850\" (a year), then End and Home", [] {
+      {"\"1850\" (a year), then End and Home",
+       [] {
          auto k = letters("1850");
          k.push_back(grv::keys::extended(grv::keys::kScanEnd));
          k.push_back(grv::keys::extended(grv::keys::kScanHome));

@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
 
   const std::string ged2pafCommand =
       "cd " + quoted(dir.path()) + " && " + quoted(GED2PAF_PROGRAM) + " family.ged imported >/dev/null 2>&1";
-  const std::string grvprepCommand = "printf '%s\\n' " + quoted(paf) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
+  const std::string grvprepCommand =
+      "printf '%s\\n' " + quoted(paf) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
   runOrDie(ged2pafCommand);  // once to warm the file cache
   runOrDie(grvprepCommand);
 
@@ -133,8 +134,9 @@ int main(int argc, char** argv) {
   const grv::bench::Timing inProcess = timed(repetitions, [&] { last = grv::gedcom::importGedcom(bytes); });
   if (!last.failure.empty()) std::fprintf(stderr, "ged2paf_bench: %s\n", last.failure.c_str()), std::exit(1);
 
-  std::printf("ged2paf on %d individuals, %d families -> %d person records (%zu GEDCOM bytes, %zu person file bytes)\n",
-              last.individuals, last.families, last.personRecords, gedcom.size(), last.personFile.size());
+  std::printf(
+      "ged2paf on %d individuals, %d families -> %d person records (%zu GEDCOM bytes, %zu person file bytes)\n",
+      last.individuals, last.families, last.personRecords, gedcom.size(), last.personFile.size());
   std::printf("best of %d runs (median in brackets):\n", repetitions);
   std::printf("  ged2paf family.ged DIR             %8.2f ms  (%.2f)\n", ged2paf.best, ged2paf.median);
   std::printf("  printf DIR | grvprep, same family  %8.2f ms  (%.2f)\n", grvprep.best, grvprep.median);

@@ -34,12 +34,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/printer_settings.h"
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/postscript/ghostscript.h"
 #include "grvpdf/postscript/pdf_job.h"
 #include "grvpdf/text/text_stream.h"
 #include "grvprep/grvprep_run.h"
-#include "formats/printer_settings.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
 
@@ -67,7 +67,8 @@ Measured inChild(const std::function<int()>& action) {
   rusage usage{};
   if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return {};
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds, static_cast<double>(usage.ru_maxrss) / 1024};
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds,
+          static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 int runProgram(std::vector<std::string> args, bool quiet = true) {
@@ -129,8 +130,11 @@ void report(const char* how, const Measured& m, const fs::path& pdf) {
 void convert(const char* what, const fs::path& printerFile, const fs::path& dir, bool ghostscript,
              const std::string& keep, bool fit = false) {
   std::error_code ec;
-  if (!keep.empty()) fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing, ec);
-  std::printf("%s: %d pages, printer file %.1f MB\n", what, pdfPages(printerFile, fit ? grv::GrvpdfOptions::kFittedFormLines : grv::kDefaultFormLines),
+  if (!keep.empty())
+    fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing,
+                  ec);
+  std::printf("%s: %d pages, printer file %.1f MB\n", what,
+              pdfPages(printerFile, fit ? grv::GrvpdfOptions::kFittedFormLines : grv::kDefaultFormLines),
               static_cast<double>(fs::file_size(printerFile, ec)) / 1e6);
   fs::path pdf = dir / "new.pdf";
   std::vector<std::string> args{GRVPDF_PROGRAM, printerFile.string(), pdf.string()};
@@ -144,9 +148,13 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
   if (ghostscript) {
     fs::path old = dir / "old.pdf";
     report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
-    if (!keep.empty()) fs::copy_file(old, fs::path(keep) / printerFile.filename().replace_extension(".gs.pdf"), fs::copy_options::overwrite_existing, ec);
+    if (!keep.empty())
+      fs::copy_file(old, fs::path(keep) / printerFile.filename().replace_extension(".gs.pdf"),
+                    fs::copy_options::overwrite_existing, ec);
   }
-  if (!keep.empty()) fs::copy_file(pdf, fs::path(keep) / printerFile.filename().replace_extension(".pdf"), fs::copy_options::overwrite_existing, ec);
+  if (!keep.empty())
+    fs::copy_file(pdf, fs::path(keep) / printerFile.filename().replace_extension(".pdf"),
+                  fs::copy_options::overwrite_existing, ec);
   std::fflush(stdout);
 }
 
@@ -188,7 +196,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "grvpdf_bench: the charts of %d individuals could not be printed\n", individuals);
       return 1;
     }
-    convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(), ghostscript, keep);
+    convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(),
+            ghostscript, keep);
   }
   if (poster) {
     // The wall chart in one piece ("S"), All People from record 1, the
@@ -196,12 +205,13 @@ int main(int argc, char** argv) {
     grv::fixtures::ScratchDir dir;
     fs::path prn = dir / ("poster-" + std::to_string(posterIndividuals) + ".prn");
     if (!familyIn(dir.path(), posterIndividuals) ||
-        runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "S"}) != 0) {
+        runProgram(
+            {PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "S"}) != 0) {
       std::fprintf(stderr, "grvpdf_bench: the poster could not be printed\n");
       return 1;
     }
-    convert(("wall chart poster, " + std::to_string(posterIndividuals) + " individuals").c_str(), prn, dir.path(), false,
-            keep, true);
+    convert(("wall chart poster, " + std::to_string(posterIndividuals) + " individuals").c_str(), prn,
+            dir.path(), false, keep, true);
   }
   if (wall) {
     grv::fixtures::ScratchDir dir;

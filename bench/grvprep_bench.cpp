@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/paf_data.h"
 #include "grvprep/conversion.h"
 #include "grvprep/grvprep_run.h"
-#include "formats/paf_data.h"
 #include "support/paf_builder.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
@@ -31,8 +31,8 @@ std::string quoted(const fs::path& p) {
   return q;
 }
 
-using grv::bench::Timing;
 using grv::bench::timed;
+using grv::bench::Timing;
 
 void runOrDie(const std::string& command) {
   int status = std::system(command.c_str());
@@ -54,28 +54,34 @@ int main(int argc, char** argv) {
   fs::create_directories(copy);
   grv::bench::syntheticFamily(individuals).write(paf);
 
-  const grv::paf::PafData data(grv::fixtures::readBytes(paf / "INDIV2.DAT"), grv::fixtures::readBytes(paf / "MARR2.DAT"));
+  const grv::paf::PafData data(grv::fixtures::readBytes(paf / "INDIV2.DAT"),
+                               grv::fixtures::readBytes(paf / "MARR2.DAT"));
   const auto counts = grv::prep::countRecords(data);
   const auto inputBytes = fs::file_size(paf / "INDIV2.DAT") + fs::file_size(paf / "MARR2.DAT");
 
-  const std::string copyCommand = "cp " + quoted(paf / "INDIV2.DAT") + " " + quoted(paf / "MARR2.DAT") + " " + quoted(copy);
-  const std::string grvprepCommand = "printf '%s\\n' " + quoted(paf) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
+  const std::string copyCommand =
+      "cp " + quoted(paf / "INDIV2.DAT") + " " + quoted(paf / "MARR2.DAT") + " " + quoted(copy);
+  const std::string grvprepCommand =
+      "printf '%s\\n' " + quoted(paf) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
   runOrDie(grvprepCommand);  // once to warm the file cache
 
   const Timing cp = timed(repetitions, [&] { runOrDie(copyCommand); });
   const Timing prep = timed(repetitions, [&] { runOrDie(grvprepCommand); });
   const Timing inProcess = timed(repetitions, [&] {
-    std::string error = grv::prep::convertPafFiles({paf / "INDIV2.DAT", paf / "MARR2.DAT", copy / "INDIV2.GRV"});
+    std::string error =
+        grv::prep::convertPafFiles({paf / "INDIV2.DAT", paf / "MARR2.DAT", copy / "INDIV2.GRV"});
     if (!error.empty()) std::fprintf(stderr, "grvprep_bench: %s\n", error.c_str()), std::exit(1);
   });
 
-  std::printf("grvprep on %d individuals, %d marriages -> %d person records (%llu input bytes, %llu output bytes)\n",
-              counts.individuals, counts.marriages, counts.lastRecord, static_cast<unsigned long long>(inputBytes),
-              static_cast<unsigned long long>(fs::file_size(paf / "INDIV2.GRV")));
+  std::printf(
+      "grvprep on %d individuals, %d marriages -> %d person records (%llu input bytes, %llu output bytes)\n",
+      counts.individuals, counts.marriages, counts.lastRecord, static_cast<unsigned long long>(inputBytes),
+      static_cast<unsigned long long>(fs::file_size(paf / "INDIV2.GRV")));
   std::printf("best of %d runs (median in brackets):\n", repetitions);
   std::printf("  cp of INDIV2.DAT and MARR2.DAT     %8.2f ms  (%.2f)\n", cp.best, cp.median);
   std::printf("  printf DIR | grvprep               %8.2f ms  (%.2f)\n", prep.best, prep.median);
-  std::printf("  ratio grvprep / cp                 %8.1f x   (%.1f)\n", prep.best / cp.best, prep.median / cp.median);
+  std::printf("  ratio grvprep / cp                 %8.1f x   (%.1f)\n", prep.best / cp.best,
+              prep.median / cp.median);
   std::printf("  conversion inside one process      %8.2f ms  (%.2f)\n", inProcess.best, inProcess.median);
 
   // The hardest input within PAF's limits for the marriage chains: one
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
   const int wife = couple.add({.given1 = "Again", .sex = 'F'});
   for (int m = 0; m < 16000; ++m) couple.marry({.husband = husband, .wife = wife});
   couple.write(many);
-  const std::string manyCommand = "printf '%s\\n' " + quoted(many) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
+  const std::string manyCommand =
+      "printf '%s\\n' " + quoted(many) + " | " + quoted(GRVPREP_PROGRAM) + " >/dev/null";
   const Timing married = timed(repetitions, [&] { runOrDie(manyCommand); });
   std::printf("one couple married 16,000 times -> %llu output bytes:\n",
               static_cast<unsigned long long>(fs::file_size(many / "INDIV2.GRV")));

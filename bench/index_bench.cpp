@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
@@ -26,10 +28,8 @@
 #include "host/video_memory.h"
 #include "index/index_entries.h"
 #include "index/index_printing.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
@@ -40,8 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using grv::bench::Timing;
 using grv::bench::timed;
+using grv::bench::Timing;
 
 // "I" on the options screen; no key while printing. With paintCheck every
 // poll compares the screen with the one last painted and copies it when
@@ -83,10 +83,8 @@ struct Family {
 struct Machine {
   Machine(Family& family, const fs::path& dir, grv::VideoMemory& video, bool paintCheck,
           grv::Keyboard* terminal = nullptr)
-      : family(family),
-        printerFile(dir / "index.prn"),
-        files(dir, [](char) { return std::optional<std::string>{}; }),
-        keyboard(video, paintCheck, terminal),
+      : family(family), printerFile(dir / "index.prn"),
+        files(dir, [](char) { return std::optional<std::string>{}; }), keyboard(video, paintCheck, terminal),
         screen(video, keyboard, speaker) {}
 
   // One whole run from "I"; the printer file is written afresh.
@@ -167,20 +165,22 @@ int main(int argc, char** argv) {
 
   // Under the terminal the figures go to stderr, which can be kept in a file.
   std::FILE* out = underTerminal ? stderr : stdout;
-  std::fprintf(out, "chart index of %d individuals: %d person records, %d surnames, %ju bytes to the printer file\n",
-              individuals, family.persons.personCount(), table.count(), bytes);
+  std::fprintf(
+      out, "chart index of %d individuals: %d person records, %d surnames, %ju bytes to the printer file\n",
+      individuals, family.persons.personCount(), table.count(), bytes);
   std::fprintf(out, "best of %d runs (median in brackets):\n", repetitions);
-  std::fprintf(out, "  preparation (collecting and ranking)     %8.2f ms  (%.2f)   goal < 250 ms\n", preparation.best,
-              preparation.median);
-  std::fprintf(out, "  whole run to the printer file            %8.2f ms  (%.2f)   goal < 500 ms\n", whole.best,
-              whole.median);
-  std::fprintf(out, "  whole run, screen compared at each poll  %8.2f ms  (%.2f)   %ld polls, %ld changed screens\n",
-              withPaintCheck.best, withPaintCheck.median, polls, paints);
-  if (underTerminal && terminal.best > 0)
-  {
-    std::fprintf(out, "  preparation under the terminal           %8.2f ms  (%.2f)\n", terminalPreparation.best,
-                 terminalPreparation.median);
-    std::fprintf(out, "  whole run under the terminal             %8.2f ms  (%.2f)\n", terminal.best, terminal.median);
+  std::fprintf(out, "  preparation (collecting and ranking)     %8.2f ms  (%.2f)   goal < 250 ms\n",
+               preparation.best, preparation.median);
+  std::fprintf(out, "  whole run to the printer file            %8.2f ms  (%.2f)   goal < 500 ms\n",
+               whole.best, whole.median);
+  std::fprintf(
+      out, "  whole run, screen compared at each poll  %8.2f ms  (%.2f)   %ld polls, %ld changed screens\n",
+      withPaintCheck.best, withPaintCheck.median, polls, paints);
+  if (underTerminal && terminal.best > 0) {
+    std::fprintf(out, "  preparation under the terminal           %8.2f ms  (%.2f)\n",
+                 terminalPreparation.best, terminalPreparation.median);
+    std::fprintf(out, "  whole run under the terminal             %8.2f ms  (%.2f)\n", terminal.best,
+                 terminal.median);
   }
   return 0;
 }

@@ -9,19 +9,22 @@ namespace grv::bench {
 namespace {
 
 constexpr std::array<const char*, 24> kSurnames = {
-    "Thornbury", "Ashgrove", "Pellingham", "Quenby",  "Rainsford", "Huxtable", "Kettleby", "Ormsby",
-    "Whitcombe", "Ashcroft", "Maybury",    "Sharrow", "Pomfrey",   "Tilbury",  "Aldous",   "Fairweather",
-    "McKinnon",  "Penrose",  "van Loon",   "DuBois",  "Lindqvist", "Okafor",   "Castellan", "Wolstenholme-Ash"};
-constexpr std::array<const char*, 16> kMen = {"Amos",   "Bertram", "Cyril",  "Desmond", "Edgar",  "Felix",
-                                              "Godfrey", "Hector", "Ivo",    "Jasper",  "Linus",  "Magnus",
-                                              "Nils",    "Otto",   "Rufus",  "Silas"};
-constexpr std::array<const char*, 16> kWomen = {"Agatha", "Blanche", "Cordelia", "Delphine", "Edith",  "Freya",
-                                                "Greta",  "Hester",  "Ingrid",   "Juno",     "Leonora", "Mirabel",
-                                                "Nell",   "Odette",  "Rhoda",    "Sabine"};
-const std::array<fixtures::Place, 6> kPlaces = {
-    fixtures::Place{"Millbrook", "Kent", "England"}, fixtures::Place{"Boston", "Suffolk", "Massachusetts", "USA"},
-    fixtures::Place{"Cork", "Ireland"},              fixtures::Place{"Dunedin", "Otago", "New Zealand"},
-    fixtures::Place{"Liverpool"},                    fixtures::Place{"Halifax", "", "Nova Scotia", "Canada"}};
+    "Thornbury", "Ashgrove", "Pellingham", "Quenby",      "Rainsford", "Huxtable",
+    "Kettleby",  "Ormsby",   "Whitcombe",  "Ashcroft",    "Maybury",   "Sharrow",
+    "Pomfrey",   "Tilbury",  "Aldous",     "Fairweather", "McKinnon",  "Penrose",
+    "van Loon",  "DuBois",   "Lindqvist",  "Okafor",      "Castellan", "Wolstenholme-Ash"};
+constexpr std::array<const char*, 16> kMen = {"Amos",    "Bertram", "Cyril", "Desmond", "Edgar", "Felix",
+                                              "Godfrey", "Hector",  "Ivo",   "Jasper",  "Linus", "Magnus",
+                                              "Nils",    "Otto",    "Rufus", "Silas"};
+constexpr std::array<const char*, 16> kWomen = {
+    "Agatha", "Blanche", "Cordelia", "Delphine", "Edith", "Freya",  "Greta", "Hester",
+    "Ingrid", "Juno",    "Leonora",  "Mirabel",  "Nell",  "Odette", "Rhoda", "Sabine"};
+const std::array<fixtures::Place, 6> kPlaces = {fixtures::Place{"Millbrook", "Kent", "England"},
+                                                fixtures::Place{"Boston", "Suffolk", "Massachusetts", "USA"},
+                                                fixtures::Place{"Cork", "Ireland"},
+                                                fixtures::Place{"Dunedin", "Otago", "New Zealand"},
+                                                fixtures::Place{"Liverpool"},
+                                                fixtures::Place{"Halifax", "", "Nova Scotia", "Canada"}};
 
 class Generator {
  public:
@@ -41,10 +44,14 @@ class Generator {
 
   int person(char sex, int born) {
     const char* given = sex == 'M' ? kMen[roll(16)] : kWomen[roll(16)];
-    return paf_.add({.surname = kSurnames[roll(24)], .given1 = given, .given2 = roll(3) ? "" : kWomen[roll(16)],
-                     .sex = sex, .birth = {{born + roll(20), roll(13), roll(29)}, kPlaces[roll(6)]},
-                     .death = {{roll(4) ? born + 40 + roll(50) : 0}, roll(2) ? kPlaces[roll(6)] : fixtures::Place{}},
-                     .deleted = roll(100) == 0});
+    return paf_.add(
+        {.surname = kSurnames[roll(24)],
+         .given1 = given,
+         .given2 = roll(3) ? "" : kWomen[roll(16)],
+         .sex = sex,
+         .birth = {{born + roll(20), roll(13), roll(29)}, kPlaces[roll(6)]},
+         .death = {{roll(4) ? born + 40 + roll(50) : 0}, roll(2) ? kPlaces[roll(6)] : fixtures::Place{}},
+         .deleted = roll(100) == 0});
   }
 
   // The next man and woman waiting marry, unless one of them is unknown to
@@ -57,7 +64,9 @@ class Generator {
     if (missing == 1) women_.push_front(w), w = 0;
     if (h != 0 && roll(20) == 0) men_.push_back(h);
 
-    fixtures::PafCouple couple{.husband = h, .wife = w, .marriage = {{1820 + generation_ * 25, roll(13), 0}, kPlaces[roll(6)]},
+    fixtures::PafCouple couple{.husband = h,
+                               .wife = w,
+                               .marriage = {{1820 + generation_ * 25, roll(13), 0}, kPlaces[roll(6)]},
                                .deleted = roll(200) == 0};
     const int children = roll(7);
     for (int i = 0; i < children && paf_.individualCount() < target_; ++i) {
@@ -87,6 +96,8 @@ class Generator {
 
 }  // namespace
 
-fixtures::PafBuilder syntheticFamily(int individuals, unsigned seed) { return Generator(individuals, seed).run(); }
+fixtures::PafBuilder syntheticFamily(int individuals, unsigned seed) {
+  return Generator(individuals, seed).run();
+}
 
 }  // namespace grv::bench

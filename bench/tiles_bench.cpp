@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRows = 10;           // generations
-constexpr int kCellColumns = 11;    // characters a cell takes across
+constexpr int kRows = 10;  // generations
+constexpr int kCellColumns = 11;  // characters a cell takes across
 constexpr double kPitch = 7.2, kLine = 12;
 
 // Four lines a cell: its top, the name, the years, its bottom.
@@ -43,7 +43,8 @@ std::string poster(int cells, double& width, double& height) {
   width = columns * kCellColumns * kPitch + 36;
   height = kRows * 6 * kLine + 36;
   std::ostringstream out;
-  out << "<< /PageSize [" << width << " " << height << "] >> setpagedevice\r\n/DOSfont findfont\r\n 12  scalefont setfont\r\n";
+  out << "<< /PageSize [" << width << " " << height
+      << "] >> setpagedevice\r\n/DOSfont findfont\r\n 12  scalefont setfont\r\n";
   double y = height - 18 - kLine;
   for (int row = 0; row < kRows; ++row) {
     // The later generations hold fewer people, at the left.
@@ -89,10 +90,11 @@ int main(int argc, char** argv) {
     std::ostringstream out, err;
     auto timing = grv::bench::timed(repetitions, [&] {
       out.str("");
-      if (grv::runGrvpdf(options, GRV_DOSFONT_FILE, out, err) != 0) std::fprintf(stderr, "%s", err.str().c_str());
+      if (grv::runGrvpdf(options, GRV_DOSFONT_FILE, out, err) != 0)
+        std::fprintf(stderr, "%s", err.str().c_str());
     });
-    std::printf("%-20s %8.0f ms best, %8.0f ms median; %s", tiles ? "--tile letter" : "--paper fit", timing.best,
-                timing.median, out.str().c_str());
+    std::printf("%-20s %8.0f ms best, %8.0f ms median; %s", tiles ? "--tile letter" : "--paper fit",
+                timing.best, timing.median, out.str().c_str());
   }
   return 0;
 }

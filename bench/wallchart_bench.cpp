@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "any_key.h"
+#include "formats/printer_settings.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/video_memory.h"
 #include "person/person_store.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
@@ -89,7 +89,8 @@ int deepestRecord(grv::PersonStore& persons) {
 void benchFamily(int individuals, int repetitions) {
   grv::fixtures::ScratchDir dir;
   grv::bench::syntheticFamily(individuals).write(dir.path());
-  const std::string failure = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
+  const std::string failure =
+      grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
   if (!failure.empty()) {
     std::fprintf(stderr, "wallchart_bench: %s\n", failure.c_str());
     std::exit(1);
@@ -117,8 +118,9 @@ void benchFamily(int individuals, int repetitions) {
       ms.push_back(run.ms);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("  %-32s best %8.1f ms  median %8.1f ms  %6d placed  %5d rows x %5d columns  %4ld collisions\n",
-                chart.name, ms.front(), ms[ms.size() / 2], run.placed, run.maxRow, run.maxCol, run.collisions);
+    std::printf(
+        "  %-32s best %8.1f ms  median %8.1f ms  %6d placed  %5d rows x %5d columns  %4ld collisions\n",
+        chart.name, ms.front(), ms[ms.size() / 2], run.placed, run.maxRow, run.maxCol, run.collisions);
   }
 }
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "any_key.h"
+#include "formats/name_file.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/printer_port.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
 #include "screen/colors.h"
@@ -29,8 +29,8 @@
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
 #include "timing.h"
-#include "wallchart/printing/wall_chart_context.h"
 #include "wallchart/placement/wall_generation.h"
+#include "wallchart/printing/wall_chart_context.h"
 #include "wallchart/printing/wall_layout.h"
 #include "wallchart/printing/wall_print_run.h"
 
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
 
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT")) return fail("the family cannot be read");
+  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT"))
+    return fail("the family cannot be read");
   persons.loadPersons();
   persons.treeStart = 1;
 
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
       grv::FilePrinterPort printer(out.string());
       grv::PrinterOutput output(printer, screen, posterSettings, colors);
       output.fontSize = posterSettings.wallFontSize;
-      grv::WallChartContext context{screen, clock, files, colors, posterSettings, output, persons, names, grid};
+      grv::WallChartContext context{screen, clock,   files, colors, posterSettings,
+                                    output, persons, names, grid};
       if (!grv::WallPrintRun(context, stamps).printWallPoster()) std::exit(fail("no lines file"));
     });
     figures.bytes = fs::file_size(out);
@@ -126,19 +128,21 @@ int main(int argc, char** argv) {
   int placed = 0;
   for (int n = 1; n <= persons.personCount(); ++n) placed += persons.wallRow(n) != 0;
   const auto size = grv::wallPrintedSize(settings, grid.maxRow, grid.maxCol);
-  std::printf("wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld collisions\n",
-              persons.personCount(), placed, grid.maxRow, grid.maxCol, collisions);
+  std::printf(
+      "wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld collisions\n",
+      persons.personCount(), placed, grid.maxRow, grid.maxCol, collisions);
   std::printf("  generation run                 %8.1f ms\n", generated.best);
   std::printf("  print, %d strips, %lld pages: %llu bytes to the printer file\n", size.horizontalPageCount,
               static_cast<long long>(size.totalPages), static_cast<unsigned long long>(bytes));
-  std::printf("  print run, best of %d         %8.1f ms  (median %.1f)\n", repetitions, printed.best, printed.median);
+  std::printf("  print run, best of %d         %8.1f ms  (median %.1f)\n", repetitions, printed.best,
+              printed.median);
   const grv::PosterShape shape = grv::posterShape(grid.maxRow, grid.maxCol);
   std::printf("  poster, %d lines of %d characters:\n", shape.lines, shape.chars);
   std::printf("    text printer, %llu bytes, best of %d   %8.1f ms  (median %.1f)\n",
               static_cast<unsigned long long>(textPoster.bytes), repetitions, textPoster.time.best,
               textPoster.time.median);
   std::printf("    PostScript, %llu bytes, best of %d     %8.1f ms  (median %.1f)\n",
-              static_cast<unsigned long long>(postScriptPoster.bytes), repetitions, postScriptPoster.time.best,
-              postScriptPoster.time.median);
+              static_cast<unsigned long long>(postScriptPoster.bytes), repetitions,
+              postScriptPoster.time.best, postScriptPoster.time.median);
   return 0;
 }

@@ -1,11 +1,11 @@
 #include "grv_by_keys.h"
 
+#include "formats/printer_settings.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/keyboard.h"
 #include "mainscreen/grv_session.h"
-#include "formats/printer_settings.h"
 #include "screen/screen.h"
 
 namespace grv::tools {

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   grv::VideoMemory video;
   grv::FilePrinterPort printer(out.string());
   std::string error;
-  if (!grv::tools::runGrvOnKeys(dir, grv::tools::keysFromArguments(argc, argv, firstKey), postScript, printer, video,
-                                error)) {
+  if (!grv::tools::runGrvOnKeys(dir, grv::tools::keysFromArguments(argc, argv, firstKey), postScript, printer,
+                                video, error)) {
     std::cerr << "print_by_keys: " << error << "\n";
     return 1;
   }

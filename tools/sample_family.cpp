@@ -35,20 +35,60 @@ struct Union {
 const std::vector<Member>& members() {
   static const std::vector<Member> list = {
       // The first generation
-      {"ezra", "Thornbury", "Ezra", "Abel", 'M', {{1821, 4, 12}, kMillbrook}, {{1889, 11, 3}, kMillbrook}, {{1821, 5, 6}, kStMary}},
+      {"ezra",
+       "Thornbury",
+       "Ezra",
+       "Abel",
+       'M',
+       {{1821, 4, 12}, kMillbrook},
+       {{1889, 11, 3}, kMillbrook},
+       {{1821, 5, 6}, kStMary}},
       {"matilda", "Ashgrove", "Matilda", "", 'F', {{1824}, kLeeds}, {{1851, 2}, kMillbrook}},
       {"hannah", "Pellingham", "Hannah", "Rose", 'F', {{1830, 7, 22}, kYork}, {{1902}, kYork}},
       {"josiah", "Wolstenholme-Ash", "Josiah", "", 'M', {{1819, 1, 30}, kLiverpool}, {{1880}, {}}},
-      {"clementine", "DuBois-Farrow", "Clementine", "", 'F', {{1822, 9, 9}, kCork}, {{1877, 3, 15}, kLiverpool}},
+      {"clementine",
+       "DuBois-Farrow",
+       "Clementine",
+       "",
+       'F',
+       {{1822, 9, 9}, kCork},
+       {{1877, 3, 15}, kLiverpool}},
       // The second
-      {"william", "Thornbury", "William", "Henry", 'M', {{1844, 3, 1}, kMillbrook}, {{1920, 12, 24}, kBoston}, {{1844, 3, 10}, kStMary}},
-      {"sarah", "Thornbury", "Sarah", "Jane", 'F', {{1846, 5, 17}, kMillbrook}, {{1911}, kCork}, {{1846, 6}, kStMary}},
+      {"william",
+       "Thornbury",
+       "William",
+       "Henry",
+       'M',
+       {{1844, 3, 1}, kMillbrook},
+       {{1920, 12, 24}, kBoston},
+       {{1844, 3, 10}, kStMary}},
+      {"sarah",
+       "Thornbury",
+       "Sarah",
+       "Jane",
+       'F',
+       {{1846, 5, 17}, kMillbrook},
+       {{1911}, kCork},
+       {{1846, 6}, kStMary}},
       {"thomas", "Thornbury", "Thomas", "", 'M', {{1848, 10}, kMillbrook}, {{1899, 6, 6}, kHalifax}},
-      {"eliza", "Thornbury", "Eliza", "Mary", 'F', {{1850, 12, 25}, kMillbrook}, {{1931, 1, 9}, kToronto}, {{0, 1, 6}, kStMary}},
+      {"eliza",
+       "Thornbury",
+       "Eliza",
+       "Mary",
+       'F',
+       {{1850, 12, 25}, kMillbrook},
+       {{1931, 1, 9}, kToronto},
+       {{0, 1, 6}, kStMary}},
       {"george", "Thornbury", "George", "Ezra", 'M', {{1854, 8, 8}, kYork}, {{1872, 4, 1}, kYork}},
       {"margaret", "Thornbury", "Margaret", "Ann", 'F', {{1856, 2, 29}, kYork}, {{1940}, {}}},
       {"edmund", "Wolstenholme-Ash", "Edmund", "", 'M', {{1846, 6, 1}, kLiverpool}, {{1915}, kDunedin}},
-      {"lavinia", "Wolstenholme-Ash", "Lavinia", "Grace", 'F', {{1848, 11, 11}, kLiverpool}, {{1925, 5, 5}, kBoston}},
+      {"lavinia",
+       "Wolstenholme-Ash",
+       "Lavinia",
+       "Grace",
+       'F',
+       {{1848, 11, 11}, kLiverpool},
+       {{1925, 5, 5}, kBoston}},
       {"cornelius", "Wolstenholme-Ash", "Cornelius", "", 'M', {{1851}, kLiverpool}, {{1853}, kLiverpool}},
       {"amos", "McKinnon", "Amos", "", 'M', {{1842, 1, 19}, kCork}, {}},
       {"robert", "Fairweather", "Robert", "", 'M', {{1845}, kLeeds}, {{1874, 8, 30}, kLeeds}},
@@ -57,6 +97,7 @@ const std::vector<Member>& members() {
       {"philippa", "DeLacey-Brown", "Philippa", "", 'F', {{1850, 4, 4}, kDunedin}, {}},
       {"obadiah", "Smithers", "Obadiah", "", 'M', {{1849}, kLeeds}, {}, {}, true},
       // The third: the twelve children of William and Lavinia first
+      // clang-format off
       {"arthur", "Thornbury", "Arthur", "James", 'M', {{1868, 4, 2}, kBoston}, {{1944, 3}, kBoston}},
       {"beatrice", "Thornbury", "Beatrice", "Maud", 'F', {{1869, 7, 19}, kBoston}, {{1950}, kBoston}},
       {"charles", "Thornbury", "Charles", "Henry", 'M', {{1871, 1, 5}, kBoston}, {}},
@@ -126,6 +167,7 @@ const std::vector<Member>& members() {
       {"zachary", "Thornbury", "Zachary", "", 'M', {{1952}, kBoston}, {}},
       {"barnaby", "Aldous", "Barnaby", "", 'M', {{1942, 8, 8}, kBoston}, {}},
   };
+  // clang-format on
   return list;
 }
 
@@ -134,9 +176,11 @@ const std::vector<Union>& unions() {
       {"ezra", "matilda", {{1843, 5, 1}, kStMary}, {"william", "sarah", "thomas", "eliza"}},
       {"josiah", "clementine", {{1845}, kLiverpool}, {"edmund", "lavinia", "cornelius"}},
       {"ezra", "hannah", {{1853, 9}, kYork}, {"george", "margaret"}},
-      {"william", "lavinia", {{1867, 6, 15}, kBoston},
-       {"arthur", "beatrice", "charles", "dorothea", "edwin", "frances", "gilbert", "harriet", "isaac", "josephine",
-        "kenelm", "lucy"}},
+      {"william",
+       "lavinia",
+       {{1867, 6, 15}, kBoston},
+       {"arthur", "beatrice", "charles", "dorothea", "edwin", "frances", "gilbert", "harriet", "isaac",
+        "josephine", "kenelm", "lucy"}},
       {"amos", "sarah", {{1866}, kCork}, {"alfred", "bridget", "callum"}},
       {"thomas", "", {}, {"tom", "ruth"}},
       {"robert", "eliza", {{1870, 2, 14}, kLeeds}, {"nathaniel"}},
@@ -166,9 +210,11 @@ const std::vector<Union>& unions() {
 SampleFamily sampleFamily() {
   SampleFamily family;
   for (const Member& m : members()) {
+    // clang-format off
     family.individual[m.key] = family.paf.add({.surname = m.surname, .given1 = m.given1, .given2 = m.given2,
                                                .sex = m.sex, .birth = m.birth, .christening = m.christening,
                                                .death = m.death, .deleted = m.deleted});
+    // clang-format on
   }
   auto number = [&](const std::string& key) {
     if (key.empty()) return 0;

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   grv::VideoMemory video;
   grv::CapturedPrinter printer;
   std::string error;
-  if (!grv::tools::runGrvOnKeys(argv[1], grv::tools::keysFromArguments(argc, argv, 3), false, printer, video, error)) {
+  if (!grv::tools::runGrvOnKeys(argv[1], grv::tools::keysFromArguments(argc, argv, 3), false, printer, video,
+                                error)) {
     std::cerr << "screen_picture: " << error << "\n";
     return 1;
   }

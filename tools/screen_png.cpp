@@ -145,7 +145,7 @@ std::vector<Rect> armRects(const std::array<int, 4>& arms, int side) {
 struct Block {
   char32_t character;
   double x0, y0, x1, y1;  // the filled part, as fractions of the cell
-  double share;           // of the foreground
+  double share;  // of the foreground
 };
 constexpr std::array<Block, 8> kBlocks = {{
     {U'█', 0, 0, 1, 1, 1.0},
@@ -159,7 +159,9 @@ constexpr std::array<Block, 8> kBlocks = {{
 }};
 
 void setColour(cairo_t* cr, Rgb c, double share = 1.0, Rgb under = {0, 0, 0}) {
-  auto mix = [&](std::uint8_t top, std::uint8_t bottom) { return (top * share + bottom * (1 - share)) / 255.0; };
+  auto mix = [&](std::uint8_t top, std::uint8_t bottom) {
+    return (top * share + bottom * (1 - share)) / 255.0;
+  };
   cairo_set_source_rgb(cr, mix(c.red, under.red), mix(c.green, under.green), mix(c.blue, under.blue));
 }
 
@@ -216,7 +218,8 @@ bool drawAndWrite(const std::vector<TextCell>& cells, int columns, int rows, con
     error = "the screen has no cells or not columns x rows of them";
     return false;
   }
-  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kCellWidth, rows * kCellHeight));
+  CairoSurface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kCellWidth, rows * kCellHeight));
   CairoContext cr(cairo_create(surface.get()));
   cairo_select_font_face(cr.get(), "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr.get(), 14);  // about 8.4 pixels a character, as wide as the cell allows

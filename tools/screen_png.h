@@ -11,7 +11,7 @@
 
 namespace grv::tools {
 
-inline constexpr int kCellWidth = 9;    // pixels, as on the PC's VGA text screen
+inline constexpr int kCellWidth = 9;  // pixels, as on the PC's VGA text screen
 inline constexpr int kCellHeight = 16;
 
 struct TextCell {

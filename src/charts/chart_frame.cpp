@@ -11,7 +11,7 @@ struct Box {
 
 // Parents along the top, the couple in the middle, the children below.
 constexpr Box kBoxes[] = {
-    {1, 4, 6, 20, 1},   {1, 22, 6, 38, 1},  {1, 43, 6, 59, 1}, {1, 61, 6, 77, 1},
+    {1, 4, 6, 20, 1},   {1, 22, 6, 38, 1},  {1, 43, 6, 59, 1},   {1, 61, 6, 77, 1},
     {8, 11, 14, 31, 2}, {8, 50, 14, 70, 2}, {16, 11, 22, 70, 1},
 };
 
@@ -30,8 +30,7 @@ void ChartPages::drawChartFrame(bool full) {
     return;
   }
   for (int r = 1; r <= 23; ++r) screen_.writeDirect(std::string(80, ' '), r, 1, attr);
-  for (const Box& b : kBoxes)
-    screen_.drawBox(b.top, b.left, b.bottom, b.right, b.style, colors_.text());
+  for (const Box& b : kBoxes) screen_.drawBox(b.top, b.left, b.bottom, b.right, b.style, colors_.text());
 
   const std::string h = cp437("─");
   for (int c : {12, 30, 51, 69}) screen_.writeDirect(cp437("┬"), 6, c, attr);

@@ -95,8 +95,7 @@ void ChartPages::drawOtherMarriageReference(const Person& p, int ownRecord, int 
   int target = 0;
   if (p.nextRecord != 0) {
     target = persons_.pageOfPerson(p.nextRecord);
-  } else if (ownRecord != 0 &&
-             persons_.pageOfPerson(p.headRecord) != persons_.pageOfPerson(ownRecord)) {
+  } else if (ownRecord != 0 && persons_.pageOfPerson(p.headRecord) != persons_.pageOfPerson(ownRecord)) {
     target = persons_.pageOfPerson(p.headRecord);
   } else {
     return;
@@ -179,10 +178,11 @@ void ChartPages::buildChildrenList() {
     std::string reference = "{" + (ownPage == 0 ? std::string("   ") : rightAligned3(ownPage)) + "}";
     // A child number or page reference wider than usual takes its room from
     // the end of the name, so the entry never reaches the box's frame.
-    const int wider = std::max(0, static_cast<int>(number.size() + years.size() + reference.size()) + 33 -
-                                      kLongestChildEntry);
-    childText.push_back(number + fullNameField(child.givenName1, child.givenName2, child.surname, 33 - wider) +
-                        years + reference);
+    const int wider = std::max(
+        0, static_cast<int>(number.size() + years.size() + reference.size()) + 33 - kLongestChildEntry);
+    childText.push_back(number +
+                        fullNameField(child.givenName1, child.givenName2, child.surname, 33 - wider) + years +
+                        reference);
     if (child.sex != 'M' && child.spouse != 0) {
       persons_.fetchPerson(child.spouse, childSpouse);
       noteChange(childSpouse);

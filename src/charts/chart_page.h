@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/upper_case.h"
 #include "formats/name_file.h"
 #include "formats/person_record.h"
+#include "host/upper_case.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 #include "screen/screen.h"

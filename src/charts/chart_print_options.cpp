@@ -47,10 +47,12 @@ void ChartPrintOptions::drawOptions() {
     c_.output.fontSize = set.chartFontSize;
   }
   if (editTitleNames) writeTitleName();
+  // clang-format off
   int column = writeOptionLine(s, col, 23, 3,
                                {{"Print: "}, {"T", true}, {"his chart   All "}, {"C", true}, {"harts   "},
                                 {"R", true}, {"ange of charts   "}});
   if (modifiedChartsOffered()) column = writeOptionLine(s, col, 23, column, {{"M", true}, {"odified charts   "}});
+  // clang-format on
   writeOptionLine(s, col, 23, column, {{"I", true}, {"ndex"}});
   writeOptionLine(s, col, 24, 3, {{"A", true}, {"lignment line   "}, {"[ESC]", true}, {" Cancel"}});
 }
@@ -153,8 +155,7 @@ void ChartPrintOptions::writeTitleName() {
 }
 
 void ChartPrintOptions::writeFlag(int row, int flag) {
-  c_.screen.writeDirect(flag != 0 ? "Yes" : " No", row, kFieldColumn,
-                        attribute(c_.colors.bar()));
+  c_.screen.writeDirect(flag != 0 ? "Yes" : " No", row, kFieldColumn, attribute(c_.colors.bar()));
 }
 
 bool ChartPrintOptions::askRange(int& first, int& last) {

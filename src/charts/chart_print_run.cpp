@@ -79,10 +79,8 @@ void ChartPrintRun::printPages(int first, int last, int currentPage) {
   const bool doubleSided = c_.settings.chartDoubleSided != 0;
   printPass(first, last, doubleSided ? Pass::oddPages : Pass::single, 40, true);
   if (doubleSided && c_.output.printCancelled == 0) {
-    if (c_.output.paperTurnedOver())
-      printPass(first, last, Pass::evenPages, 40);
-    else
-      c_.output.pageSetup();
+    if (c_.output.paperTurnedOver()) printPass(first, last, Pass::evenPages, 40);
+    else c_.output.pageSetup();
   }
   endRun(currentPage);
 }
@@ -98,14 +96,10 @@ void ChartPrintRun::printModifiedPages(int currentPage) {
 
 bool ChartPrintRun::wanted(int page, Pass pass) const {
   switch (pass) {
-    case Pass::single:
-      return true;
-    case Pass::oddPages:
-      return page % 2 != 0;
-    case Pass::evenPages:
-      return page % 2 == 0;
-    case Pass::modified:
-      return c_.chart.pageModified;
+    case Pass::single: return true;
+    case Pass::oddPages: return page % 2 != 0;
+    case Pass::evenPages: return page % 2 == 0;
+    case Pass::modified: return c_.chart.pageModified;
   }
   return false;
 }

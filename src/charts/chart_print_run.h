@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "charts/chart_page.h"
+#include "formats/printer_settings.h"
 #include "formats/title_names.h"
 #include "host/clock.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

@@ -13,7 +13,8 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(std::max
 // person text, so no name byte becomes a printer command.
 void printScreenRow(const Screen& screen, PrinterOutput& output, int row, int margin) {
   constexpr int kWidth = kLastPrintedColumn - kFirstPrintedColumn + 1;
-  output.printPersonText(blanks(margin) + screen.video().rowText(row).substr(kFirstPrintedColumn - 1, kWidth), 1);
+  output.printPersonText(blanks(margin) + screen.video().rowText(row).substr(kFirstPrintedColumn - 1, kWidth),
+                         1);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
-#include "screen/message_window.h"
 #include "screen/bar_line.h"
+#include "screen/message_window.h"
 
 namespace grv {
 

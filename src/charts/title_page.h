@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "formats/printer_settings.h"
 #include "formats/title_names.h"
 #include "host/clock.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 
 namespace grv {
 

@@ -13,14 +13,14 @@
 namespace grv {
 
 struct FindRow {
-  int record = 0;           // the individual's first record
-  std::string surname;      // in capitals; "" when there is none
-  std::string givenNames;   // "" when there are none
-  std::string born, died;   // the year, or "" when not known
+  int record = 0;  // the individual's first record
+  std::string surname;  // in capitals; "" when there is none
+  std::string givenNames;  // "" when there are none
+  std::string born, died;  // the year, or "" when not known
   std::vector<int> marriagePages;  // one per marriage, in record order
-  int childPage = 0;        // the parents' page; 0 when there is none
-  std::string words;        // the names as nameWords makes them
-  std::string order;        // the index's order: surname, given names, birth year
+  int childPage = 0;  // the parents' page; 0 when there is none
+  std::string words;  // the names as nameWords makes them
+  std::string order;  // the index's order: surname, given names, birth year
 };
 
 // Where Enter leads: the first marriage's page, else the parents' page,

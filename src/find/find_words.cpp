@@ -9,9 +9,9 @@ namespace {
 
 // The letters of code page 437 from 128 to 165 without their accents.
 constexpr std::array<std::string_view, 38> kAccented = {
-    "C", "U", "E", "A", "A", "A", "A", "C", "E", "E", "E", "I", "I", "I", "A", "A",  // 128-143
-    "E", "AE", "AE", "O", "O", "O", "U", "U", "Y", "O", "U", "", "", "", "", "",    // 144-159
-    "A", "I", "O", "U", "N", "N"};                                                   // 160-165
+    "C", "U",  "E",  "A", "A", "A", "A", "C", "E", "E", "E", "I", "I", "I", "A", "A",  // 128-143
+    "E", "AE", "AE", "O", "O", "O", "U", "U", "Y", "O", "U", "",  "",  "",  "",  "",  // 144-159
+    "A", "I",  "O",  "U", "N", "N"};  // 160-165
 constexpr unsigned char kSharpS = 225;
 
 void appendFolded(std::string& out, unsigned char c) {
@@ -77,15 +77,14 @@ FindQuery findQuery(std::string_view typed) {
   FindQuery q;
   const std::string folded = foldedText(typed);
   for (std::string_view word : split(folded)) {
-    if (allDigits(word))
-      q.yearWords.emplace_back(word);
-    else
-      q.nameWords.push_back(kWordStart + std::string(word));
+    if (allDigits(word)) q.yearWords.emplace_back(word);
+    else q.nameWords.push_back(kWordStart + std::string(word));
   }
   return q;
 }
 
-bool matchesQuery(const FindQuery& query, std::string_view words, std::string_view born, std::string_view died) {
+bool matchesQuery(const FindQuery& query, std::string_view words, std::string_view born,
+                  std::string_view died) {
   for (const std::string& w : query.nameWords)
     if (words.find(w) == std::string_view::npos) return false;
   for (const std::string& y : query.yearWords)

@@ -30,6 +30,7 @@ FindQuery findQuery(std::string_view typed);
 
 // True when every word of the query is found: the name words in words (as
 // nameWords makes them), the year words at the start of born or died.
-bool matchesQuery(const FindQuery& query, std::string_view words, std::string_view born, std::string_view died);
+bool matchesQuery(const FindQuery& query, std::string_view words, std::string_view born,
+                  std::string_view died);
 
 }  // namespace grv

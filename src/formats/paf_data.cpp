@@ -47,7 +47,8 @@ std::int64_t marriageCountOfLength(std::int64_t fileLength) {
 
 PafData::PafData(std::vector<std::uint8_t> individuals, std::vector<std::uint8_t> marriages)
     : individuals_(std::move(individuals)), marriages_(std::move(marriages)) {
-  individualCount_ = static_cast<int>(individualCountOfLength(static_cast<std::int64_t>(individuals_.size())));
+  individualCount_ =
+      static_cast<int>(individualCountOfLength(static_cast<std::int64_t>(individuals_.size())));
   marriageCount_ = static_cast<int>(marriageCountOfLength(static_cast<std::int64_t>(marriages_.size())));
 }
 

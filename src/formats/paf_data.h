@@ -25,7 +25,7 @@ struct PafIndividual {
   std::array<std::uint8_t, 3> pafBytes3{};
   std::array<std::uint8_t, 5> pafBytes5A{};
   std::array<std::uint8_t, 5> pafBytes5B{};
-  std::int16_t nextSibling = 0;      // next child of the same family
+  std::int16_t nextSibling = 0;  // next child of the same family
   std::int16_t parentsMarriage = 0;  // the marriage the individual was born into
   std::int16_t pafWord = 0;
 
@@ -75,7 +75,6 @@ std::int64_t individualCountOfLength(std::int64_t fileLength);
 std::int64_t marriageCountOfLength(std::int64_t fileLength);
 
 // The whole file, or nothing with error set.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file,
-                                                       std::string& error);
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace grv::paf

@@ -26,7 +26,8 @@ std::vector<std::uint8_t> individualFileBytes(const std::vector<paf::PafIndividu
     const std::size_t at = (k + 1) * kIndividualSize;
     for (std::size_t i = 0; i < p.names.size(); ++i) putWord(out, at + 2 * i, p.names[i]);
     out[at + 10] = p.sex;
-    for (std::size_t i = 0; i < p.events.size(); ++i) encodeEvent(p.events[i], out.data() + at + 11 + kEventSize * i);
+    for (std::size_t i = 0; i < p.events.size(); ++i)
+      encodeEvent(p.events[i], out.data() + at + 11 + kEventSize * i);
     putBytes(out, at + 59, p.pafBytes3);
     putBytes(out, at + 64, p.pafBytes5A);
     putBytes(out, at + 69, p.pafBytes5B);
@@ -99,7 +100,8 @@ std::vector<std::uint8_t> NameFileWriter::bytes() const {
   std::vector<std::uint8_t> out(entries_.size() * kNameEntrySize, 0);
   for (std::size_t n = 1; n < entries_.size(); ++n) {
     const std::string& text = entries_[n];
-    for (std::size_t i = 0; i < text.size(); ++i) out[n * kNameEntrySize + kNameTextOffset + i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      out[n * kNameEntrySize + kNameTextOffset + i] = static_cast<std::uint8_t>(text[i]);
   }
   return out;
 }

@@ -36,7 +36,8 @@ class NameFileWriter {
   int addRaw(const std::string& bytes);
   // The text of entry n, "" for 0 or an entry not made.
   std::string text(int n) const {
-    return n > 0 && n < static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(n)] : std::string();
+    return n > 0 && n < static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(n)]
+                                                          : std::string();
   }
   // Entries made so far, entry 0 not counted.
   int entryCount() const { return static_cast<int>(entries_.size()) - 1; }

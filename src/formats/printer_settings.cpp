@@ -30,14 +30,14 @@ constexpr FieldRef kLine1[] = {text(&S::initCommand), text(&S::boldOnCommand), t
 constexpr FieldRef kLine2[] = {text(&S::chartModeCommand), number(&S::chartLeftMargin),
                                number(&S::chartBindingSpaces), number(&S::chartDoubleSided)};
 constexpr FieldRef kLine3[] = {number(&S::wallSpacing), number(&S::wallOptimization)};
-constexpr FieldRef kLine4[] = {text(&S::wallModeCommand),   number(&S::wallTotalLines),
-                               number(&S::wallUsableLines), number(&S::wallPageLength),
+constexpr FieldRef kLine4[] = {text(&S::wallModeCommand),    number(&S::wallTotalLines),
+                               number(&S::wallUsableLines),  number(&S::wallPageLength),
                                number(&S::wallCharsPerLine), number(&S::wallLineWidth)};
-constexpr FieldRef kLine5[] = {number(&S::wallBlankDot), number(&S::wallDates), number(&S::wallOtherMarriageRef),
-                               number(&S::wallCrossRef)};
-constexpr FieldRef kLine6[] = {text(&S::indexModeCommand),  number(&S::indexLeftMargin),
+constexpr FieldRef kLine5[] = {number(&S::wallBlankDot), number(&S::wallDates),
+                               number(&S::wallOtherMarriageRef), number(&S::wallCrossRef)};
+constexpr FieldRef kLine6[] = {text(&S::indexModeCommand),     number(&S::indexLeftMargin),
                                number(&S::indexBindingSpaces), number(&S::indexColumnWidth),
-                               number(&S::indexTopMargin),  number(&S::indexUsableLines),
+                               number(&S::indexTopMargin),     number(&S::indexUsableLines),
                                number(&S::indexDoubleSided)};
 constexpr FieldRef kLine7[] = {number(&S::postScript), number(&S::chartFontSize), number(&S::wallFontSize),
                                number(&S::indexFontSize), number(&S::wallLandscape)};
@@ -159,10 +159,8 @@ std::string settingsFileText(const PrinterSettings& settings) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (i > 0) out += ',';
       const FieldRef& field = line[i];
-      if (field.text != nullptr)
-        out += '"' + settings.*field.text + '"';
-      else
-        out += std::to_string(settings.*field.number);
+      if (field.text != nullptr) out += '"' + settings.*field.text + '"';
+      else out += std::to_string(settings.*field.number);
     }
     out += kLineEnd;
   }
@@ -193,7 +191,8 @@ SettingsLoad loadSettings(PrinterSettings& settings, const DosFiles& files) {
   settings = PrinterSettings{};
   if (notAPlainFile(files)) return SettingsLoad::unreadable;
   FoundFile found = files.findFirstFile(kSettingsFileName, 0);
-  if (found.error != 0) return saveSettings(settings, files) ? SettingsLoad::created : SettingsLoad::notCreated;
+  if (found.error != 0)
+    return saveSettings(settings, files) ? SettingsLoad::created : SettingsLoad::notCreated;
 
   // The name as it would be created wins, so that load and save agree on
   // one file when two differ only in case.

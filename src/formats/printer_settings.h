@@ -26,16 +26,16 @@ namespace detail {
 // keys A to Z of the translation table editor (code page 437 codes).
 inline constexpr std::array<std::uint8_t, kBoxCharCount> kBoxCharCodes = {
     218, 191, 217, 192,  // A-D  ┌ ┐ ┘ └  light corners
-    196, 179,            // E-F  ─ │      light horizontal and vertical
+    196, 179,  // E-F  ─ │      light horizontal and vertical
     193, 194, 195, 180,  // G-J  ┴ ┬ ├ ┤  light tees
-    197,                 // K    ┼        light cross
-    198, 181,            // L-M  ╞ ╡      single vertical with double branch
+    197,  // K    ┼        light cross
+    198, 181,  // L-M  ╞ ╡      single vertical with double branch
     201, 187, 188, 200,  // N-Q  ╔ ╗ ╝ ╚  double corners
-    205, 186,            // R-S  ═ ║      double horizontal and vertical
-    207, 209,            // T-U  ╧ ╤      single stem on a double horizontal
-    199, 182,            // V-W  ╟ ╢      double vertical with single branch
-    204, 185,            // X-Y  ╠ ╣      double tees
-    250,                 // Z    ·        middle dot
+    205, 186,  // R-S  ═ ║      double horizontal and vertical
+    207, 209,  // T-U  ╧ ╤      single stem on a double horizontal
+    199, 182,  // V-W  ╟ ╢      double vertical with single branch
+    204, 185,  // X-Y  ╠ ╣      double tees
+    250,  // Z    ·        middle dot
 };
 
 inline constexpr std::array<char, kBoxCharCount> kBoxCharBytes = [] {
@@ -103,8 +103,8 @@ struct PrinterSettings {
 
 // How loadSettings came by the settings it left in the record.
 enum class SettingsLoad {
-  read,        // prtopt.grv was read in full
-  created,     // there was none: defaults, and the file written with them
+  read,  // prtopt.grv was read in full
+  created,  // there was none: defaults, and the file written with them
   notCreated,  // there was none and it could not be written: defaults only
   unreadable,  // prtopt.grv could not be read in full: what could not be read
                // kept its default, and the file was left as it is

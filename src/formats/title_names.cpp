@@ -69,7 +69,8 @@ std::string titleFileText(const TitleNames& names) {
   return text;
 }
 
-bool readTitleText(std::string_view text, std::string_view defaultName, TitleNames& names, std::string& problem) {
+bool readTitleText(std::string_view text, std::string_view defaultName, TitleNames& names,
+                   std::string& problem) {
   const std::vector<std::string_view> lines = textLines(text);
   if (lines.size() > kLines) {
     problem = "it has more than five lines";

@@ -41,12 +41,13 @@ std::string titleFileText(const TitleNames& names);
 // An empty first line stands for the default family name. False with the
 // reason when the text cannot be used: a byte above 127 or a control code,
 // a line longer than its field, more than five lines.
-bool readTitleText(std::string_view text, std::string_view defaultName, TitleNames& names, std::string& problem);
+bool readTitleText(std::string_view text, std::string_view defaultName, TitleNames& names,
+                   std::string& problem);
 
 enum class TitleLoad { read, missing, bad };
 struct TitleFile {
   TitleLoad load = TitleLoad::missing;
-  TitleNames names;     // the file's names, or the defaults
+  TitleNames names;  // the file's names, or the defaults
   std::string problem;  // why a bad file cannot be used
 };
 

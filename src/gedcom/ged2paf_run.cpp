@@ -36,21 +36,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
   std::vector<std::string> names;
   bool optionsEnded = false;
   for (const std::string& a : args) {
-    if (optionsEnded)
-      names.push_back(a);
-    else if (a == "--")
-      optionsEnded = true;
-    else if (a == "--verbose" || a == "-v")
-      o.verbose = true;
-    else if (a == "--help" || a == "-h")
-      o.help = true;
-    else if (a == "--version")
-      o.version = true;
+    if (optionsEnded) names.push_back(a);
+    else if (a == "--") optionsEnded = true;
+    else if (a == "--verbose" || a == "-v") o.verbose = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
     else if (a.size() > 1 && a[0] == '-') {
       err << "ged2paf: unknown option " << a << '\n' << kUsage;
       return std::nullopt;
-    } else
-      names.push_back(a);
+    } else names.push_back(a);
   }
   if (o.help || o.version) return o;
   if (names.empty() || names.size() > 2) {
@@ -89,7 +83,8 @@ void countLine(std::ostream& out, int count, const std::string& what) {
 }
 
 void printSummary(const GedcomImport& r, const std::string& file, const fs::path& dir, std::ostream& out) {
-  out << file << ": GEDCOM" << (r.version.empty() ? "" : " " + printable(r.version)) << ", " << printable(r.encoding) << '\n';
+  out << file << ": GEDCOM" << (r.version.empty() ? "" : " " + printable(r.version)) << ", "
+      << printable(r.encoding) << '\n';
   countLine(out, r.individuals, "individuals");
   countLine(out, r.families, "families");
   countLine(out, r.childLinks, "children links");
@@ -143,7 +138,8 @@ void writeTitleFile(const TitleNames& title, const fs::path& dir, std::ostream& 
   } else if (writeTitleFileUnlessThere(files, title)) {
     out << "Title page names written to " << kTitleFileName << ": the "
         << (title.familyName.empty() ? std::string(kDefaultTitleName) : title.familyName) << " family"
-        << (title.creditLines[0].empty() ? ", no submitter in the file" : ", compiled by " + title.creditLines[0])
+        << (title.creditLines[0].empty() ? ", no submitter in the file"
+                                         : ", compiled by " + title.creditLines[0])
         << "\n";
   } else {
     err << "ged2paf: " << kTitleFileName << " could not be written; the title page shows the usual names.\n";
@@ -164,7 +160,8 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
   // "...ged" would name the parent folder, "..ged" this one.
   const fs::path stem = fs::path(name).stem();
   if (options->dir.empty() && (stem == "." || stem == "..")) {
-    err << "ged2paf: the name " << name << " gives no folder of its own to write into; name one: ged2paf FILE DIR\n";
+    err << "ged2paf: the name " << name
+        << " gives no folder of its own to write into; name one: ged2paf FILE DIR\n";
     return 2;
   }
   const fs::path file = currentDir / name;

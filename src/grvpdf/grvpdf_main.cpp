@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "grvpdf/base/stop_signals.h"
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/grvpdf_run.h"
-#include "grvpdf/base/stop_signals.h"
 
 namespace {
 

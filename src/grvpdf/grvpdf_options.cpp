@@ -22,7 +22,8 @@ std::optional<Paper> paperNamed(const std::string& name) {
 std::optional<long> numberIn(const std::string& text, long least, long most) {
   long value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < least || value > most) return std::nullopt;
+  if (ec != std::errc{} || end != text.data() + text.size() || value < least || value > most)
+    return std::nullopt;
   return value;
 }
 
@@ -57,7 +58,8 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
       options.paper = *paper;
     } else if (arg == "--tile") {
       options.tileSheets = paperNamed(args[++i]);
-      if (!options.tileSheets) return {std::nullopt, "the sheets to tile on are letter or a4, not " + args[i]};
+      if (!options.tileSheets)
+        return {std::nullopt, "the sheets to tile on are letter or a4, not " + args[i]};
     } else if (arg == "--settings") {
       options.settingsFile = args[++i];
     } else if (arg == "--lines") {
@@ -72,7 +74,8 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
       options.timeLimit = std::chrono::seconds(*seconds);
     } else if (arg == "--memory") {
       auto megabytes = numberIn(args[++i], 64, 1024L * 1024);
-      if (!megabytes) return {std::nullopt, "--memory takes a number of megabytes from 64 on, not " + args[i]};
+      if (!megabytes)
+        return {std::nullopt, "--memory takes a number of megabytes from 64 on, not " + args[i]};
       options.memoryMegabytes = static_cast<unsigned>(*megabytes);
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
       return {std::nullopt, "unknown option " + arg};

@@ -15,16 +15,16 @@ namespace grv {
 
 struct GrvpdfOptions {
   std::string printerFile;
-  std::string pdfFile;                 // the printer file's name with .pdf when not given
+  std::string pdfFile;  // the printer file's name with .pdf when not given
   Paper paper = kLetter;
-  bool fitPages = false;               // --paper fit: every page as large as what it holds
-  std::optional<Paper> tileSheets;     // --tile: pages cut into sheets of this paper
+  bool fitPages = false;  // --paper fit: every page as large as what it holds
+  std::optional<Paper> tileSheets;  // --tile: pages cut into sheets of this paper
   // The largest side of a fitted page in the PDF's units (200 inches); the
   // tiles are cut from a PDF without that limit, which only they read.
   double largestPageSide = 14400;
   std::optional<std::string> settingsFile;  // prtopt.grv of the current folder when not given
   int formLines = kDefaultFormLines;
-  bool linesGiven = false;             // --lines
+  bool linesGiven = false;  // --lines
   // The lines of a text printer's form: with --paper fit and no --lines a
   // page ends at a form feed (a poster print is one page), or after 200
   // inches, the tallest page a PDF may have, as continuous paper goes on.

@@ -8,7 +8,8 @@ namespace grv {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> findDosFont(const fs::path& programDir) {
-  for (const fs::path& candidate : {programDir / "dosfont.ps", programDir / ".." / "share" / "grv" / "dosfont.ps"}) {
+  for (const fs::path& candidate :
+       {programDir / "dosfont.ps", programDir / ".." / "share" / "grv" / "dosfont.ps"}) {
     std::error_code ec;
     if (fs::is_regular_file(candidate, ec)) return candidate;
   }

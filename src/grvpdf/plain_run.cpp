@@ -9,17 +9,17 @@
 #include <fstream>
 #include <iostream>
 
+#include "formats/printer_settings.h"
+#include "grvpdf/base/progress_line.h"
+#include "grvpdf/base/stop_signals.h"
+#include "grvpdf/base/work_folder.h"
 #include "grvpdf/postscript/ghostscript.h"
 #include "grvpdf/postscript/pdf_job.h"
 #include "grvpdf/postscript/print_pieces.h"
-#include "grvpdf/base/progress_line.h"
-#include "grvpdf/base/stop_signals.h"
 #include "grvpdf/text/text_print_pdf.h"
 #include "grvpdf/text/text_stream.h"
-#include "grvpdf/base/work_folder.h"
 #include "host/dos_files.h"
 #include "host/whole_file.h"
-#include "formats/printer_settings.h"
 
 namespace grv {
 namespace {
@@ -166,11 +166,13 @@ PrintPdf withGhostscript(Conversion& conversion, const std::string& job, int pag
 
 PrintPdf convertPostScriptPrint(Conversion& conversion, std::string_view print, int output) {
   ShownPages shown = shownPages(print);
-  if (shown.pages == 0) return blankPrint("the PostScript in " + conversion.options.printerFile +
-                                          " finishes no page (no showpage)");
+  if (shown.pages == 0)
+    return blankPrint("the PostScript in " + conversion.options.printerFile +
+                      " finishes no page (no showpage)");
   if (!conversion.dosFont) {
     if (!conversion.dosFontFile)
-      return {false, false, "the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)", 0, 0, {}};
+      return {false, false, "the DOSfont file dosfont.ps is not beside the program (nor in ../share/grv)",
+              0,     0,     {}};
     FileText font = readFile(*conversion.dosFontFile);
     if (!font.ok || font.text.empty())
       return {false, false, "cannot read the DOSfont file " + conversion.dosFontFile->string(), 0, 0, {}};
@@ -196,20 +198,22 @@ PrintPdf convertTextPrint(Conversion& conversion, std::istream& file, const Prin
   const GrvpdfOptions& options = conversion.options;
   TextPrintPdf made = textPrintToPdf(
       file, piece.length, *commands,
-      {options.paper, options.textFormLines(), conversion.title, options.fitPages, options.largestPageSide}, output,
-      [&progress](int done, int total) {
+      {options.paper, options.textFormLines(), conversion.title, options.fitPages, options.largestPageSide},
+      output, [&progress](int done, int total) {
         if (progress) progress->pagesDone(done, total);
       });
   if (made.stopSignal != 0) return {false, false, "stopped", 0, made.stopSignal, {}};
   if (!made.failure.empty()) return {false, false, made.failure, 0, 0, {}};
-  if (made.pages == 0) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
+  if (made.pages == 0)
+    return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
   return {true, false, "", made.pages, 0, {}};
 }
 
 // Each kind of print by its own converter, written into the open file.
 PrintPdf convertPrint(Conversion& conversion, PrinterFile& file, const PrintPiece& piece, int output) {
-  return piece.kind == PrintKind::postScript ? convertPostScriptPrint(conversion, piece.in(file.whole), output)
-                                             : convertTextPrint(conversion, file.stream, piece, output);
+  return piece.kind == PrintKind::postScript
+             ? convertPostScriptPrint(conversion, piece.in(file.whole), output)
+             : convertTextPrint(conversion, file.stream, piece, output);
 }
 
 std::string describe(const PrintPiece& piece, std::size_t number, std::size_t count) {
@@ -228,7 +232,9 @@ PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vec
     if (int sig = stopSignalWaiting()) return {false, false, "stopped", 0, sig, {}};
     fs::path made = work.path() / ("print-" + std::to_string(i + 1) + ".pdf");
     int fd = work.createFile(made.filename());
-    if (fd < 0) return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno), 0, 0, {}};
+    if (fd < 0)
+      return {false, false, std::string("cannot write in the temporary folder: ") + std::strerror(errno),
+              0,     0,     {}};
     conversion.label = "print " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": ";
     PrintPdf pdf = convertPrint(conversion, file, pieces[i], fd);
     ::close(fd);
@@ -242,23 +248,26 @@ PrintPdf convertPrints(Conversion& conversion, PrinterFile& file, const std::vec
     for (PageUnit unit : pdf.units) units.push_back({pages + unit.page, unit.unit});
     pages += pdf.pages;
   }
-  if (pdfs.empty()) return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
+  if (pdfs.empty())
+    return blankPrint("the printer file " + conversion.options.printerFile + " holds nothing to print");
   std::optional<ProgressLine> progress;
   if (conversion.options.showProgress)
     progress.emplace(conversion.err, "joining the prints: ", pages, conversion.options.progressDelay);
   conversion.gs.progress = progress ? &*progress : nullptr;
   PdfResult joined = joinPdfs(conversion.gs, pdfs, units, titleStatement(conversion.title), output);
   conversion.gs.progress = nullptr;
+  // clang-format off
   if (joined.ok && joined.pages != pages)
     return {false, false, "joining the prints gave " + std::to_string(joined.pages) + " pages, not " +
                               std::to_string(pages), 0, 0, {}};
+  // clang-format on
   return fromGhostscript(joined);
 }
 
 }  // namespace
 
-int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out,
-                   std::ostream& err, const std::string& ghostscript) {
+int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile,
+                   std::ostream& out, std::ostream& err, const std::string& ghostscript) {
   const std::string& input = options.printerFile;
   if (sameFile(input, options.pdfFile)) return fail(err, "the PDF would replace the printer file " + input);
   PlainFile printer(input);
@@ -306,7 +315,8 @@ int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   PrintPdf pdf = pieces.size() == 1 ? convertPrint(conversion, file, pieces[0], fresh.fd())
                                     : convertPrints(conversion, file, pieces, work, fresh.fd());
   if (pdf.stopSignal != 0) return fail(err, input + ": stopped; no PDF was written");
-  if (!pdf.ok) return pdf.message.empty() ? 1 : fail(err, pdf.blank ? pdf.message : input + ": " + pdf.message);
+  if (!pdf.ok)
+    return pdf.message.empty() ? 1 : fail(err, pdf.blank ? pdf.message : input + ": " + pdf.message);
   if (!fresh.commit()) return fail(err, input + ": " + fresh.error());
   out << "grvpdf: " << options.pdfFile << ": " << pdf.pages << (pdf.pages == 1 ? " page" : " pages") << "\n";
   return 0;

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "grvpdf/base/work_folder.h"
 #include "grvpdf/plain_run.h"
 #include "grvpdf/tiles/pdf_tiles.h"
-#include "grvpdf/base/work_folder.h"
 
 namespace grv {
 namespace {
@@ -20,8 +20,8 @@ std::string counted(int count, const std::string& one, const std::string& many) 
 }  // namespace
 
 std::string tilesSummary(const TiledPdf& tiled, const Paper& paper) {
-  std::string line = counted(tiled.pages, "page", "pages") + " on " + counted(tiled.sheets, "sheet", "sheets") +
-                     " of " + std::string(paper.name);
+  std::string line = counted(tiled.pages, "page", "pages") + " on " +
+                     counted(tiled.sheets, "sheet", "sheets") + " of " + std::string(paper.name);
   std::string notes;
   auto note = [&](const std::string& text) { notes += (notes.empty() ? "" : "; ") + text; };
   if (tiled.overviews > 0) note(counted(tiled.overviews, "overview", "overviews"));
@@ -30,8 +30,8 @@ std::string tilesSummary(const TiledPdf& tiled, const Paper& paper) {
   return notes.empty() ? line : line + " (" + notes + ")";
 }
 
-int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out, std::ostream& err,
-                   const std::string& ghostscript) {
+int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile,
+                   std::ostream& out, std::ostream& err, const std::string& ghostscript) {
   std::error_code ec;
   fs::path target = options.pdfFile;
   if (fs::equivalent(options.printerFile, target, ec)) {

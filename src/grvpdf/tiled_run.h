@@ -11,8 +11,8 @@
 
 namespace grv {
 
-int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<std::filesystem::path>& dosFontFile, std::ostream& out,
-                   std::ostream& err, const std::string& ghostscript);
+int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<std::filesystem::path>& dosFontFile,
+                   std::ostream& out, std::ostream& err, const std::string& ghostscript);
 
 // The line a tiled run reports, e.g. "1 page on 15 sheets of letter (1
 // overview; 6 blank pieces left out)".

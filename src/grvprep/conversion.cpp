@@ -31,11 +31,8 @@ class ChainWalker {
 class Converter {
  public:
   Converter(const paf::PafData& paf, int last)
-      : paf_(paf),
-        out_(last),
-        usedRecord_(static_cast<std::size_t>(last) + 1, false),
-        lastRecordOf_(static_cast<std::size_t>(last) + 1, 0),
-        chains_(last) {}
+      : paf_(paf), out_(last), usedRecord_(static_cast<std::size_t>(last) + 1, false),
+        lastRecordOf_(static_cast<std::size_t>(last) + 1, 0), chains_(last) {}
 
   PersonRecords run() {
     nextFree_ = paf_.individualCount() + 1;
@@ -93,7 +90,8 @@ class Converter {
     out_.write(wifeRecord, wife);
     // Married to itself again: the wife's record was linked behind the
     // husband's, whose writing has just ended the chain there.
-    if (h == w && husbandRecord != h && wifeRecord != w) lastRecordOf_[static_cast<std::size_t>(h)] = husbandRecord;
+    if (h == w && husbandRecord != h && wifeRecord != w)
+      lastRecordOf_[static_cast<std::size_t>(h)] = husbandRecord;
   }
 
   void singlesPass() {
@@ -197,6 +195,8 @@ std::vector<std::uint8_t> PersonRecords::bytes() const {
   return out;
 }
 
-PersonRecords convertPaf(const paf::PafData& paf) { return Converter(paf, countRecords(paf).lastRecord).run(); }
+PersonRecords convertPaf(const paf::PafData& paf) {
+  return Converter(paf, countRecords(paf).lastRecord).run();
+}
 
 }  // namespace grv::prep

@@ -18,7 +18,7 @@ inline constexpr int kMaxRecordNumber = 32767;
 
 struct RecordCounts {
   int individuals = 0;  // N
-  int marriages = 0;    // M
+  int marriages = 0;  // M
   // X: the added records MARR2.DAT announces (further marriages of husband
   // and wife, missing husbands and wives), over every marriage.
   int announcedAdded = 0;

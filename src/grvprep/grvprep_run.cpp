@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "grvprep/conversion.h"
 #include "formats/paf_data.h"
+#include "grvprep/conversion.h"
 #include "host/whole_file.h"
 
 namespace grv::prep {

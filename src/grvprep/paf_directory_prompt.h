@@ -12,8 +12,8 @@ namespace grv::prep {
 
 struct PafFileSet {
   std::filesystem::path individuals;  // INDIV2.DAT
-  std::filesystem::path marriages;    // MARR2.DAT
-  std::filesystem::path personFile;   // INDIV2.GRV, existing or to be made
+  std::filesystem::path marriages;  // MARR2.DAT
+  std::filesystem::path personFile;  // INDIV2.GRV, existing or to be made
 };
 
 // The answer as a prefix for PAF's file names: an existing directory named

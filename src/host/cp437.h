@@ -11,6 +11,7 @@
 namespace grv {
 
 // CP437 byte -> Unicode code point, as the IBM PC shows the glyphs.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kCp437ToUnicode = {
     // 0x00-0x0F: control codes shown as their PC glyphs
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -57,6 +58,7 @@ inline constexpr std::array<char32_t, 256> kCp437ToUnicode = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // UTF-8 source text -> CP437 bytes. Characters CP437 lacks become '?'.
 std::string cp437(std::string_view utf8);

@@ -89,8 +89,7 @@ DosFiles::Split DosFiles::splitAndResolveDir(std::string_view dosPath) const {
   fs::path base = currentDir_;
   std::string_view rest = dosPath;
   if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-    auto dir = drives_ ? drives_(upperCase(rest[0]))
-                       : std::nullopt;
+    auto dir = drives_ ? drives_(upperCase(rest[0])) : std::nullopt;
     if (!dir) {
       out.last = std::string(rest.substr(2));
       return out;  // a drive without a directory holds nothing

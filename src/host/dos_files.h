@@ -51,7 +51,7 @@ class DosFiles {
  private:
   struct Split {
     std::optional<std::filesystem::path> dir;  // resolved directory, if it exists
-    std::string last;                           // last component as given
+    std::string last;  // last component as given
   };
   Split splitAndResolveDir(std::string_view dosPath) const;
 

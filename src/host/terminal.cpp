@@ -130,11 +130,8 @@ class CursesTerminal final : public Terminal, private term::Restorer {
       case Input::Key:
         if (fits()) return key;
         break;
-      case Input::Resize:
-        draw();
-        break;
-      case Input::Nothing:
-        break;
+      case Input::Resize: draw(); break;
+      case Input::Nothing: break;
     }
     return std::nullopt;
   }
@@ -150,8 +147,9 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     requireOpen();
     draw();
     if (!(seconds > 0)) return;
-    const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                                   std::chrono::duration<double>(std::min(seconds, kLongestWait)));
+    const auto deadline =
+        SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                 std::chrono::duration<double>(std::min(seconds, kLongestWait)));
     for (auto now = SteadyClock::now(); now < deadline; now = SteadyClock::now()) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
       keepInput(static_cast<int>(std::min<long long>(left, 1000)));
@@ -333,11 +331,8 @@ class CursesTerminal final : public Terminal, private term::Restorer {
       case Input::Key:
         if (fits() && typedAhead_.size() < kTypeAhead) typedAhead_.push_back(key);
         break;
-      case Input::Resize:
-        draw();
-        break;
-      case Input::Nothing:
-        break;
+      case Input::Resize: draw(); break;
+      case Input::Nothing: break;
     }
   }
 

@@ -9,10 +9,12 @@ namespace {
 
 // The PC numbers its colours blue, green, cyan, red...; curses (like ANSI)
 // red, green, yellow, blue... so the order has to be translated.
+// clang-format off
 constexpr std::array<short, 8> kPcToCurses = {
     COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW /* brown */, COLOR_WHITE /* light grey */,
 };
+// clang-format on
 
 }  // namespace
 

@@ -33,9 +33,9 @@ constexpr std::array<char, 256> makeAsciiStandIns() {
 
   // Accented letters from 0x80 on, as their plain letters.
   constexpr std::string_view letters =
-      "CueaaaaceeeiiiAA"   // 0x80-0x8F
-      "E??ooouuyOU????f"   // 0x90-0x9F
-      "aiounNao";          // 0xA0-0xA7
+      "CueaaaaceeeiiiAA"  // 0x80-0x8F
+      "E??ooouuyOU????f"  // 0x90-0x9F
+      "aiounNao";  // 0xA0-0xA7
   for (std::size_t i = 0; i < letters.size(); ++i) t[0x80 + i] = letters[i];
   t[0xAD] = '!';
   t[0xAE] = '<';

@@ -16,11 +16,11 @@ struct FunctionKey {
 // The keypad's own corner keys (A1, A3, C1, C3) and the Find/Select pair
 // some terminals send for Home and End count as those keys.
 constexpr FunctionKey kFunctionKeys[] = {
-    {KEY_UP, keys::kScanUp},       {KEY_DOWN, keys::kScanDown},   {KEY_LEFT, keys::kScanLeft},
-    {KEY_RIGHT, keys::kScanRight}, {KEY_HOME, keys::kScanHome},   {KEY_END, keys::kScanEnd},
-    {KEY_PPAGE, keys::kScanPgUp},  {KEY_NPAGE, keys::kScanPgDn},  {KEY_IC, keys::kScanIns},
-    {KEY_DC, keys::kScanDel},      {KEY_A1, keys::kScanHome},     {KEY_A3, keys::kScanPgUp},
-    {KEY_C1, keys::kScanEnd},      {KEY_C3, keys::kScanPgDn},     {KEY_FIND, keys::kScanHome},
+    {KEY_UP, keys::kScanUp},       {KEY_DOWN, keys::kScanDown},    {KEY_LEFT, keys::kScanLeft},
+    {KEY_RIGHT, keys::kScanRight}, {KEY_HOME, keys::kScanHome},    {KEY_END, keys::kScanEnd},
+    {KEY_PPAGE, keys::kScanPgUp},  {KEY_NPAGE, keys::kScanPgDn},   {KEY_IC, keys::kScanIns},
+    {KEY_DC, keys::kScanDel},      {KEY_A1, keys::kScanHome},      {KEY_A3, keys::kScanPgUp},
+    {KEY_C1, keys::kScanEnd},      {KEY_C3, keys::kScanPgDn},      {KEY_FIND, keys::kScanHome},
     {KEY_SELECT, keys::kScanEnd},  {KEY_BTAB, 15 /* Shift-Tab */},
 };
 

@@ -9,9 +9,7 @@ int VideoMemory::offset(int row, int col) {
   return std::clamp(off, 0, kScreenRows * kScreenCols - 1);
 }
 
-Cell& VideoMemory::cell(int off) {
-  return cells_[std::clamp(off, 0, kScreenRows * kScreenCols - 1)];
-}
+Cell& VideoMemory::cell(int off) { return cells_[std::clamp(off, 0, kScreenRows * kScreenCols - 1)]; }
 
 const Cell& VideoMemory::cell(int off) const {
   return cells_[std::clamp(off, 0, kScreenRows * kScreenCols - 1)];

@@ -4,8 +4,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <random>
 #include <string_view>
@@ -103,14 +103,16 @@ void removeLeftoverTemporaries(const fs::path& link) {
     const std::string name = it->path().filename().string();
     pid_t writer = 0;
     for (const auto& [prefix, form] : forms)
-      if (writer == 0 && name.compare(0, prefix.size(), prefix) == 0) writer = writerOf(name.substr(prefix.size()), form);
+      if (writer == 0 && name.compare(0, prefix.size(), prefix) == 0)
+        writer = writerOf(name.substr(prefix.size()), form);
     if (writer <= 0 || writer == ::getpid() || !processEnded(writer)) continue;
     std::error_code ignored;
     if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
   }
 }
 
-StagedFile::StagedFile(const fs::path& link, FileCalls calls) : calls_(std::move(calls)), target_(linkTarget(link)) {
+StagedFile::StagedFile(const fs::path& link, FileCalls calls)
+    : calls_(std::move(calls)), target_(linkTarget(link)) {
   struct stat old {};
   const bool replacing = ::stat(target_.c_str(), &old) == 0;
   // A folder, a device or a pipe is never renamed over.
@@ -137,12 +139,8 @@ StagedFile::StagedFile(const fs::path& link, FileCalls calls) : calls_(std::move
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : calls_(std::move(other.calls_)),
-      target_(std::move(other.target_)),
-      path_(std::move(other.path_)),
-      fd_(other.fd_),
-      created_(other.created_),
-      error_(std::move(other.error_)) {
+    : calls_(std::move(other.calls_)), target_(std::move(other.target_)), path_(std::move(other.path_)),
+      fd_(other.fd_), created_(other.created_), error_(std::move(other.error_)) {
   other.fd_ = -1;
   other.created_ = false;
 }
@@ -168,7 +166,8 @@ bool StagedFile::commit() {
   if (ok() && ::fsync(fd_) != 0) error_ = failure("cannot write", target_, errno);
   if (fd_ >= 0 && ::close(fd_) != 0 && ok()) error_ = failure("cannot write", target_, errno);
   fd_ = -1;
-  if (ok() && calls_.rename(path_.c_str(), target_.c_str()) != 0) error_ = failure("cannot replace", target_, errno);
+  if (ok() && calls_.rename(path_.c_str(), target_.c_str()) != 0)
+    error_ = failure("cannot replace", target_, errno);
   if (!ok()) {
     discard();
     return false;

@@ -35,7 +35,8 @@ std::string givenNames(const Person& person, const NameFile& names) {
   return first + " " + second;
 }
 
-int findOrAppend(SurnameTable& table, const std::string& surname, std::unordered_map<std::string, int>& seen) {
+int findOrAppend(SurnameTable& table, const std::string& surname,
+                 std::unordered_map<std::string, int>& seen) {
   // Surnames are distinct, so the position found here is the one a search
   // of the table from its first position would find.
   auto [at, added] = seen.try_emplace(surname, table.count() + 1);
@@ -100,7 +101,8 @@ std::string fiveColumns(int value, bool blank) {
   return std::string(5 - digits.size(), ' ') + digits;
 }
 
-std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore& persons, const NameFile& names) {
+std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore& persons,
+                       const NameFile& names) {
   std::string entry = givenNames(person, names) + " " + birthYear(person) + " ";
   if (kind == IndexKind::chart) {
     const int own = persons.pageOfPerson(n);
@@ -116,7 +118,8 @@ void orderEntries(std::vector<std::string>& entries) {
   std::vector<std::pair<std::string, std::string>> keyed;
   keyed.reserve(entries.size());
   for (auto& e : entries) keyed.emplace_back(upperCase(e), std::move(e));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t k = 0; k < keyed.size(); ++k) entries[k] = std::move(keyed[k].second);
 }
 
@@ -138,7 +141,8 @@ bool samePerson(std::string_view previous, std::string_view current) {
   constexpr std::size_t figures = kEntryTail - kEntryRecordNumber;
   if (previous.size() < kEntryTail || current.size() < kEntryTail) return false;
   return previous.substr(0, previous.size() - figures) == current.substr(0, current.size() - figures) &&
-         previous.substr(previous.size() - kEntryRecordNumber) == current.substr(current.size() - kEntryRecordNumber);
+         previous.substr(previous.size() - kEntryRecordNumber) ==
+             current.substr(current.size() - kEntryRecordNumber);
 }
 
 std::string entryName(std::string_view previous, std::string_view current) {

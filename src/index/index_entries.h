@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "index/index_kind.h"
 #include "formats/name_file.h"
 #include "formats/person_record.h"
+#include "index/index_kind.h"
 #include "person/person_store.h"
 
 namespace grv {
@@ -63,7 +63,8 @@ std::string fiveColumns(int value, bool blank = false);
 
 // The entry of record n: given names, year, the two numbers and the record
 // number, the last 22 characters always the fixed parts.
-std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore& persons, const NameFile& names);
+std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore& persons,
+                       const NameFile& names);
 
 // The entries of one surname's group in the order they are printed: by
 // upper-cased text, equal texts in the order they were built.

@@ -51,9 +51,11 @@ void IndexPrinter::drawOptions() {
   field(kUsableRow, "U", "sable Lines/Page:     " + threeColumns(s.indexUsableLines));
   field(kTopRow, "T", "op Margin:            " + threeColumns(s.indexTopMargin));
   field(kDoubleRow, "D", std::string("ouble Sided Printing: ") + yesNo(s.indexDoubleSided));
+  // clang-format off
   writePieces(24, 3,
               {{"Print "}, {"A", true}, {"lignment line     Print "}, {"I", true}, {"ndex     "}, {"[ESC]", true},
                {" Cancel"}});
+  // clang-format on
 }
 
 bool IndexPrinter::indexOptions() {

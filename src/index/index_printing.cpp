@@ -13,9 +13,10 @@ constexpr int kDoubleFrame = 2;
 
 }  // namespace
 
-IndexPrinter::IndexPrinter(Screen& screen, PersonStore& persons, const NameFile& names, const ColorSettings& colors,
-                           PrinterSettings& settings, PrinterOutput& output)
-    : screen_(screen), persons_(persons), names_(names), colors_(colors), settings_(settings), output_(output) {}
+IndexPrinter::IndexPrinter(Screen& screen, PersonStore& persons, const NameFile& names,
+                           const ColorSettings& colors, PrinterSettings& settings, PrinterOutput& output)
+    : screen_(screen), persons_(persons), names_(names), colors_(colors), settings_(settings),
+      output_(output) {}
 
 void IndexPrinter::printIndex(IndexKind kind, std::string_view stampDate, std::string_view stampTime) {
   output_.printCancelled = 0;
@@ -51,9 +52,7 @@ bool IndexPrinter::prepareIndex(IndexKind kind, SurnameTable& table) {
   return collectSurnames(table, persons_, names_, kind, escPressed) && rankSurnames(table, escPressed);
 }
 
-void IndexPrinter::writeEscLine() {
-  writePieces(15, 29, {{"Press "}, {"[ESC]", true}, {" to cancel"}});
-}
+void IndexPrinter::writeEscLine() { writePieces(15, 29, {{"Press "}, {"[ESC]", true}, {" to cancel"}}); }
 
 void IndexPrinter::showPrintingWindow() {
   screen_.drawBox(kTop, kLeft, kBottom, kRight, kDoubleFrame, colors_.bar());

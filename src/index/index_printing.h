@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "index/index_entries.h"
 #include "index/index_kind.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

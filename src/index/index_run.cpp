@@ -23,15 +23,9 @@ struct IndexRun::Group {
 
 IndexRun::IndexRun(Screen& screen, const ColorSettings& colors, const PrinterSettings& settings,
                    PrinterOutput& output, IndexSources sources)
-    : screen_(screen),
-      colors_(colors),
-      settings_(settings),
-      output_(output),
-      sources_(sources),
-      topMargin_(settings.indexTopMargin),
-      usableLines_(settings.indexUsableLines),
-      width_(settings.indexColumnWidth),
-      doubleSided_(settings.indexDoubleSided != 0),
+    : screen_(screen), colors_(colors), settings_(settings), output_(output), sources_(sources),
+      topMargin_(settings.indexTopMargin), usableLines_(settings.indexUsableLines),
+      width_(settings.indexColumnWidth), doubleSided_(settings.indexDoubleSided != 0),
       percentFactor_(doubleSided_ ? 50.0f : 100.0f) {
   const auto& byRank = sources_.table.byRank;
   rankPrints_.assign(byRank.size() + 1, 0);
@@ -59,10 +53,9 @@ void IndexRun::documentStart(std::string_view stampDate, std::string_view stampT
   emptyLines(topMargin_);
   output_.printText(blankRun(offset_) + "INDEX", -1);
   if (sources_.kind == IndexKind::wall)
-    output_.printText(blankRun(offset_) + "Prepared on " + std::string(stampDate) + "  " + std::string(stampTime),
-                      -1);
-  else
-    output_.printText("", -1);
+    output_.printText(
+        blankRun(offset_) + "Prepared on " + std::string(stampDate) + "  " + std::string(stampTime), -1);
+  else output_.printText("", -1);
   columnHeads(output_, sources_.kind, offset_, width_);
   printing_ = true;
   done_ = 0;
@@ -219,7 +212,8 @@ void IndexRun::showProgress() {
   // The share of the records taken into the index (in the chart index every
   // record), so that the wall chart index too ends at 100.
   if (sources_.table.indexed <= 0) return;
-  const float percent = static_cast<float>(done_) / static_cast<float>(sources_.table.indexed) * percentFactor_;
+  const float percent =
+      static_cast<float>(done_) / static_cast<float>(sources_.table.indexed) * percentFactor_;
   char text[16];
   std::snprintf(text, sizeof text, "%6.2f", static_cast<double>(percent));
   screen_.writeDirect(text, kProgressRow, kPercentColumn, attribute(colors_.key()));

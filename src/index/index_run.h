@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "index/index_entries.h"
 #include "index/index_kind.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 
@@ -30,8 +30,8 @@ struct IndexSources {
 
 class IndexRun {
  public:
-  IndexRun(Screen& screen, const ColorSettings& colors, const PrinterSettings& settings, PrinterOutput& output,
-           IndexSources sources);
+  IndexRun(Screen& screen, const ColorSettings& colors, const PrinterSettings& settings,
+           PrinterOutput& output, IndexSources sources);
 
   // The title, the stamp line and the first column headings.
   void documentStart(std::string_view stampDate, std::string_view stampTime);

@@ -6,22 +6,22 @@
 #include "charts/chart_print_options.h"
 #include "charts/title_names_window.h"
 #include "find/find_window.h"
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "host/printer_port.h"
 #include "index/index_printing.h"
 #include "mainscreen/main_screen.h"
 #include "mainscreen/print_menu.h"
-#include "formats/name_file.h"
-#include "person/person_store.h"
 #include "mainscreen/startup.h"
+#include "person/person_store.h"
 #include "printer/printer_config_menu.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
-#include "wallchart/printing/wall_chart_menu.h"
 #include "wallchart/placement/wall_generation.h"
+#include "wallchart/printing/wall_chart_menu.h"
 #include "wallchart/wall_grid.h"
 
 namespace grv {
@@ -76,8 +76,10 @@ struct GrvSession {
   PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
   WallGrid wallGrid;
   WallGeneration wallGeneration{screen, persons, settings, colors, files, wallGrid, clock};
-  WallChart wallChart{WallChartContext{screen, clock, files, colors, settings, output, persons, names, wallGrid}};
-  PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu, colors};
+  WallChart wallChart{
+      WallChartContext{screen, clock, files, colors, settings, output, persons, names, wallGrid}};
+  PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu,
+                      colors};
 };
 
 }  // namespace grv

@@ -67,10 +67,10 @@ void MainScreen::mainScreen() {
 }
 
 void MainScreen::writeCommands() {
-  std::vector<BarPiece> p = {{" ", false},     {"D", true}, {"etails   ", false}, {"J", true},
+  std::vector<BarPiece> p = {{" ", false},      {"D", true}, {"etails   ", false}, {"J", true},
                              {"ump   ", false}, {"N", true}, {"ext Pg   ", false}, {"T", true},
-                             {"ree   ", false}, {"P", true}, {"rint   ", false},
-                             {"F", true},     {"ind   ", false}};
+                             {"ree   ", false}, {"P", true}, {"rint   ", false},   {"F", true},
+                             {"ind   ", false}};
   if (chart_.husband.parent != 0) p.insert(p.end(), {{"H", true}, {"par   ", false}});
   if (chart_.wife.parent != 0) p.insert(p.end(), {{"W", true}, {"par   ", false}});
   if (chart_.childCount > 0) p.insert(p.end(), {{"C", true}, {"hild   ", false}});
@@ -207,15 +207,18 @@ void MainScreen::invertMark(int record) {
 
 void MainScreen::treeMenu() {
   const bool children = chart_.childCount != 0;
-  std::vector<BarPiece> p = {{"Start at: H", false}, {"u", true}, {"sband W", false}, {"i", true}, {"fe", false}};
+  std::vector<BarPiece> p = {
+      {"Start at: H", false}, {"u", true}, {"sband W", false}, {"i", true}, {"fe", false}};
   if (children) p.insert(p.end(), {{" Chi", false}, {"l", true}, {"d", false}});
-  p.insert(p.end(), {{"   Terminate at: ", false}, {"H", true}, {"usband ", false}, {"W", true}, {"ife ", false}});
+  p.insert(p.end(),
+           {{"   Terminate at: ", false}, {"H", true}, {"usband ", false}, {"W", true}, {"ife ", false}});
   if (children) p.insert(p.end(), {{"C", true}, {"hild", false}});
   p.insert(p.end(), {{"   R", true}, {"eset Tree", false}});
   writeCommandLine(screen_, colors_, 2, p);
 
   std::string key = upperKey(screen_.waitKey());
-  bool choice = key == "U" || key == "I" || key == "L" || key == "H" || key == "W" || key == "C" || key == "R";
+  bool choice =
+      key == "U" || key == "I" || key == "L" || key == "H" || key == "W" || key == "C" || key == "R";
   if (!havePages()) {
     if (choice) screen_.errorBeep();
     return;

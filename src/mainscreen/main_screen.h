@@ -6,8 +6,8 @@
 #include <string>
 
 #include "charts/chart_page.h"
-#include "person/person_store.h"
 #include "mainscreen/startup.h"
+#include "person/person_store.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

@@ -7,9 +7,11 @@
 namespace grv {
 
 void PrintMenu::writeMenu() {
+  // clang-format off
   writeCommandLine(screen_, colors_, 2,
                    {{"T", true}, {"hree generation charts   ", false}, {"W", true}, {"all chart   ", false},
                     {"C", true}, {"onfig   ", false}, {"[ESC] ", true}, {"Cancel ", false}});
+  // clang-format on
 }
 
 void PrintMenu::printMenu() {

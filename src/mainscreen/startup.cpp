@@ -30,8 +30,8 @@ void showUnreadableSettingsMessage(Screen& screen, const ColorSettings& colors) 
 
 StartUp::StartUp(Screen& screen, Clock& clock, const DosFiles& files, PrinterSettings& settings,
                  ColorSettings& colors, PersonStore& persons, NameFile& names)
-    : screen_(screen), clock_(clock), files_(files), settings_(settings), colors_(colors),
-      persons_(persons), names_(names) {}
+    : screen_(screen), clock_(clock), files_(files), settings_(settings), colors_(colors), persons_(persons),
+      names_(names) {}
 
 bool StartUp::startUp(std::string_view commandLine, bool displayHasColor) {
   SettingsLoad load = loadSettings(settings_, files_);
@@ -76,8 +76,8 @@ bool StartUp::askForDrive(std::string& prefix) {
   const int bar = attribute(colors_.bar());
   const int key = attribute(colors_.key());
   screen_.openWindow(4, 11, 10, 70, 0, colors_.bar(), 1);
-  screen_.writeDirect(std::string("The file INDIV2.GRV cannot be found on disk ") + files_.currentDrive() + ":", 5,
-                      12, bar);
+  screen_.writeDirect(
+      std::string("The file INDIV2.GRV cannot be found on disk ") + files_.currentDrive() + ":", 5, 12, bar);
   screen_.writeDirect(cp437("┌─────────┐"), 4, 59, bar);
   screen_.writeDirect(cp437("│────█────│"), 5, 59, bar);
   screen_.writeDirect(cp437("└─────────┘"), 6, 59, bar);
@@ -119,9 +119,10 @@ bool StartUp::openPersonFiles() {
 
   auto personFile = files_.find(prefix + "indiv2.grv");
   auto nameFile = files_.find(prefix + "name2.dat");
-  bool personsOpen = files_.findFirstFile(prefix + "indiv2.grv").error == 0 && personFile &&
-                     persons_.open(*personFile);
-  bool namesOpen = files_.findFirstFile(prefix + "name2.dat").error == 0 && nameFile && names_.open(*nameFile);
+  bool personsOpen =
+      files_.findFirstFile(prefix + "indiv2.grv").error == 0 && personFile && persons_.open(*personFile);
+  bool namesOpen =
+      files_.findFirstFile(prefix + "name2.dat").error == 0 && nameFile && names_.open(*nameFile);
   if (personsOpen && namesOpen) return true;
 
   std::vector<std::string> missing;

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 
@@ -18,7 +18,7 @@ namespace grv {
 // The switches searched for anywhere in the command line, in either case.
 struct DisplaySwitches {
   int colorMode;  // -1 colour, 0 monochrome
-  int noSnow;     // 1 direct writes, 0 retrace waiting
+  int noSnow;  // 1 direct writes, 0 retrace waiting
 };
 DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor);
 

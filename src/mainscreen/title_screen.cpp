@@ -31,7 +31,8 @@ void StartUp::showTitleScreen() {
   for (int r = 1; r <= 25; ++r) screen_.writeDirect(pattern, r, 1, patternAttr);
 
   screen_.openWindow(9, 5, 18, 76, 0, 15, boxBack, 1);
-  for (int k = 0; k < 8; ++k) screen_.writeDirect(cp437(kTitleLettering[k]), 10 + k, 9, attribute(15, boxBack));
+  for (int k = 0; k < 8; ++k)
+    screen_.writeDirect(cp437(kTitleLettering[k]), 10 + k, 9, attribute(15, boxBack));
   clock_.wait(1.0);
   screen_.moveWindow(0, 6);
 }

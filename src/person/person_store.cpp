@@ -49,9 +49,7 @@ void PersonStore::loadPersons() {
   }
 }
 
-void PersonStore::fetchPerson(int n, Person& person) {
-  person = inFile(n) ? personCache_[n] : Person{};
-}
+void PersonStore::fetchPerson(int n, Person& person) { person = inFile(n) ? personCache_[n] : Person{}; }
 
 void PersonStore::fetchCouple(int n, Person& first, Person& second) {
   fetchPerson(n, first);

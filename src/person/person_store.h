@@ -70,7 +70,7 @@ class PersonStore {
   int personCount_ = 0;
   int pageCounter_ = 1;
   std::vector<Person> personCache_{1};  // index 0 unused
-  std::vector<int> pageOfPerson_{0};    // index 0 unused, always 0
+  std::vector<int> pageOfPerson_{0};  // index 0 unused, always 0
   std::vector<int> wallRow_{0};
   std::vector<int> wallCol_{0};
   int spareCell_ = 0;

@@ -3,8 +3,8 @@
 // and Save, which writes every printing option to prtopt.grv.
 #pragma once
 
-#include "host/dos_files.h"
 #include "formats/printer_settings.h"
+#include "host/dos_files.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 
@@ -17,7 +17,8 @@ inline constexpr std::string_view kSettingsNotSavedMessage =
 
 class PrinterConfigMenu {
  public:
-  PrinterConfigMenu(Screen& screen, PrinterSettings& settings, const ColorSettings& colors, const DosFiles& files)
+  PrinterConfigMenu(Screen& screen, PrinterSettings& settings, const ColorSettings& colors,
+                    const DosFiles& files)
       : screen_(screen), settings_(settings), colors_(colors), files_(files) {}
 
   // The menu, until Esc; changes stay in memory unless saved with "S".

@@ -35,7 +35,8 @@ PrinterOutput::PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSet
 constexpr std::array<int, 256> kBoxCharPosition = [] {
   std::array<int, 256> position{};
   position.fill(-1);
-  for (std::size_t i = 0; i < boxChars.size(); ++i) position[static_cast<unsigned char>(boxChars[i])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < boxChars.size(); ++i)
+    position[static_cast<unsigned char>(boxChars[i])] = static_cast<int>(i);
   return position;
 }();
 
@@ -66,7 +67,9 @@ void PrinterOutput::translateInto(std::string_view text, std::string& out, TextK
   out = std::move(escaped);
 }
 
-void PrinterOutput::printText(std::string_view text, int lineEnd) { print(text, lineEnd, TextKind::commandsAndText); }
+void PrinterOutput::printText(std::string_view text, int lineEnd) {
+  print(text, lineEnd, TextKind::commandsAndText);
+}
 
 void PrinterOutput::printPersonText(std::string_view text, int lineEnd) {
   print(text, lineEnd, TextKind::personText);
@@ -82,10 +85,8 @@ void PrinterOutput::print(std::string_view text, int lineEnd, TextKind kind) {
     send(output.append(kLineEnd));
   } else {
     if (!output.empty()) {
-      if (postScriptMode())
-        sendPostScriptText(text, output, kind);
-      else
-        send(output);
+      if (postScriptMode()) sendPostScriptText(text, output, kind);
+      else send(output);
     }
     if (lineEnd != 0) sendLineEnd();
   }
@@ -232,7 +233,8 @@ void PrinterOutput::flush() {
 void PrinterOutput::reportFailedWrite() {
   writeFailed_ = true;
   printCancelled = -1;
-  showMessageWindow(screen_, colors_, "The printer output " + cp437(port_.destination()) + " cannot be written.");
+  showMessageWindow(screen_, colors_,
+                    "The printer output " + cp437(port_.destination()) + " cannot be written.");
 }
 
 void PrinterOutput::pollForEsc() {

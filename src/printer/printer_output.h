@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/printer_port.h"
 #include "formats/printer_settings.h"
+#include "host/printer_port.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 
@@ -20,7 +20,8 @@ inline constexpr int kLandscapePageTop = 594;
 
 class PrinterOutput {
  public:
-  PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSettings& settings, const ColorSettings& colors);
+  PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSettings& settings,
+                const ColorSettings& colors);
 
   // -1 once Esc was seen (or the printer could not be written) during a
   // run; while it is -1 printText sends nothing. The products clear it

@@ -31,9 +31,11 @@ void drawTable(Screen& screen, const PrinterSettings& settings, const ColorSetti
   for (int k = 0; k < kBoxCharCount; ++k) {
     const std::string letter(1, static_cast<char>('A' + k));
     const std::string box(1, boxChars[static_cast<std::size_t>(k)]);
+    // clang-format off
     writeOptionLine(screen, colors, entryRow(k), entryColumn(k),
                     {{letter, true}, {" "}, {box}, {" = "},
                      {codeText(settings.translation[static_cast<std::size_t>(k)])}});
+    // clang-format on
   }
 }
 
@@ -71,10 +73,8 @@ void editTranslationTable(Screen& screen, PrinterSettings& settings, const Color
     const std::string key = screen.waitKey();
     const char letter = key.size() == 1 ? upperCase(key[0]) : '\0';
     if (key == keys::kEsc) break;
-    if (letter >= 'A' && letter <= 'Z')
-      editEntry(screen, settings, colors, letter - 'A');
-    else
-      screen.errorBeep();
+    if (letter >= 'A' && letter <= 'Z') editEntry(screen, settings, colors, letter - 'A');
+    else screen.errorBeep();
   }
   screen.closeWindow();
 }

@@ -6,7 +6,8 @@
 namespace grv {
 namespace {
 
-int writePieces(Screen& screen, const ColorSettings& colors, int row, int column, std::span<const BarPiece> pieces) {
+int writePieces(Screen& screen, const ColorSettings& colors, int row, int column,
+                std::span<const BarPiece> pieces) {
   for (const BarPiece& p : pieces) {
     screen.writeDirect(p.text, row, column, attribute(p.key ? colors.key() : colors.bar()));
     column += static_cast<int>(p.text.size());

@@ -12,9 +12,7 @@ struct ColorPair {
 
 // Attribute of a foreground on a background, as boxes and windows use it
 // (the blink bit never set).
-constexpr int attribute(int foreground, int background) {
-  return (background & 7) * 16 + (foreground & 15);
-}
+constexpr int attribute(int foreground, int background) { return (background & 7) * 16 + (foreground & 15); }
 constexpr int attribute(ColorPair colors) { return attribute(colors.foreground, colors.background); }
 
 struct ColorSettings {

@@ -91,13 +91,11 @@ class Screen {
   // Takes up to maxDigits digits; a further digit is shown and erased at once.
   int readNumber(int oldValue, int maxDigits = 3);
   std::string editLine(std::string_view text, int maxLength);
-  void showCommand(int row, int column, int foreground, int background, int width,
-                   std::string_view command);
+  void showCommand(int row, int column, int foreground, int background, int width, std::string_view command);
   void showCommand(int row, int column, ColorPair colors, int width, std::string_view command) {
     showCommand(row, column, colors.foreground, colors.background, width, command);
   }
-  void editCommand(int row, int column, int foreground, int background, int width,
-                   std::string& command);
+  void editCommand(int row, int column, int foreground, int background, int width, std::string& command);
   void editCommand(int row, int column, ColorPair colors, int width, std::string& command) {
     editCommand(row, column, colors.foreground, colors.background, width, command);
   }

@@ -58,8 +58,7 @@ void Screen::restoreScreenRect(int top, int left, int bottom, int right, const C
   }
 }
 
-void Screen::drawBox(int top, int left, int bottom, int right, int style, int foreground,
-                     int background) {
+void Screen::drawBox(int top, int left, int bottom, int right, int style, int foreground, int background) {
   int attr = (background & 7) * 16 + foreground;
   int w = right - left - 1;
   std::string inner(w > 0 ? w : 0, ' ');
@@ -79,8 +78,8 @@ void Screen::drawBox(int top, int left, int bottom, int right, int style, int fo
   writeDirect(bottomLine, bottom, left, attr);
 }
 
-void Screen::openWindow(int top, int left, int bottom, int right, int style, int foreground,
-                        int background, int shadow) {
+void Screen::openWindow(int top, int left, int bottom, int right, int style, int foreground, int background,
+                        int shadow) {
   const WindowRecord& below = stack_[depth_];
   int poolStart = below.poolStart + below.poolSize;
   int poolSize = (right - left + 1 + 2 * shadow) * (bottom - top + 1 + shadow);
@@ -92,9 +91,11 @@ void Screen::openWindow(int top, int left, int bottom, int right, int style, int
   stack_[depth_].cursorColumn = video_.cursorCol();
   ++depth_;
   WindowRecord& w = stack_[depth_];
+  // clang-format off
   w = WindowRecord{top, left, bottom, right, style, foreground, background, shadow,
                    poolStart, poolSize, top, left - 2 * shadow, bottom + shadow, right,
                    top + 1, left + 1};
+  // clang-format on
   saveScreenRect(w.saveTop, w.saveLeft, w.saveBottom, w.saveRight, pool_.data() + poolStart);
   drawBox(top, left, bottom, right, style, foreground, background);
   if (shadow == 1) {
@@ -122,6 +123,7 @@ void Screen::moveWindow(int direction, int amount) {
   restoreScreenRect(w.saveTop, w.saveLeft, w.saveBottom, w.saveRight, saved);
 
   int dr = 0, dc = 0;
+  // clang-format off
   switch (direction) {
     case 0: dr = -amount; break;
     case 1: dr = -amount; dc = amount; break;
@@ -133,6 +135,7 @@ void Screen::moveWindow(int direction, int amount) {
     case 7: dr = -amount; dc = -amount; break;
     default: break;  // redrawn in place
   }
+  // clang-format on
   w.top += dr, w.bottom += dr, w.saveTop += dr, w.saveBottom += dr, w.cursorRow += dr;
   w.left += dc, w.right += dc, w.saveLeft += dc, w.saveRight += dc, w.cursorColumn += dc;
 
@@ -181,8 +184,7 @@ void Screen::print(std::string_view text) {
 }
 
 void Screen::cls() {
-  for (int off = 0; off < kScreenCells; ++off)
-    video_.cell(off) = Cell{' ', static_cast<std::uint8_t>(attr_)};
+  for (int off = 0; off < kScreenCells; ++off) video_.cell(off) = Cell{' ', static_cast<std::uint8_t>(attr_)};
   video_.setCursor(1, 1);
 }
 

@@ -18,7 +18,7 @@ struct WallGrid {
   // "A" at a collision message: no more of them until the wall chart is
   // left, in this generation or a later one.
   bool collisionsSkipped = false;
-  int maxRow = 0;     // the grid's extent after the last generation
+  int maxRow = 0;  // the grid's extent after the last generation
   int maxCol = 0;
 };
 

@@ -40,12 +40,12 @@ TEST(ChartPage, WholePageAsTheScreenShowsIt) {
   EXPECT_EQ(f.h.attr(25, 70), attribute(1, 7));
 
   const int text = attribute(11, 0), bright = attribute(15, 0);
-  EXPECT_EQ(f.h.attr(1, 4), text);     // frame
-  EXPECT_EQ(f.h.attr(23, 36), text);   // page line
-  EXPECT_EQ(f.h.attr(7, 4), bright);   // reference
-  EXPECT_EQ(f.h.attr(2, 9), bright);   // a parent
+  EXPECT_EQ(f.h.attr(1, 4), text);  // frame
+  EXPECT_EQ(f.h.attr(23, 36), text);  // page line
+  EXPECT_EQ(f.h.attr(7, 4), bright);  // reference
+  EXPECT_EQ(f.h.attr(2, 9), bright);  // a parent
   EXPECT_EQ(f.h.attr(9, 19), attribute(2, 0));  // the husband: record 1 starts the tree
-  EXPECT_EQ(f.h.attr(9, 60), bright);           // the wife
+  EXPECT_EQ(f.h.attr(9, 60), bright);  // the wife
   EXPECT_EQ(f.h.attr(12, 37), bright);
   EXPECT_EQ(f.h.attr(15, 11), bright);  // the blanks under the husband's box
   EXPECT_EQ(f.h.attr(17, 13), bright);
@@ -158,7 +158,8 @@ TEST(ChartPage, ChildrenEntriesAreFiftySixCharactersWithThePageAtTheEnd) {
     EXPECT_EQ(f.chart.childText[k].size(), 56u);
     EXPECT_EQ(f.chart.childText[k].substr(51, 5), "{   }");
   }
-  EXPECT_EQ(f.chart.childText[10], "10 " + std::string("Child10 VIK") + std::string(22, ' ') + " b1910  d      {   }");
+  EXPECT_EQ(f.chart.childText[10],
+            "10 " + std::string("Child10 VIK") + std::string(22, ' ') + " b1910  d      {   }");
 }
 
 TEST(ChartPage, MoreThanTwentyChildrenAreAllListed) {
@@ -174,7 +175,7 @@ TEST(ChartPage, StopAndStartColours) {
   f.load(smithFamily());
   f.persons.stopMarks[3] = '\xff';  // Elizabeth, the husband's other parent
   f.persons.stopMarks[6] = '\xff';  // Jane, the second child
-  f.persons.treeStart = 2;          // Mary
+  f.persons.treeStart = 2;  // Mary
   f.chart.drawChartPage(1);
   EXPECT_EQ(f.h.attr(2, 23), attribute(4, 0));
   EXPECT_EQ(f.h.attr(5, 24), attribute(4, 0));
@@ -245,8 +246,8 @@ TEST(DetailsChart, PlacesLongerThanTheBoxAreCutAtItsEdge) {
   fam.person(2, "Kari", "", "Dahl", 'F');
   fam.marry(1, 2);
   Person& ole = fam.at(1);
-  ole.birth.place.levels = {fam.name("Saint Petersburg"), fam.name("Kingsborough"), fam.name("Northumberland"),
-                            fam.name("United Kingdom")};
+  ole.birth.place.levels = {fam.name("Saint Petersburg"), fam.name("Kingsborough"),
+                            fam.name("Northumberland"), fam.name("United Kingdom")};
   ChartFixture f;
   f.load(fam);
   f.chart.drawChartPage(1);

@@ -8,9 +8,9 @@
 
 #include "charts/printed_page.h"
 #include "charts/title_page.h"
+#include "formats/printer_settings.h"
 #include "harness/chart_fixture.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 
 namespace grv::test {
 

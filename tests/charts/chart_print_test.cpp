@@ -58,7 +58,8 @@ TEST(ChartPrint, SingleSheetsAreAskedForAfterTheTitleAndBetweenPages) {
   PrintSession f;
   std::vector<std::size_t> promptedAt;
   f.h.keys.beforeEachKey = [&](std::size_t) {
-    if (f.h.text(11, 21, 40) == "Position the paper for the next page ...") promptedAt.push_back(f.bytes().size());
+    if (f.h.text(11, 21, 40) == "Position the paper for the next page ...")
+      promptedAt.push_back(f.bytes().size());
   };
   // Single sheets are set in the printer configuration first.
   f.startWith(smithFamily(), {"P", "C", "P", kEsc, "T", "C", "x", "x", "x", kEsc});
@@ -109,15 +110,16 @@ TEST(ChartPrint, RowTwentyFiveShowsTheProgressOfEachRun) {
   EXPECT_EQ(atTurn, "     Printing pages.....Printing page    4  to    4" + std::string(16, ' ') + kCancel);
   EXPECT_EQ(keyColumns, (std::vector<int>{68, 69, 70, 71, 72}));
 
-  FamilyFile fam = smithFamily();  // modified pages: no page changed, so no sheet is asked for after the title
+  FamilyFile fam =
+      smithFamily();  // modified pages: no page changed, so no sheet is asked for after the title
   fam.at(1).changeRef = 1;
   PrintSession m;
   std::vector<std::string> modified;
   m.h.keys.beforeEachKey = [&](std::size_t) {
     if (m.h.text(11, 21, 8) == "Position") modified.push_back(m.h.row(25));
   };
-  m.startWith(fam, {"P", "C", "P", kEsc, "T", "M", "0", "1", " ", "J", "A", "N", " ", "1", "9", "9", "0", kEnter, "x",
-                    kEsc});
+  m.startWith(fam, {"P", "C", "P", kEsc, "T", "M", "0", "1",    " ", "J",
+                    "A", "N", " ", "1",  "9", "9", "0", kEnter, "x", kEsc});
   EXPECT_EQ(modified.size(), 0u);
   EXPECT_NE(m.h.printer.bytes.find("Family"), std::string::npos);  // the title page did print
 }
@@ -177,7 +179,8 @@ TEST(ChartPrint, ADoubleSidedRunReadBackPageByPage) {
     EXPECT_EQ(last.size(), static_cast<std::size_t>(margin + 74));
     EXPECT_EQ(last.substr(0, margin + 32), std::string(static_cast<std::size_t>(margin + 32), ' '));
     EXPECT_EQ(last.substr(static_cast<std::size_t>(margin) + 32, 8), "Page   " + std::to_string(page));
-    EXPECT_EQ(sheet.substr(6, static_cast<std::size_t>(margin)), std::string(static_cast<std::size_t>(margin), ' '));
+    EXPECT_EQ(sheet.substr(6, static_cast<std::size_t>(margin)),
+              std::string(static_cast<std::size_t>(margin), ' '));
     EXPECT_NE(sheet[6 + static_cast<std::size_t>(margin)], ' ');  // the first line of the parents' boxes
   }
 }
@@ -202,7 +205,7 @@ TEST(ChartPrint, ARangeOfOnePageDoubleSidedStillTurnsThePaper) {
 TEST(ChartPrint, TheRangeIsAskedAgainWithTheNumbersJustTypedAndPagesBeyondTheLastPrintNothing) {
   PrintSession f;
   f.startWith(fourPageFamily(), {"P", "T", "R", "2", kEnter, "9", kEnter, "n",  // asked again: 2 and 9 kept
-                             kEsc, kEsc, "Y", kEsc});
+                                 kEsc, kEsc, "Y", kEsc});
   ReferenceRun ref(fourPageFamily(), PrinterSettings{});
   ref.start().title().page(2, 6).page(3, 6).page(4, 6).init();
   EXPECT_EQ(f.bytes(), ref.bytes());
@@ -222,7 +225,8 @@ TEST(ChartPrint, ARangeNamesPagesAboveNineHundredNinetyNine) {
   f.h.keys.beforeEachKey = [&](std::size_t) {
     if (f.h.text(25, 35, 21) == "Range O.K. to print ?") question.push_back(f.h.row(25));
   };
-  f.startWith(couples(1010), {"P", "T", "R", "1", "0", "0", "0", "7", kEnter, "1", "0", "0", "2", kEnter, "y", kEsc});
+  f.startWith(couples(1010),
+              {"P", "T", "R", "1", "0", "0", "0", "7", kEnter, "1", "0", "0", "2", kEnter, "y", kEsc});
   ASSERT_EQ(question.size(), 1u);
   EXPECT_EQ(question[0], "    Print range  1000 to  1002    Range O.K. to print ?(Y/N/[ESC])              ");
   ReferenceRun ref(couples(1010), PrinterSettings{});
@@ -249,8 +253,8 @@ TEST(ChartPrint, WidePageNumbersOnRowTwentyFiveKeepTheirBlanks) {
     if (f.h.text(25, 35, 21) == "Range O.K. to print ?" || f.h.text(11, 21, 8) == "Position")
       rows.push_back(f.h.row(25).substr(0, 55));
   };
-  f.startWith(couples(10010), {"P", "C", "P", kEsc, "T", "R", "1", "0", "0", "0", "0", kEnter, "1", "0", "0", "0", "2",
-                               kEnter, "y", "x", "x", "x", kEsc});
+  f.startWith(couples(10010), {"P", "C", "P", kEsc, "T", "R",    "1", "0", "0", "0", "0", kEnter,
+                               "1", "0", "0", "0",  "2", kEnter, "y", "x", "x", "x", kEsc});
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], "    Print range 10000 to  10002   Range O.K. to print ?");
   EXPECT_EQ(rows[2].substr(0, 53), "     Printing pages.....Printing page 10001 to  10002");
@@ -262,8 +266,8 @@ TEST(ChartPrint, WidePageNumbersOnRowTwentyFiveKeepTheirBlanks) {
     if (d.h.text(10, 27, 25) == "Right hand pages complete") turned = true;
     if (turned && d.h.text(11, 21, 8) == "Position") pass2.push_back(d.h.row(25).substr(0, 52));
   };
-  d.startWith(couples(1010), {"P", "C", "P", kEsc, "T", "D", "R", "9", "9", "6", kEnter, "1", "0", "0", "1", kEnter,
-                              "y", "x", "x", "x", "x", "x", "x", kEsc});
+  d.startWith(couples(1010), {"P", "C", "P", kEsc,   "T", "D", "R", "9", "9", "6", kEnter, "1",
+                              "0", "0", "1", kEnter, "y", "x", "x", "x", "x", "x", "x",    kEsc});
   ASSERT_EQ(pass2.size(), 2u);
   EXPECT_EQ(pass2[0], "     Printing pages.....Printing page   998 to  1001");
   EXPECT_EQ(pass2[1], "     Printing pages.....Printing page  1000 to  1001");
@@ -367,8 +371,8 @@ TEST(ChartPrint, TheAlignmentLineShowsWhereTheChartsFall) {
 
 TEST(ChartPrint, MarginsAndTheModeCommandAreChangedOnTheOptionsScreen) {
   PrintSession f;
-  f.startWith(smithFamily(), {"P", "T", "L", "3", kEnter, "B", "1", "0", kEnter, "P", "\b", "\b", "2", "7", kEnter,
-                          "A"});
+  f.startWith(smithFamily(),
+              {"P", "T", "L", "3", kEnter, "B", "1", "0", kEnter, "P", "\b", "\b", "2", "7", kEnter, "A"});
   EXPECT_EQ(f.h.text(18, 3, 26), "Left Margin:             3");
   EXPECT_EQ(f.h.text(19, 3, 26), "Binding Spaces:         10");
   EXPECT_EQ(f.h.text(17, 3, 4), "27  ");
@@ -422,10 +426,13 @@ TEST(ChartPrint, TheOptionsWindowCellByCell) {
   EXPECT_EQ(f.h.row(24), "│ Alignment line   [ESC] Cancel                                                │");
   EXPECT_EQ(f.h.row(25), "└──────────────────────────────────────────────────────────────────────────────┘");
   const int key = attribute(11, 7), bar = attribute(1, 7);
+  // clang-format off
   for (auto [r, c] : {std::pair{16, 3}, {18, 3}, {19, 3}, {20, 3}, {23, 10}, {23, 27}, {23, 36}, {23, 54},
                       {24, 3}, {24, 20}, {24, 24}, {18, 40}})
     EXPECT_EQ(f.h.attr(r, c), key) << r << "," << c;
-  for (auto [r, c] : {std::pair{16, 4}, {23, 3}, {23, 11}, {23, 24}, {24, 25}, {18, 28}, {14, 2}, {18, 41}, {18, 61}})
+  // clang-format on
+  for (auto [r, c] :
+       {std::pair{16, 4}, {23, 3}, {23, 11}, {23, 24}, {24, 25}, {18, 28}, {14, 2}, {18, 41}, {18, 61}})
     EXPECT_EQ(f.h.attr(r, c), bar) << r << "," << c;
 }
 
@@ -437,9 +444,9 @@ TEST(ChartPrint, ModifiedChartsAreOfferedWhenTheFirstRecordHasAChangeReference) 
     long since;
     bool runs;
   };
-  for (const Case& c : {Case{{"0", "5", " ", "M", "A", "R", " ", "1", "9", "9", "0"}, 19900305, true},
-                        Case{{"5", " ", "M", "A", "R", " ", "1", "9", "9", "0"}, 19900005, true},
-                        Case{{}, 0, false}}) {
+  for (const Case& c :
+       {Case{{"0", "5", " ", "M", "A", "R", " ", "1", "9", "9", "0"}, 19900305, true},
+        Case{{"5", " ", "M", "A", "R", " ", "1", "9", "9", "0"}, 19900005, true}, Case{{}, 0, false}}) {
     PrintSession f;
     std::string prompt;
     f.h.keys.beforeEachKey = [&](std::size_t taken) {
@@ -452,7 +459,8 @@ TEST(ChartPrint, ModifiedChartsAreOfferedWhenTheFirstRecordHasAChangeReference) 
     f.h.keys.press(" ");
     for (const auto& k : keys) f.h.keys.press(k);
     EXPECT_FALSE(f.run());
-    EXPECT_EQ(f.h.text(23, 3, 74), "Print: This chart   All Charts   Range of charts   Modified charts   Index");
+    EXPECT_EQ(f.h.text(23, 3, 74),
+              "Print: This chart   All Charts   Range of charts   Modified charts   Index");
     EXPECT_EQ(prompt, " Enter date last printed: [dd mmm yyyy]                            [ESC] Cancel ");
     EXPECT_EQ(f.session.chart.modifiedSince, c.since);
     // No record carries a change date, so no chart page counts as changed.
@@ -521,10 +529,10 @@ TEST(ChartPrintDate, MonthsAndTheTypedDateAreReadByPosition) {
     std::string text;
     long value;
   };
-  for (const Date& d : {Date{"05 MAR 1990", 19900305}, Date{"5 MAR 1990", 19900005}, Date{"", 0},
-                        Date{"xx xxx xxxx", 0}, Date{"31 dec 1999", 19991231}, Date{"1990", 19900019},
-                        Date{"01 JAN   05", 50101}, Date{"1 2 MAY 1 9", 190001}, Date{"05 MAR -199", -1989695},
-                        Date{"05 MAR 9E99", 2147483647}})
+  for (const Date& d :
+       {Date{"05 MAR 1990", 19900305}, Date{"5 MAR 1990", 19900005}, Date{"", 0}, Date{"xx xxx xxxx", 0},
+        Date{"31 dec 1999", 19991231}, Date{"1990", 19900019}, Date{"01 JAN   05", 50101},
+        Date{"1 2 MAY 1 9", 190001}, Date{"05 MAR -199", -1989695}, Date{"05 MAR 9E99", 2147483647}})
     EXPECT_EQ(modifiedSinceOf(d.text), d.value) << d.text;
 }
 

@@ -22,7 +22,8 @@ struct ConvertedChart : ChartFixture {
   // Writes the PAF files, converts them as grvprep does and loads the result.
   void convertAndLoad(PafBuilder& paf) {
     paf.write(dir.path());
-    ASSERT_EQ(prep::convertPafFiles({dir.path() / "INDIV2.DAT", dir.path() / "MARR2.DAT", dir.path() / "INDIV2.GRV"}),
+    ASSERT_EQ(prep::convertPafFiles(
+                  {dir.path() / "INDIV2.DAT", dir.path() / "MARR2.DAT", dir.path() / "INDIV2.GRV"}),
               "");
     loadWritten();
   }
@@ -122,8 +123,10 @@ FamilyFile referencedCouples(int count, const std::vector<std::pair<int, int>>& 
     fam.marry(n - 1, n);
   }
   for (auto [husbands, wifes] : parentPages) {
-    fam.person(++n, "Son", "", "Dahl", 'M').parent = static_cast<std::int16_t>(husbands ? 2 * husbands - 1 : 0);
-    fam.person(++n, "Daughter", "", "Berg", 'F').parent = static_cast<std::int16_t>(wifes ? 2 * wifes - 1 : 0);
+    fam.person(++n, "Son", "", "Dahl", 'M').parent =
+        static_cast<std::int16_t>(husbands ? 2 * husbands - 1 : 0);
+    fam.person(++n, "Daughter", "", "Berg", 'F').parent =
+        static_cast<std::int16_t>(wifes ? 2 * wifes - 1 : 0);
     fam.marry(n - 1, n);
   }
   return fam;
@@ -148,7 +151,7 @@ struct PrintedChart : ChartFixture {
 TEST(ParentsReferences, EveryWidthEndsInsideThePrintedColumns) {
   struct Case {
     int husbands, wifes;
-    const char* row7From4;   // columns 4 to 11
+    const char* row7From4;  // columns 4 to 11
     const char* row7From69;  // columns 69 to 80
   };
   struct Family {
@@ -173,7 +176,8 @@ TEST(ParentsReferences, EveryWidthEndsInsideThePrintedColumns) {
     f.load(referencedCouples(fam.couples, parentPages));
     for (std::size_t k = 0; k < fam.pages.size(); ++k) {
       const Case& c = fam.pages[k];
-      SCOPED_TRACE(testing::Message() << fam.couples << " couples, parents on " << c.husbands << " and " << c.wifes);
+      SCOPED_TRACE(testing::Message()
+                   << fam.couples << " couples, parents on " << c.husbands << " and " << c.wifes);
       f.chart.drawChartPage(fam.couples + 1 + static_cast<int>(k));
       EXPECT_EQ(f.h.text(7, 4, 8), c.row7From4);
       EXPECT_EQ(f.h.text(7, 69, 12), c.row7From69);

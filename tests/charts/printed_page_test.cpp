@@ -46,8 +46,10 @@ TEST(PrintedPage, SixtyLinesAndAFormFeedWithTheChildrenAndDetails) {
   EXPECT_EQ(lines[1], " ");
   EXPECT_EQ(lines[2], "      " + columns4to77(kPage1Rows[0]));
   EXPECT_EQ(lines[3], "      " + columns4to77(kPage1Rows[1]));
-  EXPECT_EQ(lines[17], "      " + columns4to77(
-                                     "          ┌────────────────────────────┴─────────────────────────────┐          "));
+  EXPECT_EQ(
+      lines[17],
+      "      " +
+          columns4to77("          ┌────────────────────────────┴─────────────────────────────┐          "));
   const std::string side(13, ' ');
   EXPECT_EQ(lines[18], side + cp437("│ ") + f.chart.childText[1] + cp437(" │"));
   EXPECT_EQ(lines[19], side + cp437("│ ") + " 2 Jane SMITH" + std::string(24, ' ') + "b1928  d      {   }" +
@@ -116,7 +118,9 @@ TEST(PrintedPage, EveryChildIsPrintedWhateverTheScreenShows) {
   f.chart.showChildEntries();
   auto lines = f.printShown(1);
   ASSERT_EQ(lines.size(), 61u);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(lines[17 + k].substr(8, 2 + 10), cp437("│ ") + " " + std::to_string(k) + " Child" + std::to_string(k) + " ");
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(lines[17 + k].substr(8, 2 + 10),
+              cp437("│ ") + " " + std::to_string(k) + " Child" + std::to_string(k) + " ");
   EXPECT_EQ(lines[24].substr(8, 1), cp437("└"));
   for (int k = 25; k <= 39; ++k) EXPECT_EQ(lines[k], "") << k;
 }
@@ -146,9 +150,12 @@ TEST(PrintedPage, ChildEntriesWithFourAndFiveDigitPagesEndAtTheFrame) {
   const std::size_t frame = lines[2 + 15].rfind(box);
   ASSERT_NE(frame, std::string::npos);
   ASSERT_EQ(lines[2 + 16 + 3], "             " + cp437("└") + repeated(cp437("─"), 58) + cp437("┘"));
-  EXPECT_EQ(lines[2 + 16], "             " + cp437("│  1 Man1005 LANG                      b      d      {1005}│"));
-  EXPECT_EQ(lines[2 + 16 + 1], "             " + cp437("│  2 Man10005 LANG                    b      d      {10005}│"));
-  EXPECT_EQ(lines[2 + 16 + 2], "             " + cp437("│  3 Man501 LANG                       b      d      {501} │"));
+  EXPECT_EQ(lines[2 + 16],
+            "             " + cp437("│  1 Man1005 LANG                      b      d      {1005}│"));
+  EXPECT_EQ(lines[2 + 16 + 1],
+            "             " + cp437("│  2 Man10005 LANG                    b      d      {10005}│"));
+  EXPECT_EQ(lines[2 + 16 + 2],
+            "             " + cp437("│  3 Man501 LANG                       b      d      {501} │"));
   for (int k = 0; k < 3; ++k) EXPECT_EQ(lines[static_cast<std::size_t>(2 + 16 + k)].size(), frame + 1);
 }
 

@@ -19,16 +19,18 @@ const std::string kEsc = keys::kEsc;
 TEST(TitleFile, FiveLinesOrTheReasonTheyCannotBeUsed) {
   struct Case {
     std::string text;
-    std::string family;           // when the text can be used
+    std::string family;  // when the text can be used
     CreditLines credit;
-    std::string problem;          // when it cannot
+    std::string problem;  // when it cannot
   };
   const std::vector<Case> cases = {
-      {"Smith\r\nJohn Smith\r\n\r\nLeeds\r\njohn@example.com\r\n", "Smith",
-       {"John Smith", "", "Leeds", "john@example.com"}, ""},
-      {"Smith\nJohn\n", "Smith", {"John", "", "", ""}, ""},           // LF alone, and fewer lines
-      {"", "indiv2", {}, ""},                                          // empty: the defaults
-      {"\r\nJohn\r\n", "indiv2", {"John", "", "", ""}, ""},            // no family name: the default
+      {"Smith\r\nJohn Smith\r\n\r\nLeeds\r\njohn@example.com\r\n",
+       "Smith",
+       {"John Smith", "", "Leeds", "john@example.com"},
+       ""},
+      {"Smith\nJohn\n", "Smith", {"John", "", "", ""}, ""},  // LF alone, and fewer lines
+      {"", "indiv2", {}, ""},  // empty: the defaults
+      {"\r\nJohn\r\n", "indiv2", {"John", "", "", ""}, ""},  // no family name: the default
       {"  van Loon  \r\n   indented   \r\n", "van Loon", {"   indented", "", "", ""}, ""},
       {"A\r\n1\r\n2\r\n3\r\n4\r\n\r\n  \r\n", "A", {"1", "2", "3", "4"}, ""},  // empty lines after the fifth
       {std::string(60, 'N') + "\r\n", std::string(60, 'N'), {}, ""},
@@ -70,15 +72,14 @@ TEST(TitleNamesInTheSession, TheTitlePageCentresTheFamilyNameAndPrintsTheCreditL
     std::string name;
     int blanks;
   };
-  for (const Case& c : {Case{"A", 40}, Case{"SMITHSON", 36}, Case{"NINECHARS", 36},
-                        Case{"Wolstenholme-Ash of Millbrook", 26}, Case{"Wolstenholme-Ash of Millbrook.", 25}}) {
+  for (const Case& c :
+       {Case{"A", 40}, Case{"SMITHSON", 36}, Case{"NINECHARS", 36}, Case{"Wolstenholme-Ash of Millbrook", 26},
+        Case{"Wolstenholme-Ash of Millbrook.", 25}}) {
     for (bool postScript : {false, true}) {
       SCOPED_TRACE(c.name + (postScript ? " PostScript" : " text printer"));
       TitleSession f;
-      if (postScript)
-        f.start(c.name + "\r\n" + credit, {"P", "C", "O", kEsc, "T", "C", kEsc});
-      else
-        f.start(c.name + "\r\n" + credit, {"P", "T", "C", kEsc});
+      if (postScript) f.start(c.name + "\r\n" + credit, {"P", "C", "O", kEsc, "T", "C", kEsc});
+      else f.start(c.name + "\r\n" + credit, {"P", "T", "C", kEsc});
       const std::string& bytes = f.h.printer.bytes;
       auto line = [&](const std::string& text) {
         return postScript ? "(" + text + ") show\r\n" : text + "\r\n";
@@ -99,8 +100,9 @@ TEST(TitleNamesInTheSession, WithoutTheFileTheTitlePageIsAsBefore) {
   TitleSession f;
   f.start(std::nullopt, {"P", "T", "C", kEsc});
   EXPECT_NE(f.h.printer.bytes.find("\r\n" + std::string(37, ' ') + "indiv2\r\n"), std::string::npos);
-  EXPECT_NE(f.h.printer.bytes.find("\r\n\r\n" + std::string(29, ' ') + "\r\n" + std::string(29, ' ') + "\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      f.h.printer.bytes.find("\r\n\r\n" + std::string(29, ' ') + "\r\n" + std::string(29, ' ') + "\r\n"),
+      std::string::npos);
   EXPECT_FALSE(fs::exists(f.dir / "grvtitle.txt"));
 }
 
@@ -123,7 +125,8 @@ TEST(TitleNamesInTheSession, ABadFileIsReportedAtStartUpAndLeftAsItIs) {
     f.start(c.text, {"x", "P", "T", "C", kEsc});
     std::string shown;
     for (const std::string& row : atMessage) shown += toUtf8(row);
-    EXPECT_NE(shown.find("The file GRVTITLE.TXT cannot be used: " + c.reason.substr(0, 20)), std::string::npos)
+    EXPECT_NE(shown.find("The file GRVTITLE.TXT cannot be used: " + c.reason.substr(0, 20)),
+              std::string::npos)
         << shown;
     EXPECT_NE(shown.find("Press any key"), std::string::npos);
     EXPECT_NE(f.h.printer.bytes.find(std::string(37, ' ') + "indiv2\r\n"), std::string::npos);
@@ -150,14 +153,15 @@ TEST(TitleNamesInTheSession, TheWindowEditsEachLineAndSaveWritesTheFile) {
     if (shots.size() <= taken) shots.resize(taken + 1);
     shots[taken] = f.h.snapshot();
   };
-  f.start("Smith\r\nAnn\r\n", {"P", "T", "N", "F", "\b", "\b", "\b", "\b", "\b", "J", "o", "n", "e", "s", "\r",
-                               "2", "L", "e", "e", "d", "s", "\r", "3", "x", kEsc, "s", "C", kEsc});
+  f.start("Smith\r\nAnn\r\n", {"P",  "T", "N", "F", "\b", "\b", "\b", "\b", "\b", "J", "o",  "n", "e", "s",
+                               "\r", "2", "L", "e", "e",  "d",  "s",  "\r", "3",  "x", kEsc, "s", "C", kEsc});
   auto at = [&](std::size_t shot, int row, int column, int n) {
     return toUtf8(shots[shot][static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
-                                                                         static_cast<std::size_t>(n)));
+                                                                        static_cast<std::size_t>(n)));
   };
   // The window as it opened (key 4 was the first in it).
-  EXPECT_EQ(at(4, 5, 1, 80), "┌┤Title Page Names├────────────────────────────────────────────────────────────┐");
+  EXPECT_EQ(at(4, 5, 1, 80),
+            "┌┤Title Page Names├────────────────────────────────────────────────────────────┐");
   EXPECT_EQ(at(4, 7, 1, 31), "│ Family Name:    Smith        ");
   EXPECT_EQ(at(4, 8, 1, 31), "│ Credit Line 1:  Ann          ");
   EXPECT_EQ(at(4, 9, 1, 21), "│ Credit Line 2:     ");

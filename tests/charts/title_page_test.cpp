@@ -53,8 +53,9 @@ TEST(TitlePage, CentresNamesOfUpToEightCharactersRoundingHalvesToEven) {
     std::string name;
     int blanks;
   };
-  for (const Case& c : {Case{"indiv2", 37}, Case{"SMITHSON", 36}, Case{"A", 40}, Case{"JOHNSON", 36},
-                        Case{"JONES", 38}, Case{"", 40}, Case{"NINECHARS", 36}, Case{std::string(100, 'X'), 0}}) {
+  for (const Case& c :
+       {Case{"indiv2", 37}, Case{"SMITHSON", 36}, Case{"A", 40}, Case{"JOHNSON", 36}, Case{"JONES", 38},
+        Case{"", 40}, Case{"NINECHARS", 36}, Case{std::string(100, 'X'), 0}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(titleNameIndent(c.name.size()), c.blanks);
     PrinterRig rig;
@@ -66,7 +67,8 @@ TEST(TitlePage, CentresNamesOfUpToEightCharactersRoundingHalvesToEven) {
 TEST(TitlePage, PrintsTheDateOfTheClockAndTheCreditLinesGiven) {
   PrinterRig rig;
   rig.clock.time = DateTime{2001, 7, 4, 23, 59, 0};
-  printTitlePage(rig.output, rig.settings, rig.clock, "indiv2", CreditLines{"Mary Smith", "", "Salt Lake", "1991"});
+  printTitlePage(rig.output, rig.settings, rig.clock, "indiv2",
+                 CreditLines{"Mary Smith", "", "Salt Lake", "1991"});
   auto lines = linesOf(rig.printer.bytes);
   EXPECT_EQ(lines[29], blanks(22) + "This data was printed on 07-04-2001" + rig.settings.boldOffCommand);
   EXPECT_EQ(lines[22], blanks(29) + "Mary Smith");
@@ -104,7 +106,8 @@ TEST(TitlePage, OnAPostScriptPrinterSwitchesToBoldAndEndsThePage) {
   expected.push_back("(" + blanks(22) + "This data was printed on 03-15-1991) show");
   expected.insert(expected.end(), {"/DOSfont findfont", " 12  scalefont setfont"});
   line("");
-  expected.insert(expected.end(), {"showpage", "/DOSfont findfont", " 12  scalefont setfont", moveTo(762), ""});
+  expected.insert(expected.end(),
+                  {"showpage", "/DOSfont findfont", " 12  scalefont setfont", moveTo(762), ""});
   EXPECT_EQ(linesOf(rig.printer.bytes), expected);
 }
 

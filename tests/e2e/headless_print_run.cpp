@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   grv::DosFiles files(argv[1], [](char) { return std::optional<std::string>{}; });
   grv::Screen screen(video, keys, speaker);
   keys.press(" ");  // past the title screen
-  for (int i = 4; i < argc; ++i) keys.press(std::string(argv[i]) == "esc" ? grv::keys::kEsc : std::string(argv[i]));
+  for (int i = 4; i < argc; ++i)
+    keys.press(std::string(argv[i]) == "esc" ? grv::keys::kEsc : std::string(argv[i]));
 
   grv::GrvSession session(screen, clock, files, printer);
   try {

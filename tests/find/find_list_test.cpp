@@ -41,16 +41,16 @@ TEST_F(FindListTest, TypedWordsBeginNameWordsInAnyOrderAndAnyCase) {
       {"HEN stu", {"STUART Henry James"}},
       {"  james   stuart ", {"STUART Henry James", "STUART James"}},
       {"henry", {"STUART Henry James", "Henry"}},  // the name without a surname comes last, as ZZZ does
-      {"smith", {"SMITH-JONES Anne"}},             // a hyphenated surname: its beginning,
-      {"smith-j", {"SMITH-JONES Anne"}},           // more of it,
-      {"jon", {"SMITH-JONES Anne"}},               // and its second part
-      {"ones", {}},                                // but never the middle of a word
-      {"1545", {"STUART Henry James"}},            // a birth year
-      {"1587", {"STEWART Mary"}},                  // a death year
+      {"smith", {"SMITH-JONES Anne"}},  // a hyphenated surname: its beginning,
+      {"smith-j", {"SMITH-JONES Anne"}},  // more of it,
+      {"jon", {"SMITH-JONES Anne"}},  // and its second part
+      {"ones", {}},  // but never the middle of a word
+      {"1545", {"STUART Henry James"}},  // a birth year
+      {"1587", {"STEWART Mary"}},  // a death year
       {"1547 hen", {"Henry"}},
-      {"18", {"BROWN Peter", "WELLER Thomas"}},    // the first digits of a year narrow the list
-      {"weller", {"WELLER Thomas"}},               // one row for three marriage records
-      {"w\x82ller", {"WELLER Thomas"}},            // é typed for e
+      {"18", {"BROWN Peter", "WELLER Thomas"}},  // the first digits of a year narrow the list
+      {"weller", {"WELLER Thomas"}},  // one row for three marriage records
+      {"w\x82ller", {"WELLER Thomas"}},  // é typed for e
       {"xyz", {}},
       {"stuart 1900", {}},
   };
@@ -127,7 +127,9 @@ TEST(FindText, CountsAndPagesThatDoNotFit) {
 TEST(FindText, FoldingAndWords) {
   EXPECT_EQ(foldedText("O'Brien-Hale"), "OBRIEN-HALE");
   EXPECT_EQ(foldedText("\x9a\x62\x65r \xe1 \x91"), "UBER SS AE");  // Über ß æ
-  EXPECT_EQ(nameWords("Ann Smith-Jones"), "\x01" "ANN\x01SMITH-JONES\x01SMITH\x01JONES");
+  EXPECT_EQ(nameWords("Ann Smith-Jones"),
+            "\x01"
+            "ANN\x01SMITH-JONES\x01SMITH\x01JONES");
   FindQuery q = findQuery("stu 18 hen");
   EXPECT_EQ(q.nameWords, (std::vector<std::string>{"\x01STU", "\x01HEN"}));
   EXPECT_EQ(q.yearWords, (std::vector<std::string>{"18"}));

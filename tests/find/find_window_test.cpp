@@ -42,14 +42,12 @@ TEST(FindWindow, OpensOverThePageInTheBarColoursAndListsEveryone) {
   EXPECT_EQ(f.h.text(23, 3, 3), "└──");
   EXPECT_EQ(f.h.text(3, 5, 13), "Name or year:");
   EXPECT_EQ(f.h.text(3, 65, 12), "   35 people");
-  EXPECT_EQ(f.h.text(4, 5, 72),
-            "Surname          Given names          Born-Died Chart page              ");
+  EXPECT_EQ(f.h.text(4, 5, 72), "Surname          Given names          Born-Died Chart page              ");
   EXPECT_EQ(listRow(f, 0), "ASH              Jane                           page 3                  ");
   EXPECT_EQ(f.h.attr(5, 5), kChosen);  // the first person is highlighted
   EXPECT_EQ(f.h.attr(6, 5), kBar);
   EXPECT_EQ(f.h.attr(2, 3), kBar);
-  EXPECT_EQ(f.h.row(25),
-            " ↑ ↓ PgUp PgDn Home End Choose   [Enter] Go to the page   [ESC] Cancel          ");
+  EXPECT_EQ(f.h.row(25), " ↑ ↓ PgUp PgDn Home End Choose   [Enter] Go to the page   [ESC] Cancel          ");
   EXPECT_EQ(f.h.attr(25, 2), kKey);
   EXPECT_EQ(f.h.attr(25, 25), kBar);
 }
@@ -80,8 +78,8 @@ TEST(FindWindow, EnterDrawsTheChosenPersonsPageAsJumpDoes) {
     std::string given;  // on the given names line of the couple
   };
   const std::vector<Case> cases = {
-      {{"w", "e", "l"}, 3, "Thomas"},                 // three marriages: the first
-      {{"r", "u", "t", "h"}, 4, "Ruth"},               // his second wife's page
+      {{"w", "e", "l"}, 3, "Thomas"},  // three marriages: the first
+      {{"r", "u", "t", "h"}, 4, "Ruth"},  // his second wife's page
       {{"j", "a", "m", "e", "s", kDown}, 1, "Henry"},  // James, unmarried: his parents' page
       {{"a", "n", "n"}, 2, "Anne"},
   };
@@ -104,7 +102,8 @@ TEST(FindWindow, EnterDrawsTheChosenPersonsPageAsJumpDoes) {
 TEST(FindWindow, MoreMatchesThanRowsScrollWithTheHighlight) {
   SessionFixture f;
   Screens at(f);
-  f.startWith(findFamily(), {"F", "l", "a", "n", "g", kPgDn, kDown, kEnd, kUp, kHome, kUp, kPgUp, kEnd, kDown});
+  f.startWith(findFamily(),
+              {"F", "l", "a", "n", "g", kPgDn, kDown, kEnd, kUp, kHome, kUp, kPgUp, kEnd, kDown});
   EXPECT_EQ(textAt(at.shots[6], 3, 65, 12), "   25 people");
   // Page Down: the highlight on the 19th, the list moved on by one row.
   EXPECT_EQ(textAt(at.shots[7], 5, 5, 30), "LANG             Person02     ");
@@ -173,8 +172,7 @@ TEST(FindWindow, TheCommandLineOffersFindAfterPrintWithEveryLabel) {
   fam.at(2).parent = 40;
   SessionFixture f;
   f.startWith(fam, {});
-  EXPECT_EQ(f.h.row(25),
-            " Details   Jump   Next Pg   Tree   Print   Find   Hpar   Wpar   Child   Quit    ");
+  EXPECT_EQ(f.h.row(25), " Details   Jump   Next Pg   Tree   Print   Find   Hpar   Wpar   Child   Quit    ");
   EXPECT_EQ(f.h.attr(25, 44), kKey);
   EXPECT_EQ(f.h.attr(25, 45), kBar);
 }

@@ -19,6 +19,7 @@ struct FieldCase {
 
 const std::vector<FieldCase>& fieldCases() {
   static const std::vector<FieldCase> cases = {
+      // clang-format off
       {"surname", 0, [](Person& p) { p.surname = 0x0102; }, {0x02, 0x01}},
       {"givenName1", 2, [](Person& p) { p.givenName1 = 0x0304; }, {0x04, 0x03}},
       {"givenName2", 4, [](Person& p) { p.givenName2 = -2; }, {0xFE, 0xFF}},
@@ -45,6 +46,7 @@ const std::vector<FieldCase>& fieldCases() {
       {"pafBytes5B", 95, [](Person& p) { p.pafBytes5B = {6, 7, 8, 9, 10}; }, {6, 7, 8, 9, 10}},
       {"marriageBytes5", 100, [](Person& p) { p.marriageBytes5 = {11, 12, 13, 14, 15}; }, {11, 12, 13, 14, 15}},
   };
+  // clang-format on
   return cases;
 }
 
@@ -89,9 +91,10 @@ TEST(RecordCount, TrailingPartCountsWhenMoreThanHalfARecord) {
     std::int64_t length;
     int size;
     std::int64_t records;
-  } cases[] = {{0, 105, 0},       {52, 105, 0},  {53, 105, 1},  {105, 105, 1},     {105 * 4 + 52, 105, 4},
-               {105 * 4 + 53, 105, 5}, {92 + 45, 92, 1}, {92 + 47, 92, 2}, {92 + 46, 92, 2}, {92 * 2 + 46, 92, 2},
-               {28 * 3 + 14, 28, 4},  {-5, 28, 0}};
+  } cases[] = {{0, 105, 0},          {52, 105, 0},           {53, 105, 1},
+               {105, 105, 1},        {105 * 4 + 52, 105, 4}, {105 * 4 + 53, 105, 5},
+               {92 + 45, 92, 1},     {92 + 47, 92, 2},       {92 + 46, 92, 2},
+               {92 * 2 + 46, 92, 2}, {28 * 3 + 14, 28, 4},   {-5, 28, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " bytes of " << c.size);
     EXPECT_EQ(roundedRecordCount(c.length, c.size), c.records);

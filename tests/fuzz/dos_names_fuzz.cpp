@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(dosNameMatches(upperCase(pattern), lowerCase(name)) == matches, "case changed the match");
   fuzz::require(dosNameMatches("*", name), "* does not match every name");
   fuzz::require(dosNameMatches("*.*", name), "*.* does not match every name");
-  if (name.find_first_of("*?") == std::string::npos) fuzz::require(dosNameMatches(name, name), "a name does not match itself");
+  if (name.find_first_of("*?") == std::string::npos)
+    fuzz::require(dosNameMatches(name, name), "a name does not match itself");
   return 0;
 }

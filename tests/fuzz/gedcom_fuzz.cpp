@@ -1,9 +1,9 @@
 // A GEDCOM file through the whole import: whatever it holds, a successful
 // import gives PAF files of the counts it reports, 7-bit name texts, name
 // numbers inside the name file, and a person file of the records it counted.
-#include "fuzz_input.h"
 #include "formats/paf_data.h"
 #include "formats/person_record.h"
+#include "fuzz_input.h"
 #include "gedcom/paf/gedcom_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::uint8_t b : in.nameFile) fuzz::require(b < 128, "a name text beyond 7 bits");
   const int entries = static_cast<int>(in.nameFile.size() / 21) - 1;
   for (int h = 1; h <= paf.individualCount(); ++h)
-    for (int n : paf.individual(h).names) fuzz::require(n >= 0 && n <= entries, "a name number outside NAME2.DAT");
+    for (int n : paf.individual(h).names)
+      fuzz::require(n >= 0 && n <= entries, "a name number outside NAME2.DAT");
   return 0;
 }

@@ -2,10 +2,10 @@
 // file has the size the counts give, every link names a record of the file,
 // spouses name each other, and the bytes are those of the plain
 // record-by-record conversion.
+#include "formats/paf_data.h"
 #include "fuzz_input.h"
 #include "grvprep/conversion.h"
 #include "grvprep/literal_conversion.h"
-#include "formats/paf_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Person p = records.read(n);
     for (int link : {p.spouse, p.parent, p.headRecord, p.nextRecord, p.nextSibling, p.firstChild})
       fuzz::require(link >= 0 && link <= last, "a link outside the person file");
-    if (p.spouse != 0) fuzz::require(records.read(p.spouse).spouse == n, "spouses that do not name each other");
+    if (p.spouse != 0)
+      fuzz::require(records.read(p.spouse).spouse == n, "spouses that do not name each other");
   }
   fuzz::require(bytes == literalConversion(paf), "not the bytes of the record-by-record conversion");
   return 0;

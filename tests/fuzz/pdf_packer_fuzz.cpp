@@ -18,9 +18,11 @@ Packed pack(const std::string& in, std::size_t piece) {
     return true;
   });
   bool fed = true;
-  for (std::size_t at = 0; fed && at < in.size(); at += piece) fed = packer.feed(std::string_view(in).substr(at, piece));
+  for (std::size_t at = 0; fed && at < in.size(); at += piece)
+    fed = packer.feed(std::string_view(in).substr(at, piece));
   out.ok = fed && packer.finish();
-  grv::fuzz::require(out.ok == packer.error().empty(), "the packer fails without a reason, or gives one and goes on");
+  grv::fuzz::require(out.ok == packer.error().empty(),
+                     "the packer fails without a reason, or gives one and goes on");
   return out;
 }
 
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   grv::fuzz::require(whole.ok == pieces.ok, "fed in pieces, the packer decides otherwise");
   if (!whole.ok) return 0;
   grv::fuzz::require(whole.pdf == pieces.pdf, "fed in pieces, the packer writes other bytes");
-  grv::fuzz::require(whole.pdf.starts_with("%PDF-1.") && whole.pdf.ends_with("%%EOF\n"), "the packed PDF is not whole");
+  grv::fuzz::require(whole.pdf.starts_with("%PDF-1.") && whole.pdf.ends_with("%%EOF\n"),
+                     "the packed PDF is not whole");
   return 0;
 }

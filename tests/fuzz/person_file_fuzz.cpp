@@ -43,7 +43,8 @@ void requireChildrenFrame(const grv::VideoMemory& video, const grv::ChartPages& 
     grv::fuzz::require(video.rowText(row).substr(69, 1) == side, "the children box lost its right frame");
   }
   for (int k = 1; k <= chart.childCount; ++k)
-    grv::fuzz::require(chart.childText[static_cast<std::size_t>(k)].size() <= 57, "a children entry is too long");
+    grv::fuzz::require(chart.childText[static_cast<std::size_t>(k)].size() <= 57,
+                       "a children entry is too long");
 }
 
 // Every page (the first few hundred), the More children steps and the

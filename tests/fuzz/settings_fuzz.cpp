@@ -1,7 +1,7 @@
 // prtopt.grv: any text is read without harm, and whatever can be saved
 // reads back the same.
-#include "fuzz_input.h"
 #include "formats/printer_settings.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;

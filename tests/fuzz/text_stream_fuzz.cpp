@@ -15,7 +15,8 @@ bool samePages(const std::vector<grv::TextPage>& a, const std::vector<grv::TextP
     if (a[p].runs.size() != b[p].runs.size()) return false;
     for (std::size_t r = 0; r < a[p].runs.size(); ++r) {
       const auto &x = a[p].runs[r], &y = b[p].runs[r];
-      if (x.text != y.text || x.line != y.line || x.bold != y.bold || x.x != y.x || x.pitch != y.pitch) return false;
+      if (x.text != y.text || x.line != y.line || x.bold != y.bold || x.x != y.x || x.pitch != y.pitch)
+        return false;
     }
   }
   return true;
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto whole = layoutTextStream(stream, commands, formLines);
   std::vector<TextPage> pieces;
   TextStreamLayout layout(commands, formLines, [&](TextPage&& page) { pieces.push_back(std::move(page)); });
-  for (std::size_t at = 0; at < stream.size(); at += piece) layout.feed(std::string_view(stream).substr(at, piece));
+  for (std::size_t at = 0; at < stream.size(); at += piece)
+    layout.feed(std::string_view(stream).substr(at, piece));
   layout.finish();
   fuzz::require(samePages(whole, pieces), "fed in pieces, the stream gives other pages");
   for (const auto& page : whole) {
@@ -49,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (char c : run.text) {
         std::vector<GlyphRect> parts;
         drawnGlyphRects(static_cast<unsigned char>(c), run.bold, parts);
-        fuzz::require(parts.empty() != isDrawnGlyph(static_cast<unsigned char>(c)), "a drawn character draws nothing");
+        fuzz::require(parts.empty() != isDrawnGlyph(static_cast<unsigned char>(c)),
+                      "a drawn character draws nothing");
         for (const auto& r : parts)
-          fuzz::require(r.x0 < r.x1 && r.y0 < r.y1 && r.x0 >= -50 && r.x1 <= 650 && r.y0 >= -250 && r.y1 <= 850,
-                        "a drawn character reaches too far");
+          fuzz::require(
+              r.x0 < r.x1 && r.y0 < r.y1 && r.x0 >= -50 && r.x1 <= 650 && r.y0 >= -250 && r.y1 <= 850,
+              "a drawn character reaches too far");
       }
     }
   }

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(!problem.empty(), "a refused file gives no reason");
     return 0;
   }
-  fuzz::require(!read.familyName.empty() && read.familyName.size() <= kFamilyNameLength, "a family name out of bounds");
+  fuzz::require(!read.familyName.empty() && read.familyName.size() <= kFamilyNameLength,
+                "a family name out of bounds");
   for (const std::string& line : read.creditLines) {
     fuzz::require(line.size() <= kCreditLineLength, "a credit line out of bounds");
     for (char c : line) fuzz::require(c >= ' ' && c <= '~', "a credit line holds a byte it cannot print");

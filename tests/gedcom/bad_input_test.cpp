@@ -22,7 +22,8 @@ TEST(BadInput, FilesWithoutIndividualsAreRefused) {
        "no individual found: this does not look like a GEDCOM file"},
       {"binary bytes", binary, "no individual found: this does not look like a GEDCOM file"},
       {"only a header", bytesOf(gedcomFile("")), "no individual found: the file holds no INDI record"},
-      {"zero bytes", std::vector<std::uint8_t>(1000, 0), "no individual found: this does not look like a GEDCOM file"},
+      {"zero bytes", std::vector<std::uint8_t>(1000, 0),
+       "no individual found: this does not look like a GEDCOM file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -41,8 +42,8 @@ TEST(BadInput, AFileWithoutHeaderIsStillRead) {
 
 TEST(BadInput, ALineOfAMegabyteIsReadAndCut) {
   const std::string huge(1 << 20, 'x');
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME " + huge + " /Lee/\n1 NOTE " + huge + "\n1 BIRT\n2 PLAC " + huge +
-                        "\n2 DATE " + huge + "\n0 @I2@ INDI\n1 NAME Bo /Lee/\n"));
+  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME " + huge + " /Lee/\n1 NOTE " + huge + "\n1 BIRT\n2 PLAC " +
+                        huge + "\n2 DATE " + huge + "\n0 @I2@ INDI\n1 NAME Bo /Lee/\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.given(1), std::string(16, 'x'));
   EXPECT_EQ(f.name(2), "Bo /Lee/");
@@ -87,8 +88,9 @@ namespace grv::gedcom::test {
 namespace {
 
 TEST(BadInput, NoMessageCarriesAControlCodeToTheTerminal) {
-  Imported f(gedcomFile("0 @I1\x1b[2J@ INDI\n1 NAME Ann\x1b]0;x\x07 /Lee/\n1 FAMS @F\x1b[31m@\n"
-                        "1 BIRT\n2 DATE \x1b[5m 1900 \x9b\n"));
+  Imported f(
+      gedcomFile("0 @I1\x1b[2J@ INDI\n1 NAME Ann\x1b]0;x\x07 /Lee/\n1 FAMS @F\x1b[31m@\n"
+                 "1 BIRT\n2 DATE \x1b[5m 1900 \x9b\n"));
   ASSERT_EQ(f.result.failure, "");
   ASSERT_GE(f.result.report.entries().size(), 2u);
   for (const NoteEntry& e : f.result.report.entries())

@@ -14,7 +14,7 @@ struct DateCase {
   const char* value;
   const char* shown;  // the date as grv shows it, 11 characters
   Kept kept;
-  bool dual = false;      // the next year taken from a dual year
+  bool dual = false;  // the next year taken from a dual year
   bool julian = false;
   const char* convertedFrom = "";
   const char* oddDual = "";  // a dual year whose first year is kept
@@ -74,7 +74,8 @@ const DateCase kDates[] = {
     {"@#DFRENCH R@ NIVO 2", "       1793", Kept::Approximate, false, false, kFrench},
     {"@#DFRENCH R@ 5", "       1796", Kept::Approximate, false, false, kFrench},
     {"ABT @#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Approximate, false, false, kFrench},
-    {"BET @#DFRENCH R@ 1 VEND 8 AND @#DFRENCH R@ 1 VEND 9", "23 Sep 1799", Kept::Approximate, false, false, kFrench},
+    {"BET @#DFRENCH R@ 1 VEND 8 AND @#DFRENCH R@ 1 VEND 9", "23 Sep 1799", Kept::Approximate, false, false,
+     kFrench},
     {"@#DFRENCH R@ 6 COMP 10", "           ", Kept::Dropped},
     {"@#DFRENCH R@ 31 PLUV 1", "           ", Kept::Dropped},
     {"@#DFRENCH R@ 1 VEND 15", "           ", Kept::Dropped},
@@ -130,18 +131,19 @@ TEST(Dates, AnEmptyValueIsNoDateAndNothingToCount) {
 }
 
 TEST(Dates, TheFourEventsAndTheMarriageCarryTheirDatesAndCounts) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 BIRT\n2 DATE 2 JAN 1801\n1 BAPM\n2 DATE 9 JAN 1801\n"
-                        "1 DEAT\n2 DATE ABT 1870\n1 CREM\n2 DATE @#DROMAN@ 2620\n1 FAMS @F1@\n"
-                        "0 @I2@ INDI\n1 CHR\n2 DATE 1802\n1 BAPM\n2 DATE 1803\n1 BURI\n2 DATE 1880\n1 CREM\n2 DATE 1881\n"
-                        "1 FAMS @F1@\n"
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE BET 1825 AND 1826\n"));
+  Imported f(gedcomFile(
+      "0 @I1@ INDI\n1 BIRT\n2 DATE 2 JAN 1801\n1 BAPM\n2 DATE 9 JAN 1801\n"
+      "1 DEAT\n2 DATE ABT 1870\n1 CREM\n2 DATE @#DROMAN@ 2620\n1 FAMS @F1@\n"
+      "0 @I2@ INDI\n1 CHR\n2 DATE 1802\n1 BAPM\n2 DATE 1803\n1 BURI\n2 DATE 1880\n1 CREM\n2 DATE 1881\n"
+      "1 FAMS @F1@\n"
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE BET 1825 AND 1826\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(dateText(f.record(1).birth.date), " 2 Jan 1801");
   EXPECT_EQ(dateText(f.record(1).christening.date), " 9 Jan 1801");  // BAPM when there is no CHR
   EXPECT_EQ(dateText(f.record(1).death.date), "       1870");
   EXPECT_EQ(f.record(1).burial.date, PackedDate{});  // CREM in another calendar
   EXPECT_EQ(dateText(f.record(2).christening.date), "       1802");  // CHR wins over BAPM
-  EXPECT_EQ(dateText(f.record(2).burial.date), "       1880");       // BURI wins over CREM
+  EXPECT_EQ(dateText(f.record(2).burial.date), "       1880");  // BURI wins over CREM
   EXPECT_EQ(dateText(f.record(1).marriageDate), "       1825");
   EXPECT_EQ(f.record(2).marriageDate, f.record(1).marriageDate);
   EXPECT_EQ(f.count(Note::DateApproximate), 2);
@@ -149,27 +151,31 @@ TEST(Dates, TheFourEventsAndTheMarriageCarryTheirDatesAndCounts) {
 }
 
 TEST(Dates, EachDateChangedConvertedDroppedOrApproximateIsListedWithItsLine) {
-  Imported f(gedcomFile("0 @I1@ INDI\n"                                    // line 7
-                        "1 BIRT\n2 DATE 1716/17\n"                         // 9
-                        "1 CHR\n2 DATE 1647/16\n"                          // 11
-                        "1 DEAT\n2 DATE @#DFRENCH R@ 2 PLUV 1\n"           // 13
-                        "1 BURI\n2 DATE ABT @#DHEBREW@ 5660\n"             // 15
-                        "0 @I2@ INDI\n"
-                        "1 BIRT\n2 DATE BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\n"  // 18
-                        "1 DEAT\n2 DATE @#DROMAN@ 2620\n"));                // 20
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n"  // line 7
+                 "1 BIRT\n2 DATE 1716/17\n"  // 9
+                 "1 CHR\n2 DATE 1647/16\n"  // 11
+                 "1 DEAT\n2 DATE @#DFRENCH R@ 2 PLUV 1\n"  // 13
+                 "1 BURI\n2 DATE ABT @#DHEBREW@ 5660\n"  // 15
+                 "0 @I2@ INDI\n"
+                 "1 BIRT\n2 DATE BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\n"  // 18
+                 "1 DEAT\n2 DATE @#DROMAN@ 2620\n"));  // 20
   ASSERT_EQ(f.result.failure, "");
   std::vector<std::string> listed;
-  for (const NoteEntry& e : f.result.report.entries()) listed.push_back(std::to_string(e.line) + ": " + e.text);
-  EXPECT_EQ(listed, (std::vector<std::string>{
-                        "9: \"1716/17\" kept with its later year, 1717",
-                        "11: \"1647/16\" kept with its first year (16 is not the year after 1647)",
-                        "13: \"@#DFRENCH R@ 2 PLUV 1\" converted from the French Republican calendar: 21 Jan 1793",
-                        "15: \"ABT @#DHEBREW@ 5660\" converted from the Hebrew calendar: 1899",
-                        "15: \"ABT @#DHEBREW@ 5660\" kept as its first date; kept as 1899, the Gregorian year it begins in",
-                        "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as its first date",
-                        "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as written",
-                        "20: \"@#DROMAN@ 2620\" dropped: the Roman calendar",
-                    }));
+  for (const NoteEntry& e : f.result.report.entries())
+    listed.push_back(std::to_string(e.line) + ": " + e.text);
+  EXPECT_EQ(
+      listed,
+      (std::vector<std::string>{
+          "9: \"1716/17\" kept with its later year, 1717",
+          "11: \"1647/16\" kept with its first year (16 is not the year after 1647)",
+          "13: \"@#DFRENCH R@ 2 PLUV 1\" converted from the French Republican calendar: 21 Jan 1793",
+          "15: \"ABT @#DHEBREW@ 5660\" converted from the Hebrew calendar: 1899",
+          "15: \"ABT @#DHEBREW@ 5660\" kept as its first date; kept as 1899, the Gregorian year it begins in",
+          "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as its first date",
+          "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as written",
+          "20: \"@#DROMAN@ 2620\" dropped: the Roman calendar",
+      }));
   EXPECT_EQ(f.count(Note::DualYear), 1);
   EXPECT_EQ(f.count(Note::DateApproximate), 3);
   EXPECT_EQ(f.count(Note::DateConverted), 2);

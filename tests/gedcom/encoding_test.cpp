@@ -27,16 +27,19 @@ struct EightBit {
   const char* charset;
   std::map<char16_t, std::string> letters;
 };
+// clang-format off
 const EightBit kAnsi{"ANSI", {{u'é', "\xE9"}, {u'ü', "\xFC"}, {u'ö', "\xF6"}, {u'ß', "\xDF"},
                               {u'Å', "\xC5"}, {u'ñ', "\xF1"}, {u'ç', "\xE7"}}};
 const EightBit kIbmPc{"IBMPC", {{u'é', "\x82"}, {u'ü', "\x81"}, {u'ö', "\x94"}, {u'ß', "\xE1"},
                                 {u'Å', "\x8F"}, {u'ñ', "\xA4"}, {u'ç', "\x87"}}};
 const EightBit kAnsel{"ANSEL", {{u'é', "\xE2" "e"}, {u'ü', "\xE8" "u"}, {u'ö', "\xE8" "o"}, {u'ß', "\xCF"},
                                 {u'Å', "\xEA" "A"}, {u'ñ', "\xE4" "n"}, {u'ç', "\xF0" "c"}}};
+// clang-format on
 
 std::vector<std::uint8_t> eightBit(const EightBit& e) {
   std::vector<std::uint8_t> out;
-  for (char16_t c : withHeader(std::u16string(e.charset, e.charset + std::char_traits<char>::length(e.charset)))) {
+  for (char16_t c :
+       withHeader(std::u16string(e.charset, e.charset + std::char_traits<char>::length(e.charset)))) {
     if (c < 0x80) {
       out.push_back(static_cast<std::uint8_t>(c));
       continue;
@@ -127,8 +130,9 @@ TEST(Encodings, AsciiThatHoldsAccentedLettersIsReadAsWindows1252) {
 // Programs that cut CONC lines by bytes split a character now and then:
 // two bytes of 2, one of 3, across LF and CR LF.
 TEST(Encodings, AUtf8CharacterCutByConcIsPutTogether) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Fran\xE1\xB8\n2 CONC \x89ois /Lef\xC3\n2 CONC \xA8vre/\n1 BIRT\n"
-                        "2 PLAC Saint-\xC3\r\n3 conc \x89tienne, France\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME Fran\xE1\xB8\n2 CONC \x89ois /Lef\xC3\n2 CONC \xA8vre/\n1 BIRT\n"
+                 "2 PLAC Saint-\xC3\r\n3 conc \x89tienne, France\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.name(1), "Francois /Lefevre/");
   EXPECT_EQ(f.place(f.record(1).birth.place), "Saint-Etienne,France");
@@ -144,19 +148,24 @@ TEST(Encodings, AnselPlacesEachCombiningMarkAfterItsLetter) {
   // Mark before letter in ANSEL, letter before mark in Unicode; two marks
   // on one letter keep their order; the special letters stand alone.
   EXPECT_EQ(anselToUtf8("M\xE8uller", bad), "Mu\u0308ller");
+  // clang-format off
   EXPECT_EQ(anselToUtf8("\xE2\xF0" "c", bad), "c\u0301\u0327");
   EXPECT_EQ(anselToUtf8("\xA1" "od\xB8", bad), "\u0141od\u0131");
   EXPECT_EQ(anselToUtf8("Stra\xCF" "e \xC7", bad), "Stra\u00DFe \u00DF");
+  // clang-format on
   EXPECT_EQ(bad, 0);
+  // clang-format off
   EXPECT_EQ(anselToUtf8("a\x90" "b", bad), "a\uFFFD" "b");
+  // clang-format on
   EXPECT_EQ(bad, 1);
 }
 
 TEST(Encodings, OtherScriptsAreTransliteratedToLatinLetters) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Иван /Петров/\n"
-                        "0 @I2@ INDI\n1 NAME Νίκος /Παπαδάκης/\n"
-                        "0 @I3@ INDI\n1 NAME Łukasz /Wałęsa/\n"
-                        "0 @I4@ INDI\n1 NAME Jürgen /Großmann/\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME Иван /Петров/\n"
+                 "0 @I2@ INDI\n1 NAME Νίκος /Παπαδάκης/\n"
+                 "0 @I3@ INDI\n1 NAME Łukasz /Wałęsa/\n"
+                 "0 @I4@ INDI\n1 NAME Jürgen /Großmann/\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.name(1), "Ivan /Petrov/");
   EXPECT_EQ(f.name(2), "Nikos /Papadakes/");

@@ -40,7 +40,8 @@ void expectCameAcross(const Export& e) {
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.individuals, e.individuals);
   EXPECT_EQ(f.result.families, static_cast<int>(e.couples.size()));
-  for (std::size_t n = 0; n < e.names.size(); ++n) EXPECT_EQ(f.name(static_cast<int>(n + 1)), e.names[n]) << n + 1;
+  for (std::size_t n = 0; n < e.names.size(); ++n)
+    EXPECT_EQ(f.name(static_cast<int>(n + 1)), e.names[n]) << n + 1;
   int links = 0;
   for (const Couple& c : e.couples) {
     SCOPED_TRACE(c.husband + " and " + c.wife);
@@ -49,7 +50,8 @@ void expectCameAcross(const Export& e) {
     EXPECT_EQ(f.children(r), c.children);
     EXPECT_EQ(f.children(f.record(r).spouse), c.children);
     for (int child = f.record(r).firstChild; child != 0; child = f.record(child).nextSibling)
-      EXPECT_TRUE(f.record(child).parent == r || f.record(child).parent == f.record(r).spouse) << f.given(child);
+      EXPECT_TRUE(f.record(child).parent == r || f.record(child).parent == f.record(r).spouse)
+          << f.given(child);
     links += static_cast<int>(c.children.size());
   }
   EXPECT_EQ(f.result.childLinks, links);
@@ -138,7 +140,8 @@ const Export kFamilyTreeMaker = {
     "0 @I112233445566@ INDI\n1 NAME Robert /Miller/\n1 SEX M\n1 BIRT\n2 DATE Abt. 1850\n"
     "2 PLAC Springfield, Sangamon, Illinois, USA\n2 SOUR @S998877@\n3 PAGE Year: 1850\n3 _APID 1,8054::123456\n"
     "1 _MILT\n2 DATE 1862\n1 FAMS @F77@\n"
-    "0 @I112233445567@ INDI\n1 NAME Clara /Schr\xC3\n2 CONC \xB6" "der/\n1 SEX F\n1 BIRT\n2 DATE Bef. 1855\n"
+    "0 @I112233445567@ INDI\n1 NAME Clara /Schr\xC3\n2 CONC \xB6"
+    "der/\n1 SEX F\n1 BIRT\n2 DATE Bef. 1855\n"
     "1 FAMS @F77@\n"
     "0 @I112233445568@ INDI\n1 NAME Emil /Novak/\n1 SEX M\n1 FAMS @F78@\n"
     "0 @I112233445569@ INDI\n1 NAME Rosa /Novak/\n1 SEX F\n1 FAMS @F78@\n"
@@ -153,7 +156,8 @@ const Export kFamilyTreeMaker = {
     "0 TRLR\n",
     6,
     {{"Robert", "Clara", {"Lena", "Otto"}}, {"Emil", "Rosa", {}}},
-    {"Robert /Miller/", "Clara /Schroder/", "Emil /Novak/", "Rosa /Novak/", "Lena /Miller/", "Otto /Miller/"}};
+    {"Robert /Miller/", "Clara /Schroder/", "Emil /Novak/", "Rosa /Novak/", "Lena /Miller/",
+     "Otto /Miller/"}};
 
 // Legacy Family Tree: Windows-1252 ("ANSI"), CR LF, its _EVENT_DEFN and
 // _PLAC_DEFN records without identifiers, _PRIM, a family without a wife.
@@ -162,10 +166,13 @@ const Export kLegacy = {
     crlf("0 HEAD\n1 SOUR Legacy\n2 VERS 9.0\n2 NAME Legacy (R)\n2 CORP MyHeritage\n1 DEST DISKETTE\n1 GEDC\n"
          "2 VERS 5.5\n2 FORM LINEAGE-LINKED\n1 CHAR ANSI\n"
          "0 @I1@ INDI\n1 NAME Fran\xE7ois /L\xE9vesque/\n1 SEX M\n1 BIRT\n2 DATE 12 Feb 1801\n"
-         "2 PLAC Qu\xE9" "bec, Qu\xE9" "bec, Canada\n1 FAMS @F1@\n1 _UID A1B2C3\n1 OBJE\n2 _PRIM Y\n2 FILE f.jpg\n"
+         "2 PLAC Qu\xE9"
+         "bec, Qu\xE9"
+         "bec, Canada\n1 FAMS @F1@\n1 _UID A1B2C3\n1 OBJE\n2 _PRIM Y\n2 FILE f.jpg\n"
          "0 @I2@ INDI\n1 NAME Jos\xE9phine /L\xE9vesque/\n1 SEX F\n1 FAMC @F1@\n"
          "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n1 _UID D4E5F6\n"
-         "0 _EVENT_DEFN Emigration\n1 _CONF_FLAG N\n1 _DATE_TYPE 1\n0 _PLAC_DEFN\n1 PLAC Qu\xE9" "bec\n"
+         "0 _EVENT_DEFN Emigration\n1 _CONF_FLAG N\n1 _DATE_TYPE 1\n0 _PLAC_DEFN\n1 PLAC Qu\xE9"
+         "bec\n"
          "0 TRLR\n"),
     2,
     {{"Francois", "", {"Josephine"}}},
@@ -197,15 +204,16 @@ const Export kMyHeritage = {
 // CR LF, _UID, BAPM without CHR, a Julian dual year, PEDI adopted.
 const Export kPaf5 = {
     "PAF 5 / FamilySearch",
-    crlf("0 HEAD\n1 SOUR PAF\n2 NAME Personal Ancestral File\n2 VERS 5.2.18.0\n2 CORP The Church\n1 DEST PAF\n"
-         "1 DATE 23 Dec 2026\n1 CHAR ANSEL\n1 GEDC\n2 VERS 5.5\n2 FORM LINEAGE-LINKED\n1 SUBM @SUB1@\n"
-         "0 @SUB1@ SUBM\n1 NAME Someone\n"
-         "0 @I1@ INDI\n1 NAME J\xE8ozef /W\xE2ojcik/\n1 SEX M\n1 BAPM\n2 DATE @#DJULIAN@ 11 FEB 1700/01\n"
-         "2 PLAC Krak\xE2ow, Ma\xB1opolskie, Poland\n1 FAMS @F1@\n1 _UID 0011AABB\n"
-         "0 @I2@ INDI\n1 NAME Zofia /W\xE2ojcik/\n1 SEX F\n1 FAMS @F1@\n1 _UID 0022\n"
-         "0 @I3@ INDI\n1 NAME Piotr /W\xE2ojcik/\n1 SEX M\n1 FAMC @F1@\n2 PEDI adopted\n"
-         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 _UID 0033\n"
-         "0 TRLR\n"),
+    crlf(
+        "0 HEAD\n1 SOUR PAF\n2 NAME Personal Ancestral File\n2 VERS 5.2.18.0\n2 CORP The Church\n1 DEST PAF\n"
+        "1 DATE 23 Dec 2026\n1 CHAR ANSEL\n1 GEDC\n2 VERS 5.5\n2 FORM LINEAGE-LINKED\n1 SUBM @SUB1@\n"
+        "0 @SUB1@ SUBM\n1 NAME Someone\n"
+        "0 @I1@ INDI\n1 NAME J\xE8ozef /W\xE2ojcik/\n1 SEX M\n1 BAPM\n2 DATE @#DJULIAN@ 11 FEB 1700/01\n"
+        "2 PLAC Krak\xE2ow, Ma\xB1opolskie, Poland\n1 FAMS @F1@\n1 _UID 0011AABB\n"
+        "0 @I2@ INDI\n1 NAME Zofia /W\xE2ojcik/\n1 SEX F\n1 FAMS @F1@\n1 _UID 0022\n"
+        "0 @I3@ INDI\n1 NAME Piotr /W\xE2ojcik/\n1 SEX M\n1 FAMC @F1@\n2 PEDI adopted\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 _UID 0033\n"
+        "0 TRLR\n"),
     3,
     {{"Jozef", "Zofia", {"Piotr"}}},
     {"Jozef /Wojcik/", "Zofia /Wojcik/", "Piotr /Wojcik/"}};
@@ -231,11 +239,13 @@ const Export kGeneanetWebtrees = {
 // Reunion and old MacFamilyTree: MACINTOSH (Mac Roman) and CR line ends.
 const Export kReunion = {
     "Reunion (Macintosh)",
-    crOnly("0 HEAD\n1 SOUR Reunion\n2 VERS 13.0\n1 GEDC\n2 VERS 5.5\n2 FORM LINEAGE-LINKED\n1 CHAR MACINTOSH\n"
-           "0 @I1@ INDI\n1 NAME J\x9Frgen /M\x9Fller/\n1 SEX M\n1 FAMS @F1@\n"
-           "0 @I2@ INDI\n1 NAME Ren\x8E" "e /Dub\x8F/\n1 SEX F\n1 FAMS @F1@\n"
-           "0 @I3@ INDI\n1 NAME Bj\x9Arn /M\x9Fller/\n1 FAMC @F1@\n"
-           "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n"),
+    crOnly(
+        "0 HEAD\n1 SOUR Reunion\n2 VERS 13.0\n1 GEDC\n2 VERS 5.5\n2 FORM LINEAGE-LINKED\n1 CHAR MACINTOSH\n"
+        "0 @I1@ INDI\n1 NAME J\x9Frgen /M\x9Fller/\n1 SEX M\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME Ren\x8E"
+        "e /Dub\x8F/\n1 SEX F\n1 FAMS @F1@\n"
+        "0 @I3@ INDI\n1 NAME Bj\x9Arn /M\x9Fller/\n1 FAMC @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n"),
     3,
     {{"Jurgen", "Renee", {"Bjorn"}}},
     {"Jurgen /Muller/", "Renee /Dube/", "Bjorn /Muller/"}};
@@ -263,16 +273,19 @@ const Export kGedcom7 = {
 std::string quirkyLines() {
   std::string note = "0 @N1@ NOTE Start\n";
   for (int k = 0; k < 3000; ++k) note += "1 CONC " + std::string(100, 'a' + k % 26) + "\n";
-  return crlf("0 HEAD\n01 GEDC\n02 VERS 5.5\n01  CHAR\tUTF-8\n"
-              "0 @I1@ INDI\n01 NAME Karl /Lind/\n1\tSEX\tM\n1 fams @F1@ \n1 birt \n2  date  ABT 1850\n"
-              "0 @I2@ indi\n  1 name Greta /Lind/\n1 sex F\n1 FAMS @F1@\n"
-              "0 @I3@ INDI \n1 NAME Olle /Lind/\n1 FAMC\t@F1@\n"
-              "0 @F1@ fam\n1 husb @I1@\n1 wife @I2@\n1 chil @I3@\n" +
-              note +
-              "0 @O1@ OBJE\n1 FORM bmp\n1 BLOB\n2 CONT .HM.......k.1..F.jwA.Dzzzzw............A....1.........0U.66..E.8\n"
-              "2 CONT .......A..k.a6.A.......A..k.........zk..A..l..2U...w.A..a.E.S.\n");
+  return crlf(
+      "0 HEAD\n01 GEDC\n02 VERS 5.5\n01  CHAR\tUTF-8\n"
+      "0 @I1@ INDI\n01 NAME Karl /Lind/\n1\tSEX\tM\n1 fams @F1@ \n1 birt \n2  date  ABT 1850\n"
+      "0 @I2@ indi\n  1 name Greta /Lind/\n1 sex F\n1 FAMS @F1@\n"
+      "0 @I3@ INDI \n1 NAME Olle /Lind/\n1 FAMC\t@F1@\n"
+      "0 @F1@ fam\n1 husb @I1@\n1 wife @I2@\n1 chil @I3@\n" +
+      note +
+      "0 @O1@ OBJE\n1 FORM bmp\n1 BLOB\n2 CONT .HM.......k.1..F.jwA.Dzzzzw............A....1.........0U.66..E.8\n"
+      "2 CONT .......A..k.a6.A.......A..k.........zk..A..l..2U...w.A..a.E.S.\n");
 }
-const Export kQuirky = {"lines as people edit them", "\xEF\xBB\xBF" + quirkyLines(), 3,
+const Export kQuirky = {"lines as people edit them",
+                        "\xEF\xBB\xBF" + quirkyLines(),
+                        3,
                         {{"Karl", "Greta", {"Olle"}}},
                         {"Karl /Lind/", "Greta /Lind/", "Olle /Lind/"}};
 
@@ -286,9 +299,9 @@ TEST(Exports, EveryIndividualFamilyAndChildLinkComesAcross) {
 TEST(Exports, TheSummaryCountsWhatWasSimplified) {
   Imported ftm(bytesOf(kFamilyTreeMaker.bytes));
   EXPECT_EQ(ftm.count(Note::SecondParentsIgnored), 1);  // Lena's adoptive family
-  EXPECT_EQ(ftm.count(Note::DateApproximate), 3);       // Abt., Bef., Bet.
+  EXPECT_EQ(ftm.count(Note::DateApproximate), 3);  // Abt., Bef., Bet.
   EXPECT_EQ(ftm.count(Note::DateDropped), 0);
-  EXPECT_EQ(ftm.count(Note::ReadAsAnsi), 0);            // the character cut by CONC
+  EXPECT_EQ(ftm.count(Note::ReadAsAnsi), 0);  // the character cut by CONC
   EXPECT_EQ(ftm.result.encoding, "UTF-8");
   Imported legacy(bytesOf(kLegacy.bytes));
   EXPECT_EQ(legacy.result.encoding, "ANSI (Windows-1252)");

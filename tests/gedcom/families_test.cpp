@@ -15,7 +15,8 @@ std::string individual(int n, const std::string& given, char sex, const std::str
 // given name ("" for a placeholder).
 std::vector<std::string> spouses(const Imported& f, int h) {
   std::vector<std::string> out;
-  for (int r = h; r != 0 && out.size() < 10; r = f.record(r).nextRecord) out.push_back(f.given(f.record(r).spouse));
+  for (int r = h; r != 0 && out.size() < 10; r = f.record(r).nextRecord)
+    out.push_back(f.given(f.record(r).spouse));
   return out;
 }
 
@@ -35,18 +36,22 @@ TEST(Families, ChildrenComeInTheFamilysOrderWhateverThePartnersSex) {
     bool husband, wife;
   };
   const Case cases[] = {
-      {"man and woman", 'M', 'F', true, true},      {"wife of unknown sex", 'M', ' ', true, true},
-      {"two women", 'F', 'F', true, true},          {"woman as husband, man as wife", 'F', 'M', true, true},
-      {"no wife", 'M', ' ', true, false},           {"no husband", ' ', 'F', false, true},
-      {"no partner at all", ' ', ' ', false, false}, {"two men", 'M', 'M', true, true},
+      {"man and woman", 'M', 'F', true, true},
+      {"wife of unknown sex", 'M', ' ', true, true},
+      {"two women", 'F', 'F', true, true},
+      {"woman as husband, man as wife", 'F', 'M', true, true},
+      {"no wife", 'M', ' ', true, false},
+      {"no husband", ' ', 'F', false, true},
+      {"no partner at all", ' ', ' ', false, false},
+      {"two men", 'M', 'M', true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string fam = "0 @F1@ FAM\n";
     if (c.husband) fam += "1 HUSB @I1@\n";
     if (c.wife) fam += "1 WIFE @I2@\n";
-    Imported f(gedcomFile(individual(1, "Hans", c.husbandSex) + individual(2, "Eva", c.wifeSex) + kChildren + fam +
-                          kChildrenOfF1));
+    Imported f(gedcomFile(individual(1, "Hans", c.husbandSex) + individual(2, "Eva", c.wifeSex) + kChildren +
+                          fam + kChildrenOfF1));
     ASSERT_EQ(f.result.failure, "");
     EXPECT_EQ(f.result.childLinks, 4);
     // Every record of the couple lists them so.
@@ -61,8 +66,9 @@ TEST(Families, ChildrenComeInTheFamilysOrderWhateverThePartnersSex) {
 }
 
 TEST(Families, TheChartPageListsTheChildrenInFileOrder) {
-  Imported f(gedcomFile(individual(1, "Hans", 'M', "1 FAMS @F1@\n") + individual(2, "Eva", 'F', "1 FAMS @F1@\n") +
-                        kChildren + "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n" + kChildrenOfF1));
+  Imported f(gedcomFile(individual(1, "Hans", 'M', "1 FAMS @F1@\n") +
+                        individual(2, "Eva", 'F', "1 FAMS @F1@\n") + kChildren +
+                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n" + kChildrenOfF1));
   ASSERT_EQ(f.result.failure, "");
   ChartScreen screen(f);
   ASSERT_TRUE(screen.loaded);
@@ -79,14 +85,15 @@ TEST(Families, TheChartPageListsTheChildrenInFileOrder) {
 TEST(Families, MarriagesFollowEachPartnersFamsOrder) {
   // Ole's FAMS: Kari, then Eva. Eva's FAMS: Per, Ole, Nils. The family
   // records stand in another order.
-  Imported f(gedcomFile(individual(1, "Ole", 'M', "1 FAMS @F2@\n1 FAMS @F1@\n") +
-                        individual(2, "Eva", 'F', "1 FAMS @F3@\n1 FAMS @F1@\n1 FAMS @F4@\n") +
-                        individual(3, "Kari", 'F', "1 FAMS @F2@\n") + individual(4, "Per", 'M', "1 FAMS @F3@\n") +
-                        individual(5, "Nils", 'M', "1 FAMS @F4@\n") + individual(6, "Liv", 'F', "1 FAMC @F1@\n") +
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I6@\n"
-                        "0 @F4@ FAM\n1 HUSB @I5@\n1 WIFE @I2@\n"
-                        "0 @F3@ FAM\n1 HUSB @I4@\n1 WIFE @I2@\n"
-                        "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n"));
+  Imported f(
+      gedcomFile(individual(1, "Ole", 'M', "1 FAMS @F2@\n1 FAMS @F1@\n") +
+                 individual(2, "Eva", 'F', "1 FAMS @F3@\n1 FAMS @F1@\n1 FAMS @F4@\n") +
+                 individual(3, "Kari", 'F', "1 FAMS @F2@\n") + individual(4, "Per", 'M', "1 FAMS @F3@\n") +
+                 individual(5, "Nils", 'M', "1 FAMS @F4@\n") + individual(6, "Liv", 'F', "1 FAMC @F1@\n") +
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I6@\n"
+                 "0 @F4@ FAM\n1 HUSB @I5@\n1 WIFE @I2@\n"
+                 "0 @F3@ FAM\n1 HUSB @I4@\n1 WIFE @I2@\n"
+                 "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.families, 4);
   EXPECT_EQ(spouses(f, 1), (std::vector<std::string>{"Kari", "Eva"}));
@@ -113,12 +120,13 @@ TEST(Families, FamiliesNamedOnlyFromOneSideStillLink) {
 }
 
 TEST(Families, AnAdoptedChildKeepsItsBirthFamily) {
-  Imported f(gedcomFile(individual(1, "Hans", 'M') + individual(2, "Eva", 'F') + individual(3, "Tor", 'M') +
-                        individual(4, "Siv", 'F') +
-                        individual(5, "Kim", 'M', "1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F1@\n2 PEDI birth\n") +
-                        individual(6, "Ulf", 'M', "1 FAMC @F2@\n1 FAMC @F1@\n") +
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I5@\n1 CHIL @I6@\n"
-                        "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n1 CHIL @I6@\n"));
+  Imported f(
+      gedcomFile(individual(1, "Hans", 'M') + individual(2, "Eva", 'F') + individual(3, "Tor", 'M') +
+                 individual(4, "Siv", 'F') +
+                 individual(5, "Kim", 'M', "1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F1@\n2 PEDI birth\n") +
+                 individual(6, "Ulf", 'M', "1 FAMC @F2@\n1 FAMC @F1@\n") +
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I5@\n1 CHIL @I6@\n"
+                 "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n1 CHIL @I6@\n"));
   ASSERT_EQ(f.result.failure, "");
   // Kim: the FAMC that says birth. Ulf: no PEDI, so his first FAMC.
   EXPECT_EQ(f.children(1), (std::vector<std::string>{"Kim"}));
@@ -130,13 +138,14 @@ TEST(Families, AnAdoptedChildKeepsItsBirthFamily) {
 // Family Tree Maker, Ancestry and RootsMagic write the relationship under
 // the family's CHIL, for father and mother, and FAMC without PEDI.
 TEST(Families, FrelAndMrelUnderChilTellTheBirthFamily) {
-  Imported f(gedcomFile(individual(1, "Hans", 'M') + individual(2, "Eva", 'F') + individual(3, "Tor", 'M') +
-                        individual(4, "Siv", 'F') + individual(5, "Lia", 'F', "1 FAMC @F2@\n1 FAMC @F1@\n") +
-                        individual(6, "Ola", 'M') + individual(7, "Per", 'M', "1 FAMC @F2@\n") +
-                        "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n2 _FREL Adopted\n2 _MREL Adopted\n"
-                        "1 CHIL @I6@\n2 _FREL Natural\n2 _MREL Step\n1 CHIL @I7@\n2 _FREL Natural\n2 _MREL Natural\n"
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I5@\n2 _FREL Natural\n2 _MREL Natural\n"
-                        "1 CHIL @I6@\n"));
+  Imported f(
+      gedcomFile(individual(1, "Hans", 'M') + individual(2, "Eva", 'F') + individual(3, "Tor", 'M') +
+                 individual(4, "Siv", 'F') + individual(5, "Lia", 'F', "1 FAMC @F2@\n1 FAMC @F1@\n") +
+                 individual(6, "Ola", 'M') + individual(7, "Per", 'M', "1 FAMC @F2@\n") +
+                 "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n2 _FREL Adopted\n2 _MREL Adopted\n"
+                 "1 CHIL @I6@\n2 _FREL Natural\n2 _MREL Step\n1 CHIL @I7@\n2 _FREL Natural\n2 _MREL Natural\n"
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I5@\n2 _FREL Natural\n2 _MREL Natural\n"
+                 "1 CHIL @I6@\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.children(1), (std::vector<std::string>{"Lia", "Ola"}));
   EXPECT_EQ(f.children(3), (std::vector<std::string>{"Per"}));
@@ -184,7 +193,8 @@ TEST(Families, AnIndividualInALoopOfFamiliesLosesTheLinkThatClosesIt) {
     // Going up through the parents always ends.
     for (std::size_t n = 1; n < f.records.size(); ++n) {
       int steps = 0;
-      for (int r = static_cast<int>(n); r != 0 && steps <= static_cast<int>(f.records.size()); r = f.record(r).parent)
+      for (int r = static_cast<int>(n); r != 0 && steps <= static_cast<int>(f.records.size());
+           r = f.record(r).parent)
         ++steps;
       EXPECT_LE(steps, static_cast<int>(f.records.size())) << "record " << n;
     }
@@ -194,8 +204,8 @@ TEST(Families, AnIndividualInALoopOfFamiliesLosesTheLinkThatClosesIt) {
 TEST(Families, OddFamiliesAreMendedAndReported) {
   Imported f(gedcomFile(individual(1, "Hans", 'M') + individual(2, "Bo", 'M') +
                         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n1 CHIL @I2@\n"  // one man as both partners
-                        "0 @F2@ FAM\n1 NOTE nobody\n"                            // an empty family
-                        "0 @F3@ FAM\n1 HUSB @VOID@\n1 WIFE @I1@\n"));            // GEDCOM 7's void pointer
+                        "0 @F2@ FAM\n1 NOTE nobody\n"  // an empty family
+                        "0 @F3@ FAM\n1 HUSB @VOID@\n1 WIFE @I1@\n"));  // GEDCOM 7's void pointer
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.count(Note::PartnerTwice), 1);
   EXPECT_EQ(f.count(Note::EmptyFamily), 1);
@@ -224,14 +234,15 @@ TEST(Families, LinksThatContradictEachOtherAreReported) {
 // Dad marries Ann, then Bea; their daughter Kid marries twice. Each of
 // Kid's records names the parents she was born to, Dad and Bea.
 TEST(Families, EveryMarriageOfAChildShowsTheSameParents) {
-  Imported f(gedcomFile(individual(1, "Dad", 'M', "1 FAMS @F1@\n1 FAMS @F2@\n") +
-                        individual(2, "Ann", 'F', "1 FAMS @F1@\n") + individual(3, "Bea", 'F', "1 FAMS @F2@\n") +
-                        individual(4, "Kid", 'F', "1 FAMC @F2@\n1 FAMS @F3@\n1 FAMS @F4@\n") +
-                        individual(5, "Xan", 'M', "1 FAMS @F3@\n") + individual(6, "Yul", 'M', "1 FAMS @F4@\n") +
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
-                        "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 CHIL @I4@\n"
-                        "0 @F3@ FAM\n1 HUSB @I5@\n1 WIFE @I4@\n"
-                        "0 @F4@ FAM\n1 HUSB @I6@\n1 WIFE @I4@\n"));
+  Imported f(
+      gedcomFile(individual(1, "Dad", 'M', "1 FAMS @F1@\n1 FAMS @F2@\n") +
+                 individual(2, "Ann", 'F', "1 FAMS @F1@\n") + individual(3, "Bea", 'F', "1 FAMS @F2@\n") +
+                 individual(4, "Kid", 'F', "1 FAMC @F2@\n1 FAMS @F3@\n1 FAMS @F4@\n") +
+                 individual(5, "Xan", 'M', "1 FAMS @F3@\n") + individual(6, "Yul", 'M', "1 FAMS @F4@\n") +
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+                 "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 CHIL @I4@\n"
+                 "0 @F3@ FAM\n1 HUSB @I5@\n1 WIFE @I4@\n"
+                 "0 @F4@ FAM\n1 HUSB @I6@\n1 WIFE @I4@\n"));
   ASSERT_EQ(f.result.failure, "");
   const std::vector<int> kid = f.recordsOf("Kid");
   ASSERT_EQ(kid.size(), 2u);

@@ -155,9 +155,10 @@ TEST_F(Ged2pafFiles, ARenameThatFailsLeavesNoMixedSetAndSaysWhatWasReplaced) {
 // The first of PAF's files cannot be replaced, and the old person file
 // cannot be put back either: no PAF file changed, and the message says so.
 TEST_F(Ged2pafFiles, APersonFileThatCannotBePutBackIsNamedAsSuch) {
-  EXPECT_EQ(inWords(replace(renameFailingAt({2, 3}))),
-            "cannot replace DIR/INDIV2.DAT: Operation not permitted; INDIV2.DAT, MARR2.DAT and NAME2.DAT were "
-            "not replaced, but the old INDIV2.GRV could not be put back (in DIR); run ged2paf again");
+  EXPECT_EQ(
+      inWords(replace(renameFailingAt({2, 3}))),
+      "cannot replace DIR/INDIV2.DAT: Operation not permitted; INDIV2.DAT, MARR2.DAT and NAME2.DAT were "
+      "not replaced, but the old INDIV2.GRV could not be put back (in DIR); run ged2paf again");
   EXPECT_EQ(importsIn(folder, old, fresh), "ooo-");
 }
 
@@ -186,7 +187,8 @@ TEST_F(Ged2pafFiles, ARunKilledBetweenTwoRenamesLeavesGrvSayingThePersonFileIsMi
   // The next import puts everything right and removes what the killed run left.
   EXPECT_EQ(replace(), "");
   EXPECT_EQ(importsIn(folder, old, fresh), "nnnn");
-  EXPECT_EQ(entries(folder), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+  EXPECT_EQ(entries(folder),
+            (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
 }
 
 class Ged2pafRun : public Ged2pafFiles {
@@ -208,7 +210,8 @@ TEST_F(Ged2pafRun, LinksPlantedAtTemporaryNamesAreNeverWrittenThrough) {
   std::vector<std::string> planted;
   for (const char* name : kNames) {
     planted.push_back("." + std::string(name) + ".ged2paf-" + pid);
-    for (int n = 0; n < 10; ++n) planted.push_back("." + std::string(name) + ".new-" + pid + "-" + std::to_string(n));
+    for (int n = 0; n < 10; ++n)
+      planted.push_back("." + std::string(name) + ".new-" + pid + "-" + std::to_string(n));
   }
   for (const std::string& name : planted) fs::create_symlink("../victim", folder / name);
   ASSERT_EQ(run({"family.ged"}, dir.path()), 0) << err;
@@ -231,7 +234,8 @@ TEST_F(Ged2pafRun, PafFilesThatAreLinksStayLinksAndAreReplacedWhereTheyLead) {
   EXPECT_EQ(importsIn(dir / "kept", old, fresh), "nnnn");
   EXPECT_EQ(fs::status(dir / "kept" / "NAME2.DAT").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(entries(dir / "kept"), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+  EXPECT_EQ(entries(dir / "kept"),
+            (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
 }
 
 TEST_F(Ged2pafRun, TheLeftoversOfKilledRunsAreRemoved) {
@@ -241,12 +245,15 @@ TEST_F(Ged2pafRun, TheLeftoversOfKilledRunsAreRemoved) {
   ::waitpid(ended, nullptr, 0);
   for (const char* name : kNames) {
     const std::string hidden = "." + std::string(name);
-    fixtures::writeBytes(folder / (hidden + ".new-" + std::to_string(ended) + "-0123456789abcdef"), bytesOf("half"));
-    fixtures::writeBytes(folder / (hidden + ".ged2paf-" + std::to_string(ended)), bytesOf("half"));  // as before
+    fixtures::writeBytes(folder / (hidden + ".new-" + std::to_string(ended) + "-0123456789abcdef"),
+                         bytesOf("half"));
+    fixtures::writeBytes(folder / (hidden + ".ged2paf-" + std::to_string(ended)),
+                         bytesOf("half"));  // as before
   }
   ASSERT_EQ(run({"family.ged"}, dir.path()), 0) << err;
   // The four files and the family's title page names, nothing else.
-  EXPECT_EQ(entries(folder), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", "grvtitle.txt"}));
+  EXPECT_EQ(entries(folder),
+            (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", "grvtitle.txt"}));
 }
 
 TEST_F(Ged2pafRun, AStemOfOneOrTwoDotsNamesNoFolder) {

@@ -73,7 +73,8 @@ TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
   // The person file is the one grvprep makes from the PAF files beside it.
   const GedcomImport direct = importGedcom(bytesOf(gedcomFile(kFamily)));
   EXPECT_EQ(fixtures::readBytes(dir / "vik" / "INDIV2.GRV"), direct.personFile);
-  const paf::PafData paf(fixtures::readBytes(dir / "vik" / "INDIV2.DAT"), fixtures::readBytes(dir / "vik" / "MARR2.DAT"));
+  const paf::PafData paf(fixtures::readBytes(dir / "vik" / "INDIV2.DAT"),
+                         fixtures::readBytes(dir / "vik" / "MARR2.DAT"));
   EXPECT_EQ(prep::convertPaf(paf).bytes(), direct.personFile);
 }
 
@@ -92,8 +93,8 @@ TEST_F(Ged2pafProgram, AnExistingFolderIsUsedAndItsOtherFilesKept) {
   fs::permissions(dir / "paf" / "indiv2.grv", fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(run("vik.ged paf"), 0) << err;
   // The old person file is replaced under its own name; nothing is left over.
-  EXPECT_EQ(entries(dir / "paf"),
-            (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "grvtitle.txt", "indiv2.grv", "notes.txt"}));
+  EXPECT_EQ(entries(dir / "paf"), (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT",
+                                                            "grvtitle.txt", "indiv2.grv", "notes.txt"}));
   EXPECT_EQ(textOf(dir / "paf" / "notes.txt"), "mine");
   EXPECT_EQ(fixtures::readBytes(dir / "paf" / "indiv2.grv").size(), 3u * kPersonRecordSize);
   EXPECT_EQ(fs::status(dir / "paf" / "indiv2.grv").permissions() & fs::perms::all,
@@ -109,9 +110,10 @@ TEST_F(Ged2pafProgram, AFailedImportLeavesTheOldFilesAsTheyWere) {
   for (int n = 1; n <= 32768; ++n) tooMany += "0 @I" + std::to_string(n) + "@ INDI\n";
   writeGedcom("vik.ged", gedcomFile(tooMany));
   EXPECT_EQ(run("vik.ged"), 1);
-  EXPECT_EQ(err,
-            "ged2paf: vik.ged: the file holds 32768 individuals, more than the 32767 PAF's 16-bit record numbers "
-            "can hold; nothing was written.\n");
+  EXPECT_EQ(
+      err,
+      "ged2paf: vik.ged: the file holds 32768 individuals, more than the 32767 PAF's 16-bit record numbers "
+      "can hold; nothing was written.\n");
   EXPECT_EQ(out, "");
   EXPECT_EQ(fixtures::readBytes(dir / "vik" / "INDIV2.GRV"), before);
   EXPECT_EQ(fixtures::readBytes(dir / "vik" / "NAME2.DAT"), names);
@@ -131,13 +133,17 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
   };
   const Case cases[] = {
       {"empty.ged", 1, "ged2paf: empty.ged: the file is empty; nothing was written."},
-      {"letter.ged", 1, "ged2paf: letter.ged: no individual found: this does not look like a GEDCOM file; nothing was written."},
+      {"letter.ged", 1,
+       "ged2paf: letter.ged: no individual found: this does not look like a GEDCOM file; nothing was written."},
       {"missing.ged", 1, "ged2paf: cannot open " + (dir / "missing.ged").string()},
       {"taken", 1, "ged2paf: taken is a folder, not a GEDCOM file"},
-      {"vik.ged file", 1, "ged2paf: " + (dir / "file").string() + " exists and is not a folder; name another folder: ged2paf FILE DIR."},
+      {"vik.ged file", 1,
+       "ged2paf: " + (dir / "file").string() +
+           " exists and is not a folder; name another folder: ged2paf FILE DIR."},
       {"", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
       {"a b c", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
-      {"--colour vik.ged", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
+      {"--colour vik.ged", 2,
+       "that grv started in DIR shows the family. --verbose lists every simplification."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -157,7 +163,8 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
 
 TEST_F(Ged2pafProgram, ProblemsBeyondTwentyAreCountedUnlessVerbose) {
   std::string s;
-  for (int n = 1; n <= 30; ++n) s += "0 @I" + std::to_string(n) + "@ INDI\n1 FAMC @F" + std::to_string(n) + "@\n";
+  for (int n = 1; n <= 30; ++n)
+    s += "0 @I" + std::to_string(n) + "@ INDI\n1 FAMC @F" + std::to_string(n) + "@\n";
   writeGedcom("odd.ged", gedcomFile(s));
   ASSERT_EQ(run("odd.ged"), 0);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 21);
@@ -185,7 +192,8 @@ TEST_F(Ged2pafProgram, WritesTheTitleFileFromTheSubmitterAndKeepsAnExistingOne) 
   ASSERT_EQ(run("vik.ged"), 0) << err;
   EXPECT_EQ(textOf(dir / "vik" / "GRVTITLE.TXT"), "Vik of Bergen\r\nOla\r\n");
   EXPECT_FALSE(fs::exists(dir / "vik" / "grvtitle.txt"));
-  EXPECT_NE(out.find("The title page names in grvtitle.txt are kept as they were.\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("The title page names in grvtitle.txt are kept as they were.\n"), std::string::npos)
+      << out;
 }
 
 }  // namespace

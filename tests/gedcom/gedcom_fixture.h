@@ -62,7 +62,8 @@ struct Imported {
   // The children of record n's couple as grv lists them: their first given names.
   std::vector<std::string> children(int n) const {
     std::vector<std::string> out;
-    for (int c = record(n).firstChild; c != 0 && out.size() < 100; c = record(c).nextSibling) out.push_back(given(c));
+    for (int c = record(n).firstChild; c != 0 && out.size() < 100; c = record(c).nextSibling)
+      out.push_back(given(c));
     return out;
   }
   // The records whose first given name is this, in record order.

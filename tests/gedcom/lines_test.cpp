@@ -36,7 +36,8 @@ TEST(Lines, AnyLineEndAndLeadingBlanksReadAlike) {
 
 // Files of DOS programs end in Ctrl-Z, sometimes padded with zero bytes.
 TEST(Lines, TheDosEndOfFileIsNoLine) {
-  for (const std::string& end : {std::string("\x1A"), std::string("\r\n\x1A"), std::string("\x1A\0\0\0", 4)}) {
+  for (const std::string& end :
+       {std::string("\x1A"), std::string("\r\n\x1A"), std::string("\x1A\0\0\0", 4)}) {
     SCOPED_TRACE(testing::PrintToString(end));
     const GedcomImport dos = importGedcom(bytesOf(std::string(kCouple) + end));
     EXPECT_EQ(dos.report.problemCount(), 0);
@@ -58,7 +59,8 @@ TEST(Lines, LineNumbersCountEachLineEndOnce) {
 TEST(Lines, ContAndConcJoinTheValueAbove) {
   ImportReport report;
   GedcomTree t = readGedcomLines(
-      "0 @I1@ INDI\n1 NOTE First\n2 CONC  half\n2 CONT second line\n2 CONC end\n2 CONT\n1 NAME Ann /Lee/\n", report);
+      "0 @I1@ INDI\n1 NOTE First\n2 CONC  half\n2 CONT second line\n2 CONC end\n2 CONT\n1 NAME Ann /Lee/\n",
+      report);
   ASSERT_EQ(t.records.size(), 1u);
   int note = t.child(t.records[0], "NOTE");
   EXPECT_EQ(t.lines[note].value, "First half\nsecond lineend\n");
@@ -67,8 +69,9 @@ TEST(Lines, ContAndConcJoinTheValueAbove) {
 }
 
 TEST(Lines, ContinuedNamesAndPlacesComeAcross) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Wil\n2 CONC helmina /Sch\n2 CONC ulz/\n"
-                        "1 BIRT\n2 PLAC Upper\n3 CONC ton, Kent\n3 CONT England\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME Wil\n2 CONC helmina /Sch\n2 CONC ulz/\n"
+                 "1 BIRT\n2 PLAC Upper\n3 CONC ton, Kent\n3 CONT England\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.name(1), "Wilhelmina /Schulz/");
   // A CONT line break inside a level is a blank.
@@ -83,9 +86,10 @@ TEST(Lines, DoubledAtSignsAreOneAndPointersStay) {
 }
 
 TEST(Lines, UnknownAndVendorTagsArePassedOver) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 _UID 1234\n1 NAME Ann /Lee/\n2 _MARNM Smith\n1 OCCU Weaver\n"
-                        "2 _PRIM Y\n1 BIRT\n2 _SENT Y\n2 DATE 1900\n0 @S1@ SOUR\n1 TITL Parish book\n"
-                        "0 _PLAC Nowhere\n1 MAP\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 _UID 1234\n1 NAME Ann /Lee/\n2 _MARNM Smith\n1 OCCU Weaver\n"
+                 "2 _PRIM Y\n1 BIRT\n2 _SENT Y\n2 DATE 1900\n0 @S1@ SOUR\n1 TITL Parish book\n"
+                 "0 _PLAC Nowhere\n1 MAP\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.individuals, 1);
   EXPECT_EQ(f.name(1), "Ann /Lee/");
@@ -94,15 +98,16 @@ TEST(Lines, UnknownAndVendorTagsArePassedOver) {
 }
 
 TEST(Lines, BrokenLinesAreReportedWithTheirNumbersAndPassedOver) {
-  Imported f(gedcomFile("0 @I1@ INDI\n"       // line 7
-                        "1 NAME Ann /Lee/\n"  // 8
-                        "this is no line\n"   // 9
-                        "1\n"                 // 10
-                        "1 BIRT\n"            // 11
-                        "3 DATE 1900\n"       // 12: two levels down
-                        "X1 BIRT\n"           // 13
-                        "1 @ BIRT\n"          // 14
-                        "0 @I2@ INDI\n1 NAME Bob /Lee/\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n"  // line 7
+                 "1 NAME Ann /Lee/\n"  // 8
+                 "this is no line\n"  // 9
+                 "1\n"  // 10
+                 "1 BIRT\n"  // 11
+                 "3 DATE 1900\n"  // 12: two levels down
+                 "X1 BIRT\n"  // 13
+                 "1 @ BIRT\n"  // 14
+                 "0 @I2@ INDI\n1 NAME Bob /Lee/\n"));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.individuals, 2);
   EXPECT_EQ(f.lines(Note::UnreadableLine), (std::vector<int>{9, 10, 13, 14}));

@@ -19,7 +19,8 @@ struct NameCase {
 
 const NameCase kNames[] = {
     {"slashes", "1 NAME John Henry /Smith/", "Smith", "John", "Henry", "", ""},
-    {"GIVN and SURN win over the value", "1 NAME Jack /Smyth/\n2 GIVN John\n2 SURN Smith", "Smith", "John", "", "", ""},
+    {"GIVN and SURN win over the value", "1 NAME Jack /Smyth/\n2 GIVN John\n2 SURN Smith", "Smith", "John",
+     "", "", ""},
     {"only SURN given", "1 NAME Ann Mary /Smyth/\n2 SURN Smith", "Smith", "Ann", "Mary", "", ""},
     {"no surname", "1 NAME Ann", "", "Ann", "", "", ""},
     {"empty surname", "1 NAME Ann //", "", "Ann", "", "", ""},
@@ -29,32 +30,36 @@ const NameCase kNames[] = {
     {"three given names", "1 NAME Anna Maria Louisa /Berg/", "Berg", "Anna", "Maria", "Louisa", ""},
     {"four given names", "1 NAME A B C D /Berg/", "Berg", "A", "B", "C D", ""},
     {"a surname of two words", "1 NAME Vincent /van Gogh/", "van Gogh", "Vincent", "", "", ""},
-    {"SPFX beside a SURN without it", "1 NAME Ludwig /van Beethoven/\n2 GIVN Ludwig\n2 SPFX van\n2 SURN Beethoven",
-     "van Beethoven", "Ludwig", "", "", ""},
-    {"SPFX of two articles", "1 NAME Juan /de la Cruz/\n2 SPFX de, la\n2 SURN Cruz", "de la Cruz", "Juan", "", "", ""},
-    {"SPFX already in SURN", "1 NAME Vincent /van Gogh/\n2 SPFX van\n2 SURN van Gogh", "van Gogh", "Vincent", "", "",
-     ""},
+    {"SPFX beside a SURN without it",
+     "1 NAME Ludwig /van Beethoven/\n2 GIVN Ludwig\n2 SPFX van\n2 SURN Beethoven", "van Beethoven", "Ludwig",
+     "", "", ""},
+    {"SPFX of two articles", "1 NAME Juan /de la Cruz/\n2 SPFX de, la\n2 SURN Cruz", "de la Cruz", "Juan", "",
+     "", ""},
+    {"SPFX already in SURN", "1 NAME Vincent /van Gogh/\n2 SPFX van\n2 SURN van Gogh", "van Gogh", "Vincent",
+     "", "", ""},
     {"blanks around each name", "1 NAME   John    Henry   /  Smith /  ", "Smith", "John", "Henry", "", ""},
     {"an unclosed surname", "1 NAME John /Smith", "Smith", "John", "", "", ""},
     {"a long name is cut at 16", "1 NAME Bartholomew-Alexander /Featherstonehaugh-Smith/", "Featherstonehaug",
      "Bartholomew-Alex", "", "", ""},
     // Suffixes after the last given name; other text after the surname is given names.
     {"a suffix and no given name", "1 NAME /Kamanawa/ II", "Kamanawa", "II", "", "", "II"},
-    {"a suffix beside the second given name", "1 NAME John Henry /Smith/ Sr.", "Smith", "John", "Henry Sr.", "",
-     "Sr."},
+    {"a suffix beside the second given name", "1 NAME John Henry /Smith/ Sr.", "Smith", "John", "Henry Sr.",
+     "", "Sr."},
     {"a suffix of several words", "1 NAME John Henry /Smith/ Jr., MD", "Smith", "John", "Henry Jr., MD", "",
      "Jr., MD"},
-    {"a suffix that just fits", "1 NAME Max Bartholomew /Smith/ III", "Smith", "Max", "Bartholomew III", "", "III"},
-    {"no room for the suffix", "1 NAME Karl Maximilian-Josef /Berg/ Jr.", "Berg", "Karl", "Maximilian-Josef", "",
-     "Jr."},
-    {"a suffix with further given names", "1 NAME Anna Maria Louisa /Berg/ IV", "Berg", "Anna", "Maria IV", "Louisa",
-     "IV"},
+    {"a suffix that just fits", "1 NAME Max Bartholomew /Smith/ III", "Smith", "Max", "Bartholomew III", "",
+     "III"},
+    {"no room for the suffix", "1 NAME Karl Maximilian-Josef /Berg/ Jr.", "Berg", "Karl", "Maximilian-Josef",
+     "", "Jr."},
+    {"a suffix with further given names", "1 NAME Anna Maria Louisa /Berg/ IV", "Berg", "Anna", "Maria IV",
+     "Louisa", "IV"},
     {"the Elder", "1 NAME Pieter /Brueghel/ the Elder", "Brueghel", "Pieter", "the Elder", "", "the Elder"},
     {"an ordinal", "1 NAME John /Smith/ 3rd", "Smith", "John", "3rd", "", "3rd"},
     {"NSFX and no suffix in the value", "1 NAME Ann /Lee/\n2 NSFX Sr.", "Lee", "Ann", "Sr.", "", "Sr."},
     {"Eastern order", "1 NAME /Kovács/ János", "Kovacs", "Janos", "", "", ""},
     {"Eastern order with a suffix", "1 NAME /Kovács/ János Jr.", "Kovacs", "Janos", "Jr.", "", "Jr."},
-    {"Eastern order and GIVN", "1 NAME /Kovács/ János\n2 GIVN János\n2 SURN Kovács", "Kovacs", "Janos", "", "", ""},
+    {"Eastern order and GIVN", "1 NAME /Kovács/ János\n2 GIVN János\n2 SURN Kovács", "Kovacs", "Janos", "",
+     "", ""},
     {"given names before and after", "1 NAME Anna /Berg/ Liv", "Berg", "Anna", "Liv", "", ""},
     {"a roman numeral counts only in capitals", "1 NAME /Berg/ Vi", "Berg", "Vi", "", "", ""},
 };
@@ -74,20 +79,22 @@ TEST(Names, EveryNameFormFillsTheNameWords) {
 }
 
 TEST(Names, ASuffixWithNoRoomIsCountedWithItsLine) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Karl Maximilian-Josef /Berg/ Jr.\n"
-                        "0 @I2@ INDI\n1 NAME Karl Josef /Berg/ Jr.\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME Karl Maximilian-Josef /Berg/ Jr.\n"
+                 "0 @I2@ INDI\n1 NAME Karl Josef /Berg/ Jr.\n"));
   EXPECT_EQ(f.lines(Note::SuffixNotShown), (std::vector<int>{8}));
   EXPECT_EQ(f.name(2), "Karl Josef Jr. /Berg/");
 }
 
 // Kamanawa I and his son Kamanawa II on the chart page and in the index.
 TEST(Names, SuffixesTellPeopleApartOnTheChartPageAndInTheIndex) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME /Kamanawa/ I\n1 SEX M\n1 FAMS @F1@\n"
-                        "0 @I2@ INDI\n1 NAME /Kamanawa/ II\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F2@\n"
-                        "0 @I3@ INDI\n1 NAME Hine /Rangi/\n1 SEX F\n1 FAMS @F2@\n"
-                        "0 @I4@ INDI\n1 NAME John Henry /Smith/ Jr.\n1 SEX M\n1 FAMC @F2@\n"
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
-                        "0 @F2@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I4@\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME /Kamanawa/ I\n1 SEX M\n1 FAMS @F1@\n"
+                 "0 @I2@ INDI\n1 NAME /Kamanawa/ II\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F2@\n"
+                 "0 @I3@ INDI\n1 NAME Hine /Rangi/\n1 SEX F\n1 FAMS @F2@\n"
+                 "0 @I4@ INDI\n1 NAME John Henry /Smith/ Jr.\n1 SEX M\n1 FAMC @F2@\n"
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n"
+                 "0 @F2@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I4@\n"));
   ASSERT_EQ(f.result.failure, "");
   ChartScreen screen(f);
   ASSERT_TRUE(screen.loaded);
@@ -118,15 +125,17 @@ TEST(Names, OnlyTheFirstNameStructureCounts) {
 }
 
 TEST(Names, CutsAndFurtherGivenNamesAreCountedWithTheirLines) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME Bartholomew-Alexander /Smith/\n"
-                        "0 @I2@ INDI\n1 NAME Anna Maria Louisa /Berg/\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME Bartholomew-Alexander /Smith/\n"
+                 "0 @I2@ INDI\n1 NAME Anna Maria Louisa /Berg/\n"));
   EXPECT_EQ(f.lines(Note::NameCut), (std::vector<int>{8}));
   EXPECT_EQ(f.lines(Note::FurtherGivenNames), (std::vector<int>{10}));
 }
 
 TEST(Names, EachDistinctTextIsOneEntry) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n2 PLAC Smith\n"
-                        "0 @I2@ INDI\n1 NAME John /Smith/\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n2 PLAC Smith\n"
+                 "0 @I2@ INDI\n1 NAME John /Smith/\n"));
   EXPECT_EQ(f.record(1).surname, f.record(2).surname);
   EXPECT_EQ(f.record(1).givenName1, f.record(2).givenName1);
   EXPECT_EQ(f.record(1).birth.place.levels[0], f.record(1).surname);
@@ -134,8 +143,9 @@ TEST(Names, EachDistinctTextIsOneEntry) {
 }
 
 TEST(Names, SexIsMOrFAndAnythingElseBlank) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX f\n0 @I3@ INDI\n1 SEX U\n"
-                        "0 @I4@ INDI\n1 SEX D\n0 @I5@ INDI\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX f\n0 @I3@ INDI\n1 SEX U\n"
+                 "0 @I4@ INDI\n1 SEX D\n0 @I5@ INDI\n"));
   EXPECT_EQ(f.record(1).sex, 'M');
   EXPECT_EQ(f.record(2).sex, 'F');
   for (int n : {3, 4, 5}) EXPECT_EQ(f.record(n).sex, ' ') << n;  // never PAF's D for deleted

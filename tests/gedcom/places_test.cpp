@@ -28,6 +28,7 @@ const PlaceCase kPlaces[] = {
     {"Llanfairpwllgwyngyll, Anglesey", "", {"Llanfairpwllgwyn", "Anglesey"}},
     // Five and six levels without a form: empty levels and codes go, then
     // the most specific levels while more than four remain.
+    // clang-format off
     {"Monticello, Charlottesville, Albemarle, Virginia, USA", "", {"Charlottesville", "Albemarle", "Virginia", "USA"}, true},
     {"Sinking Spring Farm, Hodgenville, Hardin, Kentucky, USA", "", {"Hodgenville", "Hardin", "Kentucky", "USA"}, true},
     {"Oak Hill, Springfield, Sangamon, Illinois, USA", "", {"Springfield", "Sangamon", "Illinois", "USA"}, true},
@@ -51,6 +52,7 @@ const PlaceCase kPlaces[] = {
      {"Parish", "Hundred", "County", "Country"}, true},
     {"Springfield, Sangamon, Illinois, USA", kCemeteryForm, {"Springfield", "Sangamon", "Illinois", "USA"}},
 };
+// clang-format on
 
 std::string headerForm(const char* form) {
   return *form ? std::string("1 PLAC\n2 FORM ") + form + "\n" : std::string();
@@ -77,16 +79,19 @@ TEST(Places, ThePlacesOwnFormWinsOverTheHeaders) {
 }
 
 TEST(Places, TheChartsShowTheKeptLevelsJoinedAndTheReportListsThem) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 DEAT\n2 PLAC St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 DEAT\n2 PLAC St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA\n"));
   EXPECT_EQ(f.place(f.record(1).death.place), "Springfield,Sangamon,Illinois,USA");
   EXPECT_EQ(f.lines(Note::PlaceShortened), (std::vector<int>{9}));
-  EXPECT_EQ(f.result.report.entries().at(0).text,
-            "\"St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA\" as \"Springfield, Sangamon, Illinois, USA\"");
+  EXPECT_EQ(
+      f.result.report.entries().at(0).text,
+      "\"St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA\" as \"Springfield, Sangamon, Illinois, USA\"");
 }
 
 TEST(Places, TheMarriagePlaceIsTheCouplesOnBothRecords) {
-  Imported f(gedcomFile("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n"
-                        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC Bergen, Norway\n"));
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n"
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 PLAC Bergen, Norway\n"));
   EXPECT_EQ(f.place(f.record(1).marriagePlace), "Bergen,Norway");
   EXPECT_EQ(f.record(2).marriagePlace, f.record(1).marriagePlace);
 }

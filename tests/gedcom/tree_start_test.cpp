@@ -19,8 +19,10 @@ std::string individual(int n, const std::string& name, const std::string& lines 
 std::string family(const std::string& annsLines = "", const std::string& more = "") {
   return individual(1, "Ann /Submitter/", annsLines) + individual(2, "Lone /Other/") +
          individual(3, "Henry /Stuart/", "1 SEX M\n1 BIRT\n2 DATE 7 DEC 1545\n1 FAMS @F1@\n") +
-         individual(4, "Mary /Queen/", "1 SEX F\n1 FAMS @F1@\n") + individual(5, "James /Stuart/", "1 FAMC @F1@\n") +
-         individual(6, "Tom /Small/", "1 SEX M\n1 FAMS @F2@\n") + individual(7, "Sue /Small/", "1 SEX F\n1 FAMS @F2@\n") +
+         individual(4, "Mary /Queen/", "1 SEX F\n1 FAMS @F1@\n") +
+         individual(5, "James /Stuart/", "1 FAMC @F1@\n") +
+         individual(6, "Tom /Small/", "1 SEX M\n1 FAMS @F2@\n") +
+         individual(7, "Sue /Small/", "1 SEX F\n1 FAMS @F2@\n") +
          "0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I5@\n"
          "0 @F2@ FAM\n1 HUSB @I6@\n1 WIFE @I7@\n" +
          more;
@@ -41,10 +43,11 @@ struct StartCase {
 
 const std::vector<std::string> kFileOrder{"Ann /Submitter/", "Lone /Other/", "Henry /Stuart/", "Mary /Queen/",
                                           "James /Stuart/",  "Tom /Small/",  "Sue /Small/"};
-const std::vector<std::string> kHenryFirst{"Henry /Stuart/", "Ann /Submitter/", "Lone /Other/", "Mary /Queen/",
-                                           "James /Stuart/", "Tom /Small/",     "Sue /Small/"};
-const std::vector<std::string> kTomFirst{"Tom /Small/",    "Ann /Submitter/", "Lone /Other/", "Henry /Stuart/",
-                                         "Mary /Queen/",   "James /Stuart/",  "Sue /Small/"};
+const std::vector<std::string> kHenryFirst{"Henry /Stuart/", "Ann /Submitter/", "Lone /Other/",
+                                           "Mary /Queen/",   "James /Stuart/",  "Tom /Small/",
+                                           "Sue /Small/"};
+const std::vector<std::string> kTomFirst{"Tom /Small/",  "Ann /Submitter/", "Lone /Other/", "Henry /Stuart/",
+                                         "Mary /Queen/", "James /Stuart/",  "Sue /Small/"};
 const char* const kFirstHasNoRelatives = "; the file's first individual, Ann SUBMITTER, has no relatives";
 
 TEST(TreeStart, TheFirstIndividualWithoutRelativesMakesWayForTheTree) {
@@ -70,7 +73,8 @@ TEST(TreeStart, TheFirstIndividualWithoutRelativesMakesWayForTheTree) {
        gedcomFile("1 _HOME @I6@\n" + family("1 FAMC @F2@\n")), kFileOrder, ""},
       {"nobody has relatives",
        gedcomFile(individual(1, "Ann /Submitter/") + individual(2, "Lone /Other/")),
-       {"Ann /Submitter/", "Lone /Other/"}, ""},
+       {"Ann /Submitter/", "Lone /Other/"},
+       ""},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,7 +101,8 @@ TEST(TreeStart, TheFamilyLinksFollowTheNewNumbers) {
 
 TEST(TreeStart, OfEquallyLargeFamiliesTheOneThatComesFirst) {
   Imported f(gedcomFile(individual(1, "Ann /Submitter/") + individual(2, "Tom /Small/", "1 FAMS @F2@\n") +
-                        individual(3, "Henry /Stuart/", "1 FAMS @F1@\n") + individual(4, "Mary /Queen/", "1 FAMS @F1@\n") +
+                        individual(3, "Henry /Stuart/", "1 FAMS @F1@\n") +
+                        individual(4, "Mary /Queen/", "1 FAMS @F1@\n") +
                         individual(5, "Sue /Small/", "1 FAMS @F2@\n") +
                         "0 @F1@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n0 @F2@ FAM\n1 HUSB @I2@\n1 WIFE @I5@\n"));
   EXPECT_EQ(f.name(1), "Tom /Small/");
@@ -113,8 +118,9 @@ TEST(TreeStart, TheSummaryTellsWhereTheTreeStarts) {
   fixtures::writeBytes(dir / "royal.ged", bytesOf(gedcomFile(family())));
   std::ostringstream out, err;
   ASSERT_EQ(runGed2paf({"royal.ged"}, out, err, dir.path()), 0) << err.str();
-  EXPECT_NE(out.str().find("\nReordered: the tree starts from Henry STUART (1545), the first of the largest family in "
-                           "the file (3 people); the file's first individual, Ann SUBMITTER, has no relatives.\n"),
+  EXPECT_NE(out.str().find(
+                "\nReordered: the tree starts from Henry STUART (1545), the first of the largest family in "
+                "the file (3 people); the file's first individual, Ann SUBMITTER, has no relatives.\n"),
             std::string::npos)
       << out.str();
 }

@@ -31,8 +31,10 @@ TEST(Versions, Gedcom70) {
 }
 
 TEST(Versions, Gedcom555WithAByteOrderMark) {
-  Imported f("\xEF\xBB\xBF" "0 HEAD\r\n1 GEDC\r\n2 VERS 5.5.5\r\n2 FORM LINEAGE-LINKED\r\n3 VERS 5.5.5\r\n"
-             "1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Åke /Berg/\r\n0 TRLR\r\n");
+  Imported f(
+      "\xEF\xBB\xBF"
+      "0 HEAD\r\n1 GEDC\r\n2 VERS 5.5.5\r\n2 FORM LINEAGE-LINKED\r\n3 VERS 5.5.5\r\n"
+      "1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Åke /Berg/\r\n0 TRLR\r\n");
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.version, "5.5.5");
   EXPECT_EQ(f.name(1), "Ake /Berg/");
@@ -40,9 +42,11 @@ TEST(Versions, Gedcom555WithAByteOrderMark) {
 }
 
 TEST(Versions, Gedcom55InAnselWithCrLineEnds) {
+  // clang-format off
   Imported f("0 HEAD\r1 SOUR PAF\r2 VERS 2.31\r1 GEDC\r2 VERS 5.5\r1 CHAR ANSEL\r2 VERS ANSI Z39.47-1985\r"
              "0 @I1@ INDI\r1 NAME Ren\xE2" "e /Dub\xE8" "e/\r1 SEX F\r1 CHR\r2 DATE 3 APR 1790\r"
              "2 PLAC Qu\xE2" "ebec, Qu\xE2" "ebec, Canada\r0 TRLR\r");
+  // clang-format on
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.version, "5.5");
   EXPECT_EQ(f.result.encoding, "ANSEL");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "grvprep/grvprep_run.h"
 #include "formats/person_record.h"
+#include "grvprep/grvprep_run.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
 #include "support/scratch_dir.h"

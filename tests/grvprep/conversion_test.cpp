@@ -12,16 +12,21 @@ using fixtures::PafCouple;
 using fixtures::PafPerson;
 
 TEST_F(ConversionTest, TwoMarriagesGiveTwoRecordsLinkedByNextRecord) {
+  // clang-format off
   int adam = paf.add({.surname = "Ash", .given1 = "Adam", .given2 = "Abel", .sex = 'M',
                       .birth = {{1820, 4, 2}, {"Millbrook", "Kent", "England"}},
                       .death = {{1889}, {"Leeds"}}, .pafWord = 5, .pafBytes3 = {1, 2, 3},
                       .pafBytes5A = {4, 5, 6, 7, 8}, .pafBytes5B = {9, 10, 11, 12, 13}});
+  // clang-format on
   int beth = paf.add({.surname = "Bell", .given1 = "Beth", .sex = 'F'});
   int cora = paf.add({.surname = "Cole", .given1 = "Cora", .sex = 'F'});
   int dan = paf.add({.surname = "Ash", .given1 = "Dan", .sex = 'M'});
   int eve = paf.add({.surname = "Ash", .given1 = "Eve", .sex = 'F'});
-  int m1 = paf.marry({.husband = adam, .wife = beth, .children = {dan},
-                      .marriage = {{1843, 6, 1}, {"Leeds"}}, .bytes5 = {9, 8, 7, 6, 5}});
+  int m1 = paf.marry({.husband = adam,
+                      .wife = beth,
+                      .children = {dan},
+                      .marriage = {{1843, 6, 1}, {"Leeds"}},
+                      .bytes5 = {9, 8, 7, 6, 5}});
   int m2 = paf.marry({.husband = adam, .wife = cora, .children = {eve}, .marriage = {{1853}, {}}});
 
   std::vector<Person> want(7);
@@ -100,7 +105,8 @@ TEST_F(ConversionTest, PartnersMarriedBeforeTakeAddedRecordsHusbandFirst) {
 TEST_F(ConversionTest, AMarriageWithoutAWifeGetsAPlaceholderWife) {
   int hal = paf.add({.surname = "Hale", .given1 = "Hal", .sex = 'M'});
   int kit = paf.add({.surname = "Hale", .given1 = "Kit", .sex = 'F'});
-  int m = paf.marry({.husband = hal, .children = {kit}, .marriage = {{1890, 5}, {"York"}}, .bytes5 = {1, 1, 2, 3, 5}});
+  int m = paf.marry(
+      {.husband = hal, .children = {kit}, .marriage = {{1890, 5}, {"York"}}, .bytes5 = {1, 1, 2, 3, 5}});
 
   std::vector<Person> want(4);
   want[1] = inMarriage(individual(hal), m);
@@ -177,8 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Letters, WifeSexTest,
                                            std::pair{'U', false}, std::pair{' ', false}),
                          [](const auto& info) {
                            char letter = info.param.first;
-                           return std::string(letter == ' ' ? "Blank" : letter >= 'a' ? "Lower" : "Upper") +
-                                  (letter == ' ' ? "" : std::string(1, letter)) + (info.param.second ? "Reversed" : "Kept");
+                           return std::string(letter == ' '   ? "Blank"
+                                              : letter >= 'a' ? "Lower"
+                                                              : "Upper") +
+                                  (letter == ' ' ? "" : std::string(1, letter)) +
+                                  (info.param.second ? "Reversed" : "Kept");
                          });
 
 TEST_F(ConversionTest, AChildsFurtherRecordKeepsThePafSiblingAndParent) {
@@ -248,7 +257,8 @@ TEST_F(ConversionTest, EveryMarriageOfAPersonNamesTheSameParent) {
 }
 
 TEST_F(ConversionTest, AnUnmarriedIndividualIsWrittenInTheSinglesPass) {
-  int solo = paf.add({.surname = "Solo", .given1 = "Sam", .sex = 'm', .birth = {{1900, 1}, {"", "", "Wales"}}});
+  int solo =
+      paf.add({.surname = "Solo", .given1 = "Sam", .sex = 'm', .birth = {{1900, 1}, {"", "", "Wales"}}});
   std::vector<Person> want(2);
   want[1] = individual(solo);
   EXPECT_EQ(want[1].sex, 'M');

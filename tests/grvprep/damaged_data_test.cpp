@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <random>
 
-#include "grvprep/conversion.h"
 #include "formats/paf_data.h"
+#include "grvprep/conversion.h"
 
 namespace grv::prep {
 namespace {
@@ -74,8 +74,10 @@ TEST_F(ConversionTest, APartialLastRecordReadsAsPaddedWithZeros) {
     fixtures::PafBuilder family;
     int h = family.add({.given1 = "Hu", .sex = 'M'});
     int w = family.add({.given1 = "Wi", .sex = 'F'});
+    // clang-format off
     int kid = family.add({.surname = "Last", .given1 = "Kid", .sex = 'F', .birth = {{1930, 3, 3}, {"Hull"}},
                           .pafWord = 9, .pafBytes3 = {1, 2, 3}, .pafBytes5A = {1, 1, 1, 1, 1}});
+    // clang-format on
     family.marry({.husband = h, .wife = w, .children = {kid}, .bytes5 = {1, 2, 3, 4, 5}});
     family.write(dir.path());
     std::filesystem::resize_file(dir / "INDIV2.DAT", 3 * 92 + cut.keptOfLastIndividual);
@@ -132,7 +134,9 @@ TEST_F(ConversionTest, RandomBytesNeverLeadOutsideThePersonFile) {
       std::vector<std::uint8_t> bytes(count);
       for (std::size_t i = 0; i < count; ++i) {
         int r = static_cast<int>(random() % 100);
+        // clang-format off
         bytes[i] = static_cast<std::uint8_t>(r < 60 ? random() % 12 : r < 70 ? 'D' : r < 80 ? 'F' : random() % 256);
+        // clang-format on
       }
       return bytes;
     };
@@ -163,8 +167,10 @@ void expectTheRecordByRecordBytes(const RandomFamilies& kind) {
   std::mt19937 random(kind.seed);
   for (int round = 0; round < 200; ++round) {
     fixtures::PafBuilder family;
-    const int people = kind.fewestPeople + static_cast<int>(random() % static_cast<unsigned>(kind.morePeople));
-    for (int k = 0; k < people; ++k) family.add({.given1 = "P" + std::to_string(k), .sex = k % 2 ? 'F' : 'M'});
+    const int people =
+        kind.fewestPeople + static_cast<int>(random() % static_cast<unsigned>(kind.morePeople));
+    for (int k = 0; k < people; ++k)
+      family.add({.given1 = "P" + std::to_string(k), .sex = k % 2 ? 'F' : 'M'});
     auto anyone = [&] { return static_cast<int>(random() % static_cast<unsigned>(people + 1)); };
     const int marriages = static_cast<int>(random() % static_cast<unsigned>(kind.marriagesBelow));
     for (int k = 0; k < marriages; ++k) {
@@ -172,7 +178,8 @@ void expectTheRecordByRecordBytes(const RandomFamilies& kind) {
       if (kind.childrenUpTo > 0)
         for (int c = static_cast<int>(random() % static_cast<unsigned>(kind.childrenUpTo)); c > 0; --c)
           children.push_back(1 + anyone() % people);
-      family.marry({.husband = anyone(), .wife = anyone(), .children = children, .deleted = random() % 10 == 0});
+      family.marry(
+          {.husband = anyone(), .wife = anyone(), .children = children, .deleted = random() % 10 == 0});
     }
     paf::PafData data(family.individualFile(), family.marriageFile());
     SCOPED_TRACE(testing::Message() << "round " << round);
@@ -182,13 +189,15 @@ void expectTheRecordByRecordBytes(const RandomFamilies& kind) {
 }
 
 TEST_F(ConversionTest, ManyMarriagesConvertAsTheRecordByRecordStepsDo) {
-  expectTheRecordByRecordBytes({.seed = 2024, .fewestPeople = 1, .morePeople = 8, .marriagesBelow = 40, .childrenUpTo = 0});
+  expectTheRecordByRecordBytes(
+      {.seed = 2024, .fewestPeople = 1, .morePeople = 8, .marriagesBelow = 40, .childrenUpTo = 0});
 }
 
 // With children, so that further marriages of children married again and
 // again take their parents from their first records.
 TEST_F(ConversionTest, MarriedChildrenConvertAsTheRecordByRecordStepsDo) {
-  expectTheRecordByRecordBytes({.seed = 1717, .fewestPeople = 2, .morePeople = 10, .marriagesBelow = 20, .childrenUpTo = 3});
+  expectTheRecordByRecordBytes(
+      {.seed = 1717, .fewestPeople = 2, .morePeople = 10, .marriagesBelow = 20, .childrenUpTo = 3});
 }
 
 }  // namespace

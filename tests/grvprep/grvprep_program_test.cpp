@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "grvprep/grvprep_run.h"
 #include "formats/name_file.h"
+#include "grvprep/grvprep_run.h"
 #include "person/person_store.h"
 #include "sample_family.h"
 #include "support/paf_builder.h"
@@ -60,7 +60,8 @@ TEST_F(GrvprepProgramTest, ConvertsABuilderFixtureAsTheLibraryDoes) {
   EXPECT_EQ(convertWithProgram(dir / "paf"), 0);
   EXPECT_EQ(textOf(dir / "out.txt"), "Enter path where PAF data files may be found (Ex: c:\\PAF\\DATA\\) ? ");
   EXPECT_EQ(textOf(dir / "err.txt"), "");
-  EXPECT_EQ(fixtures::readBytes(dir / "paf" / "INDIV2.GRV"), fixtures::readBytes(dir / "paf" / "lib" / "INDIV2.GRV"));
+  EXPECT_EQ(fixtures::readBytes(dir / "paf" / "INDIV2.GRV"),
+            fixtures::readBytes(dir / "paf" / "lib" / "INDIV2.GRV"));
 }
 
 TEST_F(GrvprepProgramTest, StopsWithStatusOneWhenTheInputEnds) {
@@ -127,10 +128,12 @@ TEST_F(GrvprepProgramTest, TheSampleFamilyHasWhatTheDemoShows) {
   std::set<std::size_t> levels;
   std::size_t longest = 0;
   for (int n = 1; n <= store.personCount(); ++n) {
-    deepest = std::max(deepest, static_cast<int>(chain(store, n, [](const Person& p) { return p.parent; }).size()));
+    deepest =
+        std::max(deepest, static_cast<int>(chain(store, n, [](const Person& p) { return p.parent; }).size()));
     Person p;
     store.fetchPerson(n, p);
-    std::string name = names.nameText(p.surname) + names.nameText(p.givenName1) + names.nameText(p.givenName2);
+    std::string name =
+        names.nameText(p.surname) + names.nameText(p.givenName1) + names.nameText(p.givenName2);
     for (char c : name) EXPECT_TRUE(c >= 32 && c < 127) << name;
     longest = std::max({longest, names.nameText(p.surname).size(), names.nameText(p.givenName2).size()});
     for (const Event& e : {p.birth, p.death})

@@ -38,7 +38,8 @@ PafBuilder smallFamily() {
 std::vector<std::uint8_t> convertedBytes(PafBuilder paf) {
   ScratchDir elsewhere;
   paf.write(elsewhere.path());
-  EXPECT_EQ(convertPafFiles({elsewhere / "INDIV2.DAT", elsewhere / "MARR2.DAT", elsewhere / "INDIV2.GRV"}), "");
+  EXPECT_EQ(convertPafFiles({elsewhere / "INDIV2.DAT", elsewhere / "MARR2.DAT", elsewhere / "INDIV2.GRV"}),
+            "");
   return fixtures::readBytes(elsewhere / "INDIV2.GRV");
 }
 
@@ -77,10 +78,11 @@ TEST_F(GrvprepRunTest, AsksAgainUntilBothFilesAreFoundAndShowsNothingOnSuccess) 
   fixtures::writeBytes(dir / "halfway" / "MARR2.DAT", {});
   smallFamily().write(dir / "paf");
 
-  const std::string typed = "nowhere\n" + (dir / "empty").string() + "\n" + (dir / "halfway").string() + "\n" +
-                            (dir / "paf").string() + "\n";
+  const std::string typed = "nowhere\n" + (dir / "empty").string() + "\n" + (dir / "halfway").string() +
+                            "\n" + (dir / "paf").string() + "\n";
   EXPECT_EQ(run(typed), 0);
-  EXPECT_EQ(out.str(), kPrompt + kNoIndividuals + kPrompt + kNoIndividuals + kPrompt + kNoMarriages + kPrompt);
+  EXPECT_EQ(out.str(),
+            kPrompt + kNoIndividuals + kPrompt + kNoIndividuals + kPrompt + kNoMarriages + kPrompt);
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(fixtures::readBytes(dir / "paf" / "INDIV2.GRV"), convertedBytes(smallFamily()));
   EXPECT_FALSE(fs::exists(dir / "halfway" / "INDIV2.GRV"));
@@ -118,12 +120,14 @@ TEST_F(GrvprepRunTest, TheDirectoryMayBeNamedInEveryUsualWay) {
 }
 
 TEST_F(GrvprepRunTest, FindsPafFilesAndAnEarlierPersonFileInAnyCase) {
-  smallFamily().write(dir.path(), {.individuals = "indiv2.dat", .marriages = "Marr2.Dat", .names = "name2.dat"});
+  smallFamily().write(dir.path(),
+                      {.individuals = "indiv2.dat", .marriages = "Marr2.Dat", .names = "name2.dat"});
   fixtures::writeBytes(dir / "indiv2.grv", {1, 2, 3});
   EXPECT_EQ(run(dir.path().string() + "\n"), 0);
   EXPECT_EQ(out.str(), kPrompt);
   EXPECT_EQ(fixtures::readBytes(dir / "indiv2.grv"), convertedBytes(smallFamily()));
-  EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"Marr2.Dat", "indiv2.dat", "indiv2.grv", "name2.dat"}));
+  EXPECT_EQ(entriesOf(dir.path()),
+            (std::vector<std::string>{"Marr2.Dat", "indiv2.dat", "indiv2.grv", "name2.dat"}));
 }
 
 TEST_F(GrvprepRunTest, OfTwoSpellingsThePersonFileGrvOpensIsReplaced) {
@@ -137,7 +141,8 @@ TEST_F(GrvprepRunTest, OfTwoSpellingsThePersonFileGrvOpensIsReplaced) {
 }
 
 TEST_F(GrvprepRunTest, ANewPersonFileIsNamedInCapitals) {
-  smallFamily().write(dir.path(), {.individuals = "indiv2.dat", .marriages = "marr2.dat", .names = "name2.dat"});
+  smallFamily().write(dir.path(),
+                      {.individuals = "indiv2.dat", .marriages = "marr2.dat", .names = "name2.dat"});
   EXPECT_EQ(run("\n"), 0);
   EXPECT_TRUE(fs::is_regular_file(dir / "INDIV2.GRV"));
   EXPECT_FALSE(fs::exists(dir / "indiv2.grv"));
@@ -149,9 +154,10 @@ TEST_F(GrvprepRunTest, TheEndOfInputEndsTheRunWithAMessage) {
     EXPECT_EQ(run(typed), 1);
     std::string answers = typed.empty() ? "" : kNoIndividuals + kPrompt;
     EXPECT_EQ(out.str(), kPrompt + answers + "\n");
-    EXPECT_EQ(err.str(), typed.empty() ? "grvprep: no directory given (end of input); nothing was written.\n"
-                                       : "grvprep: File INDIV2.DAT not found in nowhere (end of input); nothing "
-                                         "was written.\n");
+    EXPECT_EQ(err.str(), typed.empty()
+                             ? "grvprep: no directory given (end of input); nothing was written.\n"
+                             : "grvprep: File INDIV2.DAT not found in nowhere (end of input); nothing "
+                               "was written.\n");
   }
   EXPECT_TRUE(entriesOf(dir.path()).empty());
 }
@@ -210,7 +216,8 @@ TEST_F(GrvprepRunTest, TooManyRecordsAreRefusedAndAnEarlierFileSurvives) {
   };
   const std::vector<std::uint8_t> earlier = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.individuals << " individuals, " << c.emptyMarriages << " empty marriages");
+    SCOPED_TRACE(testing::Message() << c.individuals << " individuals, " << c.emptyMarriages
+                                    << " empty marriages");
     PafBuilder paf;
     paf.addBlank(c.individuals);
     for (int m = 0; m < c.emptyMarriages; ++m) paf.marry({});
@@ -223,7 +230,8 @@ TEST_F(GrvprepRunTest, TooManyRecordsAreRefusedAndAnEarlierFileSurvives) {
     } else {
       EXPECT_EQ(fixtures::readBytes(dir / "INDIV2.GRV"), earlier);
     }
-    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+    EXPECT_EQ(entriesOf(dir.path()),
+              (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
   }
 }
 
@@ -233,8 +241,9 @@ TEST_F(GrvprepRunTest, AMarriageFileBeyondPafsNumbersIsRefusedFromItsSize) {
   paf.write(dir.path());
   fs::resize_file(dir / "MARR2.DAT", 100'000'000);  // sparse: nothing to read
   EXPECT_EQ(run("\n"), 1);
-  EXPECT_EQ(err.str(),
-            "grvprep: MARR2.DAT holds 3571428 marriages, more than the 32767 PAF can number. Nothing was written.\n");
+  EXPECT_EQ(
+      err.str(),
+      "grvprep: MARR2.DAT holds 3571428 marriages, more than the 32767 PAF can number. Nothing was written.\n");
   EXPECT_FALSE(fs::exists(dir / "INDIV2.GRV"));
 }
 
@@ -252,8 +261,8 @@ TEST_F(GrvprepRunTest, AFailedReplacementLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(run("\n"), 1);
   EXPECT_NE(err.str().find("The person file was not changed."), std::string::npos) << err.str();
   EXPECT_TRUE(fs::is_directory(dir / "INDIV2.GRV" / "inside"));
-  EXPECT_EQ(entriesOf(dir.path()),
-            (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT", longName.filename().string()}));
+  EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT",
+                                                             "NAME2.DAT", longName.filename().string()}));
 }
 
 // The number of a process that has ended.
@@ -268,11 +277,13 @@ TEST_F(GrvprepRunTest, TheLeftoversOfKilledRunsAreRemoved) {
   smallFamily().write(dir.path());
   const std::string ended = ".INDIV2.GRV.new-" + std::to_string(endedProcess()) + "-3";
   const std::string running = ".INDIV2.GRV.new-1-0";  // init never ends
-  for (const std::string& name : {ended, running, std::string(".INDIV2.GRV.new-x"), std::string(".OTHER.new-2-0")})
+  for (const std::string& name :
+       {ended, running, std::string(".INDIV2.GRV.new-x"), std::string(".OTHER.new-2-0")})
     fixtures::writeBytes(dir / name, {1, 2, 3});
   EXPECT_EQ(run("\n"), 0);
-  EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{".INDIV2.GRV.new-1-0", ".INDIV2.GRV.new-x", ".OTHER.new-2-0",
-                                                             "INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
+  EXPECT_EQ(entriesOf(dir.path()),
+            (std::vector<std::string>{".INDIV2.GRV.new-1-0", ".INDIV2.GRV.new-x", ".OTHER.new-2-0",
+                                      "INDIV2.DAT", "INDIV2.GRV", "MARR2.DAT", "NAME2.DAT"}));
 }
 
 TEST_F(GrvprepRunTest, APersonFileThatIsALinkHasItsTargetReplaced) {

@@ -37,8 +37,10 @@ inline std::vector<std::uint8_t> literalConversion(const paf::PafData& paf) {
     const paf::PafMarriage marriage = paf.marriage(m);
     if (marriage.deleted()) continue;
     int h = marriage.husband, w = marriage.wife;
-    Person husband = h ? makePersonRecord(paf, paf.individual(h), m, h) : makePlaceholder('M', marriage, h = nextFree++);
-    Person wife = w ? makePersonRecord(paf, paf.individual(w), m, w) : makePlaceholder('F', marriage, w = nextFree++);
+    Person husband =
+        h ? makePersonRecord(paf, paf.individual(h), m, h) : makePlaceholder('M', marriage, h = nextFree++);
+    Person wife =
+        w ? makePersonRecord(paf, paf.individual(w), m, w) : makePlaceholder('F', marriage, w = nextFree++);
     int husbandRecord = isUsed(h) ? furtherRecord(h) : h;
     int wifeRecord = isUsed(w) ? furtherRecord(w) : w;
     husband.spouse = static_cast<std::int16_t>(wifeRecord);

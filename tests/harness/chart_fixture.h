@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "charts/chart_page.h"
+#include "formats/name_file.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
 #include "harness/scratch_dir.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
 

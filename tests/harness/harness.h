@@ -22,8 +22,9 @@ inline void fillPattern(VideoMemory& v) {
 }
 
 struct Harness {
-  explicit Harness(std::filesystem::path dir = std::filesystem::temp_directory_path(),
-                   DosFiles::DriveLookup drives = [](char) { return std::optional<std::string>{}; })
+  explicit Harness(
+      std::filesystem::path dir = std::filesystem::temp_directory_path(),
+      DosFiles::DriveLookup drives = [](char) { return std::optional<std::string>{}; })
       : files(std::move(dir), std::move(drives)) {}
 
   VideoMemory video;
@@ -37,9 +38,7 @@ struct Harness {
   // Row r as UTF-8, for readable comparisons with golden strings.
   std::string row(int r) const { return toUtf8(video.rowText(r)); }
   // Columns c..c+n-1 of row r as UTF-8.
-  std::string text(int r, int c, int n) const {
-    return toUtf8(video.rowText(r).substr(c - 1, n));
-  }
+  std::string text(int r, int c, int n) const { return toUtf8(video.rowText(r).substr(c - 1, n)); }
   int attr(int r, int c) const { return video.attrAt(r, c); }
   // Every row as CP437, to keep a screen seen at some moment.
   std::vector<std::string> snapshot() const {

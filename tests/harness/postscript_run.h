@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "formats/printer_settings.h"
 #include "harness/harness.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 
 namespace grv::test {

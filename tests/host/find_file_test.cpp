@@ -34,10 +34,8 @@ TEST(FindFirstFile, ErrorCodes) {
     int error;
   };
   const Case cases[] = {
-      {"missing.grv", kDosFileNotFound},
-      {"nodir\\missing.grv", kDosPathNotFound},
-      {"*.grv", kDosNoMoreFiles},
-      {std::string(80, 'a'), kPatternTooLong},
+      {"missing.grv", kDosFileNotFound},  {"nodir\\missing.grv", kDosPathNotFound},
+      {"*.grv", kDosNoMoreFiles},         {std::string(80, 'a'), kPatternTooLong},
       {"sub", kDosFileNotFound},  // a directory is no normal file
       {"q:indiv2.grv", kDosPathNotFound},  // a drive without a directory holds nothing
   };

@@ -122,7 +122,7 @@ TEST(PrinterPort, ClosingLetsTheFileGoSoARemovedOneIsMadeAgain) {
   EXPECT_TRUE(port.write("three"));
   EXPECT_TRUE(port.close());
   EXPECT_EQ(onDisk(), "twothree");  // appended, as before
-  EXPECT_TRUE(port.close());        // nothing held: nothing to do
+  EXPECT_TRUE(port.close());  // nothing held: nothing to do
   fs::remove_all(dir);
 }
 

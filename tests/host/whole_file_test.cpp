@@ -24,7 +24,6 @@ using fixtures::readText;
 using fixtures::ScratchDir;
 using fixtures::writeText;
 
-
 std::vector<std::string> entries(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -118,7 +117,8 @@ TEST(WholeFile, AFailedWriteOrRenameLeavesTheOldFileAndNothingBeside) {
     std::string error;
   } cases[] = {
       {"no room left", noRoom, false, "cannot write DIR/grvlines.txt: No space left on device"},
-      {"a file that cannot be replaced", immutable, false, "cannot replace DIR/grvlines.txt: Operation not permitted"},
+      {"a file that cannot be replaced", immutable, false,
+       "cannot replace DIR/grvlines.txt: Operation not permitted"},
       {"a real file size limit", FileCalls{}, true, "cannot write DIR/grvlines.txt: File too large"},
   };
   for (const Case& c : cases) {
@@ -166,7 +166,8 @@ TEST(WholeFile, LinksPlantedAtTheOldFixedNamesAreNeverWrittenThrough) {
   writeText(dir / "victim", "someone else's file");
   writeText(dir / "prtopt.grv", "old");
   const std::string pid = std::to_string(::getpid());
-  std::vector<std::string> planted = {"prtopt.grv.new", ".prtopt.grv.ged2paf-" + pid, ".prtopt.grv.grvpdf-" + pid};
+  std::vector<std::string> planted = {"prtopt.grv.new", ".prtopt.grv.ged2paf-" + pid,
+                                      ".prtopt.grv.grvpdf-" + pid};
   for (int n = 0; n < 100; ++n) planted.push_back(".prtopt.grv.new-" + pid + "-" + std::to_string(n));
   for (const std::string& name : planted) fs::create_symlink("victim", dir / name);
   ASSERT_TRUE(replaceFileWhole(dir / "prtopt.grv", "new"));
@@ -203,14 +204,14 @@ TEST(WholeFile, TheLeftoversOfRunsThatEndedAreRemoved) {
   const std::string ended = std::to_string(endedProcess());
   const std::string removed[] = {
       ".INDIV2.GRV.new-" + ended + "-0123456789abcdef",
-      ".INDIV2.GRV.new-" + ended + "-3",                                       // grvprep's earlier form
+      ".INDIV2.GRV.new-" + ended + "-3",  // grvprep's earlier form
       ".INDIV2.GRV.ged2paf-" + ended, ".INDIV2.GRV.grvpdf-" + ended,  // ged2paf's and grvpdf's
   };
   const std::string kept[] = {
       ".INDIV2.GRV.new-1-0123456789abcdef",  // init runs on
-      ".INDIV2.GRV.new-" + ended + "-x",      // not a temporary name
+      ".INDIV2.GRV.new-" + ended + "-x",  // not a temporary name
       ".INDIV2.GRV.ged2paf-" + ended + "-1",  // nor this
-      ".NAME2.DAT.new-" + ended + "-00",      // another file's
+      ".NAME2.DAT.new-" + ended + "-00",  // another file's
   };
   for (const std::string& name : removed) writeText(dir / name, "left over");
   for (const std::string& name : kept) writeText(dir / name, "left over");

@@ -23,7 +23,8 @@ struct Prepared : IndexFixture {
   }
   std::vector<std::string> group(const std::string& surname, IndexKind kind = IndexKind::chart) {
     for (int p = 1; p <= table.count(); ++p)
-      if (table.surnames[static_cast<std::size_t>(p)] == surname) return groupEntries(table, p, kind, persons, names);
+      if (table.surnames[static_cast<std::size_t>(p)] == surname)
+        return groupEntries(table, p, kind, persons, names);
     return {};
   }
 };
@@ -32,9 +33,10 @@ TEST(SurnameKey, TrimsUpperCasesAndStandsZZZForNone) {
   struct Case {
     std::string text, key;
   } cases[] = {
-      {"smith", "SMITH"},         {"Smith ", "SMITH"}, {"  SMITH", "SMITH"}, {"", "ZZZ"},
-      {"   ", "ZZZ"},             {"zzz", "ZZZ"},      {"van Dyk", "VAN DYK"},
-      {cp437("Müller"), cp437("MüLLER")},  // only a to z change
+      {"smith", "SMITH"},     {"Smith ", "SMITH"},
+      {"  SMITH", "SMITH"},   {"", "ZZZ"},
+      {"   ", "ZZZ"},         {"zzz", "ZZZ"},
+      {"van Dyk", "VAN DYK"}, {cp437("Müller"), cp437("MüLLER")},  // only a to z change
   };
   for (const auto& c : cases) EXPECT_EQ(surnameKey(c.text), c.key) << c.text;
 }
@@ -43,12 +45,14 @@ TEST(SurnameTable, OneGroupPerSpellingInTheOrderFirstMet) {
   Prepared f;
   f.load(indexFamily());
   f.prepare();
-  EXPECT_EQ(f.table.surnames, (std::vector<std::string>{"", "SMITH", "JONES", "BROWN", "ZZZ", "GREEN", "COLE", "[X]"}));
+  EXPECT_EQ(f.table.surnames,
+            (std::vector<std::string>{"", "SMITH", "JONES", "BROWN", "ZZZ", "GREEN", "COLE", "[X]"}));
   EXPECT_EQ(f.table.surnameOf, (std::vector<int>{0, 1, 2, 1, 3, 1, 1, 4, 1, 5, 1, 6, 4, 7}));
   EXPECT_EQ(f.table.members[1], (std::vector<int>{1, 3, 5, 6, 8, 10}));
   EXPECT_EQ(f.table.indexed, 13);
   // Byte order: "[" (91) comes after every capital, so after ZZZ too.
-  EXPECT_EQ(f.rankedSurnames(), (std::vector<std::string>{"BROWN", "COLE", "GREEN", "JONES", "SMITH", "ZZZ", "[X]"}));
+  EXPECT_EQ(f.rankedSurnames(),
+            (std::vector<std::string>{"BROWN", "COLE", "GREEN", "JONES", "SMITH", "ZZZ", "[X]"}));
   EXPECT_EQ(f.table.surnameRank, (std::vector<int>{0, 5, 4, 1, 6, 3, 2, 7}));
 }
 
@@ -77,7 +81,8 @@ TEST(SurnameTable, WallChartIndexTakesOnlyPeopleOnTheGrid) {
   EXPECT_EQ(f.rankedSurnames(), (std::vector<std::string>{"BROWN", "SMITH"}));
   EXPECT_EQ(f.table.indexed, 2);
   EXPECT_EQ(f.table.surnameOf[2], 0);
-  EXPECT_EQ(f.group("SMITH", IndexKind::wall), (std::vector<std::string>{"John Henry 1900     3    14    1"}));
+  EXPECT_EQ(f.group("SMITH", IndexKind::wall),
+            (std::vector<std::string>{"John Henry 1900     3    14    1"}));
 }
 
 TEST(SurnameTable, PollsOncePerRecordTakenOrSkippedAndOncePerRankAndStopsAtEsc) {
@@ -120,7 +125,8 @@ TEST(IndexEntry, GivenNamesYearPagesAndRecordNumber) {
                               }));
   // Nobody's chart page, and a parent on no chart page: "0" is written.
   EXPECT_EQ(f.group("[X]"), (std::vector<std::string>{"Olaf  1930           0   13"}));
-  EXPECT_EQ(f.group("ZZZ"), (std::vector<std::string>{"Peter  1950               12", "ZZZ " + d4 + "                7"}));
+  EXPECT_EQ(f.group("ZZZ"),
+            (std::vector<std::string>{"Peter  1950               12", "ZZZ " + d4 + "                7"}));
   EXPECT_EQ(std::string(entryFigures("John Henry 1900     1     2    1")), " 1900     1     2");
 }
 

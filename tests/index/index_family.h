@@ -44,8 +44,9 @@ inline FamilyFile indexFamily() {
 inline FamilyFile oneSurname(const std::string& surname, int count, int firstRecord = 1, FamilyFile f = {}) {
   for (int k = 1; k <= count; ++k) {
     std::string number = std::to_string(k);
-    f.person(firstRecord + k - 1, "Name" + std::string(3 - std::min<std::size_t>(3, number.size()), '0') + number,
-             "", surname, 'M', 1800 + k % 200 + 1);
+    f.person(firstRecord + k - 1,
+             "Name" + std::string(3 - std::min<std::size_t>(3, number.size()), '0') + number, "", surname,
+             'M', 1800 + k % 200 + 1);
   }
   return f;
 }

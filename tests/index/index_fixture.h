@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "formats/name_file.h"
 #include "harness/family_file.h"
 #include "harness/scratch_dir.h"
 #include "index/index_printing.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_rig.h"
 
@@ -26,8 +26,9 @@ struct IndexFixture {
 
   // Presses "I" on the options screen and prints; the keys pressed before
   // come first, the later keys after it.
-  const std::string& print(IndexKind kind = IndexKind::chart, std::initializer_list<std::string> laterKeys = {},
-                           std::string_view date = {}, std::string_view time = {}) {
+  const std::string& print(IndexKind kind = IndexKind::chart,
+                           std::initializer_list<std::string> laterKeys = {}, std::string_view date = {},
+                           std::string_view time = {}) {
     rig.keys.script.press("I");
     rig.keys.script.press(laterKeys);
     index.printIndex(kind, date, time);
@@ -90,12 +91,16 @@ inline std::string rule(int n) { return repeated(cp437("─"), n); }
 namespace grv::test {
 
 inline std::string IndexLines::heading(const std::string& surname) const {
+  // clang-format off
   return sp(offset) + "\x1b" "E" + surname + "\x1b" "F" + " " + rule(width - static_cast<int>(surname.size()) - 1) +
          kCrLf;
+  // clang-format on
 }
 inline std::string IndexLines::continued(const std::string& surname) const {
+  // clang-format off
   return sp(offset) + "\x1b" "E" + surname + "\x1b" "F" + " (continued) " +
          rule(width - static_cast<int>(surname.size()) - 13) + kCrLf;
+  // clang-format on
 }
 inline std::string IndexLines::entry(const std::string& name, const std::string& figures) const {
   const int nameWidth = width - 18;

@@ -50,10 +50,12 @@ TEST(IndexOptions, ShowEveryFieldInTheBarColoursWithKeyLetters) {
       "└" + repeated("─", 78) + "┘",
   };
   for (int r = 12; r <= 25; ++r) EXPECT_EQ(f.row(0, r), rows[static_cast<std::size_t>(r - 12)]) << r;
-  for (auto [r, c] : {std::pair{14, 3}, {17, 3}, {18, 3}, {19, 3}, {20, 3}, {21, 3}, {22, 3}, {24, 9}, {24, 34}})
+  for (auto [r, c] :
+       {std::pair{14, 3}, {17, 3}, {18, 3}, {19, 3}, {20, 3}, {21, 3}, {22, 3}, {24, 9}, {24, 34}})
     EXPECT_EQ(shotAttr(f.shot(0), r, c), kKey) << r << "," << c;
   for (int c = 44; c <= 48; ++c) EXPECT_EQ(shotAttr(f.shot(0), 24, c), kKey) << c;
-  for (auto [r, c] : {std::pair{12, 1}, {12, 2}, {14, 4}, {15, 3}, {17, 27}, {19, 41}, {22, 26}, {24, 3}, {24, 50}})
+  for (auto [r, c] :
+       {std::pair{12, 1}, {12, 2}, {14, 4}, {15, 3}, {17, 27}, {19, 41}, {22, 26}, {24, 3}, {24, 50}})
     EXPECT_EQ(shotAttr(f.shot(0), r, c), kBar) << r << "," << c;
   // Rows 1 to 11 are left as they were.
   EXPECT_EQ(shotText(f.shot(0), 11, 1, 80), shotText(f.before, 11, 1, 80));

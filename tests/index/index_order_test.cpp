@@ -48,8 +48,8 @@ LiteralIndex literalPreparation(PersonStore& persons, const NameFile& names, Ind
   return x;
 }
 
-std::vector<std::string> literalGroup(const LiteralIndex& x, int position, IndexKind kind, PersonStore& persons,
-                                      const NameFile& names) {
+std::vector<std::string> literalGroup(const LiteralIndex& x, int position, IndexKind kind,
+                                      PersonStore& persons, const NameFile& names) {
   std::vector<std::string> built;
   Person p;
   for (int n = 1; n <= persons.personCount(); ++n) {
@@ -62,7 +62,8 @@ std::vector<std::string> literalGroup(const LiteralIndex& x, int position, Index
   for (std::size_t round = 0; round < built.size(); ++round) {
     std::size_t best = built.size();
     for (std::size_t k = 0; k < built.size(); ++k)
-      if (!taken[k] && (best == built.size() || bytesBefore(upperCase(built[k]), upperCase(built[best])))) best = k;
+      if (!taken[k] && (best == built.size() || bytesBefore(upperCase(built[k]), upperCase(built[best]))))
+        best = k;
     taken[best] = true;
     order.push_back(built[best]);
   }
@@ -75,8 +76,9 @@ std::vector<std::string> literalGroup(const LiteralIndex& x, int position, Index
 FamilyFile generatedFamily(unsigned seed, int count) {
   std::mt19937 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const char* surnames[] = {"Smith", "smith", "SMITH ", " Smith", "Jones", "jones", "", "ZZZ", "zzz", "Young",
-                            "[Unknown]", "Zulu", "Mac Donald", "MacDonald", "O'Neil", "Abbott", "abbott"};
+  const char* surnames[] = {"Smith",      "smith",     "SMITH ", " Smith", "Jones",     "jones",
+                            "",           "ZZZ",       "zzz",    "Young",  "[Unknown]", "Zulu",
+                            "Mac Donald", "MacDonald", "O'Neil", "Abbott", "abbott"};
   const char* given[] = {"John", "john", "Mary", "MARY", "Ann", "", "Anne", "Johan", "Zoe", "Zzz", "Peter"};
   FamilyFile f;
   for (int n = 1; n <= count; ++n) {

@@ -124,7 +124,9 @@ TEST(IndexPages, MoreThanFiveHundredSurnamesEachPrintUnderItsHeading) {
     at = bytes.find(group, at);
     ASSERT_NE(at, std::string::npos) << surname;
   }
+  // clang-format off
   EXPECT_EQ(countOf(bytes, "\x1b" "E"), 600);  // no group twice, none continued
+  // clang-format on
 }
 
 TEST(IndexPages, SingleSheetsAreAskedForBetweenPagesOnly) {
@@ -141,7 +143,8 @@ TEST(IndexPages, SingleSheetsAreAskedForBetweenPagesOnly) {
 }
 
 // The pages p (1 for the first) of a single-sided print with the offset.
-std::vector<std::vector<std::string>> singleSidedPages(const FamilyFile& family, int leftMargin, int binding) {
+std::vector<std::vector<std::string>> singleSidedPages(const FamilyFile& family, int leftMargin,
+                                                       int binding) {
   IndexFixture f;
   f.load(family);
   f.rig.settings.indexLeftMargin = leftMargin;
@@ -155,14 +158,14 @@ std::string pageText(const std::vector<std::string>& page) { return join(page) +
 TEST(IndexPages, DoubleSidedPrintsOddPagesThenAfterTheTurnOverTheEvenOnes) {
   const FamilyFile family = oneSurname("Many", 140);
   const auto right = singleSidedPages(family, 10, 6);  // binding offset: 16
-  const auto left = singleSidedPages(family, 10, 0);   // left margin alone
+  const auto left = singleSidedPages(family, 10, 0);  // left margin alone
   IndexFixture f;
   f.load(family);
   f.rig.settings.indexDoubleSided = -1;
   f.rig.settings.singleSheet = 1;
   f.print(IndexKind::chart, {" ", " ", "x", " "});
-  EXPECT_EQ(toUtf8(f.rig.printer.bytes), toUtf8(pageText(right[0]) + pageText(right[2]) + pageText(left[1]) +
-                                                pageText(left[3]) + kInit));
+  EXPECT_EQ(toUtf8(f.rig.printer.bytes),
+            toUtf8(pageText(right[0]) + pageText(right[2]) + pageText(left[1]) + pageText(left[3]) + kInit));
   // Single sheets: a prompt after every printed page that is followed by
   // another, the turn-over prompt between the passes.
   ASSERT_EQ(f.rig.keys.shots.size(), 5u);
@@ -217,9 +220,9 @@ struct LayoutCase {
 // headings: every run ends, every entry prints once, every page has one.
 TEST(IndexPages, LayoutValuesThatDoNotFitStillEndWithEveryEntryOnce) {
   const LayoutCase cases[] = {
-      {"column width 0", 0, 54, 6, 10, 6},   {"column width 10", 10, 54, 6, 10, 6},
-      {"no usable lines", 60, 0, 6, 10, 6},  {"usable lines 5", 60, 5, 6, 10, 6},
-      {"usable lines 9", 60, 9, 0, 0, 0},    {"all zero", 0, 0, 0, 0, 0},
+      {"column width 0", 0, 54, 6, 10, 6},        {"column width 10", 10, 54, 6, 10, 6},
+      {"no usable lines", 60, 0, 6, 10, 6},       {"usable lines 5", 60, 5, 6, 10, 6},
+      {"usable lines 9", 60, 9, 0, 0, 0},         {"all zero", 0, 0, 0, 0, 0},
       {"wide and deep", 999, 999, 999, 999, 999},
   };
   for (const auto& c : cases) {
@@ -264,10 +267,11 @@ TEST(IndexPages, NoUsableLinesGiveOneEntryPerPage) {
   f.print();
   IndexLines x;
   const std::string later = emptyLines(6) + x.columnHeads() + x.continued("MANY");
-  EXPECT_EQ(toUtf8(f.rig.printer.bytes),
-            toUtf8(kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + kCrLf + x.columnHeads() + x.heading("MANY") +
-                   personLine(1) + emptyLines(2) + x.footer(1) + "\f" + later + personLine(2) + emptyLines(2) +
-                   x.footer(2) + "\f" + later + personLine(3) + emptyLines(2) + x.footer(3) + "\f" + kInit));
+  EXPECT_EQ(
+      toUtf8(f.rig.printer.bytes),
+      toUtf8(kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + kCrLf + x.columnHeads() + x.heading("MANY") +
+             personLine(1) + emptyLines(2) + x.footer(1) + "\f" + later + personLine(2) + emptyLines(2) +
+             x.footer(2) + "\f" + later + personLine(3) + emptyLines(2) + x.footer(3) + "\f" + kInit));
 }
 
 }  // namespace

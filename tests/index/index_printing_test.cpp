@@ -15,16 +15,16 @@ const std::string kInit = commandOf({27, 64});
 std::string familyIndexBody(const IndexLines& x) {
   const std::string noYear = " " + dots(4);
   return x.heading("BROWN") + x.entry("Elizabeth", " 1872     2      ") +  //
-         x.heading("COLE") + x.entry("Ann", " 1885     4      ") +          //
-         x.heading("GREEN") + x.entry("Ruth", " 1881     3      ") +        //
-         x.heading("JONES") + x.entry("Mary Ann", " 1902     1      ") +    //
-         x.heading("SMITH") +                                               //
-         x.entry("Alice", noYear + "           2") +                        //
-         x.entry("George", " 1880     3      ") +                           //
-         x.entry(" Other marriage", " 1880     4      ") +                  //
-         x.entry("John Henry", " 1900     1     2") +                       //
-         x.entry("William", " 1870     2      ") +                          //
-         x.entry("First name unknown", " 1926           1") +               //
+         x.heading("COLE") + x.entry("Ann", " 1885     4      ") +  //
+         x.heading("GREEN") + x.entry("Ruth", " 1881     3      ") +  //
+         x.heading("JONES") + x.entry("Mary Ann", " 1902     1      ") +  //
+         x.heading("SMITH") +  //
+         x.entry("Alice", noYear + "           2") +  //
+         x.entry("George", " 1880     3      ") +  //
+         x.entry(" Other marriage", " 1880     4      ") +  //
+         x.entry("John Henry", " 1900     1     2") +  //
+         x.entry("William", " 1870     2      ") +  //
+         x.entry("First name unknown", " 1926           1") +  //
          x.heading("LAST NAME UNKNOWN") + x.entry("Peter", " 1950            ") +  // record 7 left out
          x.heading("[X]") + x.entry("Olaf", " 1930           0");
 }
@@ -55,12 +55,12 @@ TEST(WallChartIndex, OnlyPeopleOnTheGridWithTheirRowsAndColumnsAndTheStamp) {
     f.persons.wallCol(n) = col;
   }
   IndexLines x;
-  const std::string expected = kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + sp(16) +
-                               "Prepared on 3-15-91  10:02am" + kCrLf + x.columnHeads(IndexKind::wall) +
-                               x.heading("SMITH") + x.entry("George", " 1880     2   125") +
-                               x.entry("John Henry", " 1900     3    14") + x.entry("William", " 1870     1     7") +
-                               x.heading("LAST NAME UNKNOWN") + x.entry("Peter", " 1950     4     1") +
-                               emptyLines(60 - 19) + sp(45) + "I1" + "\f" + kInit;
+  const std::string expected =
+      kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + sp(16) + "Prepared on 3-15-91  10:02am" + kCrLf +
+      x.columnHeads(IndexKind::wall) + x.heading("SMITH") + x.entry("George", " 1880     2   125") +
+      x.entry("John Henry", " 1900     3    14") + x.entry("William", " 1870     1     7") +
+      x.heading("LAST NAME UNKNOWN") + x.entry("Peter", " 1950     4     1") + emptyLines(60 - 19) + sp(45) +
+      "I1" + "\f" + kInit;
   EXPECT_EQ(toUtf8(f.print(IndexKind::wall, {}, "3-15-91", "10:02am")), toUtf8(expected));
 }
 
@@ -74,9 +74,10 @@ TEST(ChartIndex, UnknownSurnameGroupOfNamelessPeopleOnlyIsNotPrinted) {
   IndexFixture f;
   f.load(family);
   IndexLines x;
-  EXPECT_EQ(toUtf8(f.print()), toUtf8(kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + kCrLf + x.columnHeads() +
-                                      x.heading("VIK") + x.entry("Ann", " 1900            ") +
-                                      emptyLines(60 - 15) + sp(45) + "I1" + "\f" + kInit));
+  EXPECT_EQ(
+      toUtf8(f.print()),
+      toUtf8(kMode + emptyLines(6) + sp(16) + "INDEX" + kCrLf + kCrLf + x.columnHeads() + x.heading("VIK") +
+             x.entry("Ann", " 1900            ") + emptyLines(60 - 15) + sp(45) + "I1" + "\f" + kInit));
 }
 
 TEST(ChartIndex, DeletedRecordsAreNoOtherMarriagesUnderTheUnknownSurname) {
@@ -87,7 +88,9 @@ TEST(ChartIndex, DeletedRecordsAreNoOtherMarriagesUnderTheUnknownSurname) {
   f.load(family);
   f.print();
   const auto lines = f.lines();
+  // clang-format off
   EXPECT_EQ(lines[12], sp(16) + "\x1b" "E" "LAST NAME UNKNOWN" "\x1b" "F " + rule(42));
+  // clang-format on
   EXPECT_EQ(lines[13], IndexLines{}.entry("Ann", " 1900            ").substr(0, lines[13].size()));
   EXPECT_EQ(lines[14], "");
   EXPECT_EQ(f.rig.printer.bytes.find("Other marriage"), std::string::npos);
@@ -102,11 +105,13 @@ TEST(ChartIndex, PostScriptHeadingsUseTheBoldFontAndLinesMoveDown) {
   const std::string start =
       "/DOSfont findfont\r\n 10  scalefont setfont\r\n18  764  moveto\r\n(\x0f) show\r\n18  754  moveto\r\n";
   EXPECT_EQ(ps.substr(0, start.size()), start);
-  const std::string heading = "(" + sp(16) + ") show\r\n/Courier-Bold findfont\r\n 10  scalefont setfont\r\n" +
+  const std::string heading = "(" + sp(16) +
+                              ") show\r\n/Courier-Bold findfont\r\n 10  scalefont setfont\r\n" +
                               "(BROWN) show\r\n/DOSfont findfont\r\n 10  scalefont setfont\r\n( " + rule(54) +
                               ") show\r\n18  634  moveto\r\n";
   EXPECT_NE(ps.find(heading), std::string::npos);
-  const std::string end = "(" + sp(45) + "I1) show\r\nshowpage\r\n/DOSfont findfont\r\n 10  scalefont setfont\r\n" +
+  const std::string end = "(" + sp(45) +
+                          "I1) show\r\nshowpage\r\n/DOSfont findfont\r\n 10  scalefont setfont\r\n" +
                           "18  764  moveto\r\n(\x1b@) show\r\n";
   ASSERT_GE(ps.size(), end.size());
   EXPECT_EQ(ps.substr(ps.size() - end.size()), end);

@@ -19,8 +19,7 @@ std::string pageLine(SessionFixture& f) { return f.h.text(23, 36, 8); }
 TEST(MainScreen, CommandLineOffersWhatThePageHas) {
   SessionFixture f;
   startWith(f, smithFamily(), {});
-  EXPECT_EQ(f.h.row(25),
-            " Details   Jump   Next Pg   Tree   Print   Find   Hpar   Child   Quit           ");
+  EXPECT_EQ(f.h.row(25), " Details   Jump   Next Pg   Tree   Print   Find   Hpar   Child   Quit           ");
   EXPECT_EQ(f.h.attr(25, 2), attribute(11, 7));
   EXPECT_EQ(f.h.attr(25, 3), attribute(1, 7));
   EXPECT_EQ(f.h.attr(25, 44), attribute(11, 7));  // the F of Find
@@ -130,7 +129,7 @@ TEST(MainScreen, TreeMenuMarksAndUnmarksASingleChild) {
   EXPECT_EQ(at.screens[2][24],
             " Start at: Husband Wife Child   Terminate at: Husband Wife Child   Reset Tree   ");
   EXPECT_EQ(at.attrs[2][2], attribute(11, 7));  // the u of Husband
-  EXPECT_EQ(at.attrs[3][0], attribute(4, 0));   // marked at once, without a prompt
+  EXPECT_EQ(at.attrs[3][0], attribute(4, 0));  // marked at once, without a prompt
   EXPECT_EQ(f.session.persons.stopMarks[2], '\0');
   EXPECT_EQ(f.h.attr(17, 13), attribute(15, 0));
   EXPECT_EQ(f.h.speaker.tones.size(), 0u);
@@ -142,7 +141,7 @@ TEST(MainScreen, TreeMenuStartAndStopMarksAndReset) {
   startWith(f, smithFamily(), {"T", "w", "T", "i", "t", "l", "1", "\r"});
   EXPECT_NE(f.session.persons.stopMarks[1], '\0');  // Mary marked
   EXPECT_EQ(at.attrs[5][0], attribute(15, 0));
-  EXPECT_EQ(f.session.persons.treeStart, 5);        // then the tree starts at Thomas
+  EXPECT_EQ(f.session.persons.treeStart, 5);  // then the tree starts at Thomas
   EXPECT_EQ(f.h.attr(17, 13), attribute(2, 0));
   EXPECT_EQ(f.h.attr(9, 60), attribute(4, 0));
   EXPECT_EQ(toUtf8(at.screens[7][24].substr(0, 40)), " Enter child number: [1-2]              ");

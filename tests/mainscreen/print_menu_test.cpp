@@ -175,22 +175,26 @@ TEST(PrintMenu, ConfigOpensThePrinterConfigurationAndComesBack) {
   EXPECT_EQ(f.h.text(17, 11, 20), "│  1 Thomas SMITH   ");  // the children box is back
 }
 
-
 // Options changed on the chart and index screens by keys reach prtopt.grv
 // only through the configuration's Save, all seven lines of it.
 TEST(PrintMenu, SaveWritesTheOptionsChangedOnTheChartAndIndexScreens) {
   SessionFixture f;
   const std::string kEnter = keys::kEnter;
-  f.startWith(smithFamily(), {"P", "T", "L", "3", kEnter, "B", "1", "0", kEnter, "D", "P", "\b", "\b", "2", "7",
-                              kEnter, "I", "T", "8", kEnter, "D", kEsc, kEsc, "C", "O", "S", kEsc});
+  f.startWith(smithFamily(),
+              {"P", "T",    "L", "3", kEnter, "B",    "1", "0",  kEnter, "D", "P", "\b", "\b", "2",
+               "7", kEnter, "I", "T", "8",    kEnter, "D", kEsc, kEsc,   "C", "O", "S",  kEsc});
   const std::string box = cp437("┌┐┘└─│┴┬├┤┼╞╡╔╗╝╚═║╧╤╟╢╠╣·");
-  const std::string lines[] = {"\"\x1b@\",\"\x1b" "E\",\"\x1b" "F\",0,\"" + box + "\"",
-                               "\"\x1b\",3,10,-1",
-                               "1,4",
-                               "\"\x12\",66,66,11,80,8",
-                               "-1,-1,-1,-1",
-                               "\"\x0f\",10,6,60,8,54,-1",
-                               "1,12,12,12,0"};
+  const std::string lines[] = {
+      "\"\x1b@\",\"\x1b"
+      "E\",\"\x1b"
+      "F\",0,\"" +
+          box + "\"",
+      "\"\x1b\",3,10,-1",
+      "1,4",
+      "\"\x12\",66,66,11,80,8",
+      "-1,-1,-1,-1",
+      "\"\x0f\",10,6,60,8,54,-1",
+      "1,12,12,12,0"};
   std::string expected;
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(readText(f.dir.path() / "prtopt.grv"), expected);

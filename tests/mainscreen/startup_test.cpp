@@ -12,10 +12,9 @@ TEST(Switches, PrecedenceAndCase) {
     bool hasColor;
     int colorMode, noSnow;
   } cases[] = {
-      {"", true, -1, 1},          {"", false, 0, 1},         {"/m", true, 0, 1},
-      {"/C", false, -1, 1},       {"/c /M", true, 0, 1},     {"x/Mx", true, 0, 1},
-      {"/s", true, -1, 0},        {"/NOS", true, -1, 1},     {"/nos /S", true, -1, 0},
-      {"  /C   /s", false, -1, 0},
+      {"", true, -1, 1},        {"", false, 0, 1},           {"/m", true, 0, 1},  {"/C", false, -1, 1},
+      {"/c /M", true, 0, 1},    {"x/Mx", true, 0, 1},        {"/s", true, -1, 0}, {"/NOS", true, -1, 1},
+      {"/nos /S", true, -1, 0}, {"  /C   /s", false, -1, 0},
   };
   for (const auto& c : cases) {
     DisplaySwitches d = readSwitches(c.line, c.hasColor);
@@ -32,7 +31,9 @@ TEST(StartUp, PausesOnTheTitleAndCreatesTheSettingsFile) {
   EXPECT_DOUBLE_EQ(f.h.clock.waited, 1.0);
   // prtopt.grv is created with the defaults on the first start.
   std::string prtopt = readText(f.dir / "prtopt.grv");
+  // clang-format off
   EXPECT_EQ(prtopt.substr(0, 17), "\"\x1b@\",\"\x1b" "E\",\"\x1b" "F\",0,");
+  // clang-format on
   EXPECT_NE(prtopt.find("\r\n1,4\r\n"), std::string::npos);
 }
 
@@ -65,9 +66,7 @@ TEST(StartUp, NameFileMissingGoesStraightToTheTerminationWindow) {
   smithFamily().write(f.dir.path());
   std::filesystem::remove(f.dir.path() / "NAME2.DAT");
   std::vector<std::string> rows;
-  f.h.keys.beforeEachKey = [&](std::size_t) {
-    rows = f.h.snapshot();
-  };
+  f.h.keys.beforeEachKey = [&](std::size_t) { rows = f.h.snapshot(); };
   f.h.keys.press("x");
   EXPECT_TRUE(f.run());
   ASSERT_EQ(rows.size(), 25u);
@@ -91,8 +90,7 @@ TEST(StartUp, DriveWindowRefusesOtherKeysAndTakesALowerCaseLetter) {
   });
   std::vector<std::string> rows;
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
-    if (taken == 0)
-      rows = f.h.snapshot();
+    if (taken == 0) rows = f.h.snapshot();
   };
   f.h.keys.press({"x", "b", "any"});
   EXPECT_TRUE(f.run());
@@ -128,8 +126,7 @@ TEST(StartUp, AChosenDriveWithoutThePersonFileEndsTheProgram) {
   SessionFixture f;
   std::vector<std::string> rows;
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
-    if (taken == 1)
-      rows = f.h.snapshot();
+    if (taken == 1) rows = f.h.snapshot();
   };
   f.h.keys.press({"A", " "});
   EXPECT_TRUE(f.run());
@@ -141,13 +138,10 @@ TEST(StartUp, AChosenDriveWithoutThePersonFileEndsTheProgram) {
 TEST(StartUp, UnreadableSettingsAreReportedAndLeftOnDisk) {
   SessionFixture f;
   smithFamily().write(f.dir.path());
-  {
-    std::ofstream(f.dir.path() / "prtopt.grv", std::ios::binary) << "\"\x1b@\",oops\r\n";
-  }
+  { std::ofstream(f.dir.path() / "prtopt.grv", std::ios::binary) << "\"\x1b@\",oops\r\n"; }
   std::vector<std::string> rows;
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
-    if (taken == 0)
-      rows = f.h.snapshot();
+    if (taken == 0) rows = f.h.snapshot();
   };
   EXPECT_FALSE(f.run());
   std::string all;

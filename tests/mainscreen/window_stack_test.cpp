@@ -44,8 +44,8 @@ class HoldingPrinter : public PrinterPort {
 struct StackCase {
   const char* name;
   std::vector<std::string> keys;  // from the chart page to the print
-  std::string prompt;             // the one the print stops at
-  int anyKeys = 8;                // enough for every prompt of the print
+  std::string prompt;  // the one the print stops at
+  int anyKeys = 8;  // enough for every prompt of the print
 };
 
 const StackCase kCases[] = {
@@ -61,10 +61,10 @@ const StackCase kCases[] = {
 void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 
 struct Seen {
-  bool prompt = false;         // the prompt stood on the screen
+  bool prompt = false;  // the prompt stood on the screen
   bool messageOverIt = false;  // the failed write's message closed onto the prompt
-  int deepest = 0;             // windows open at once
-  int cells = 0;               // saved cells of the open windows together
+  int deepest = 0;  // windows open at once
+  int cells = 0;  // saved cells of the open windows together
   int depthAtQuit = -1;
   std::vector<std::string> before, after;  // the chart page before the print menu and at the end
 };
@@ -79,7 +79,9 @@ class WindowStackRun : public ::testing::Test {
  protected:
   void SetUp() override {
     fixtures::sampleFamily().paf.write(dir.path());
-    ASSERT_EQ(prep::convertPafFiles({dir.path() / "INDIV2.DAT", dir.path() / "MARR2.DAT", dir.path() / "INDIV2.GRV"}), "");
+    ASSERT_EQ(prep::convertPafFiles(
+                  {dir.path() / "INDIV2.DAT", dir.path() / "MARR2.DAT", dir.path() / "INDIV2.GRV"}),
+              "");
   }
 
   // The keys, then any key for every prompt, Esc back to the chart page and
@@ -123,7 +125,8 @@ class WindowStackRun : public ::testing::Test {
   Seen seen;
 };
 
-class WindowStacks : public WindowStackRun, public ::testing::WithParamInterface<std::tuple<StackCase, bool>> {};
+class WindowStacks : public WindowStackRun,
+                     public ::testing::WithParamInterface<std::tuple<StackCase, bool>> {};
 
 TEST_P(WindowStacks, APromptOrMessageOverTheDeepestStackLeavesGrvRunning) {
   const auto& [c, failing] = GetParam();
@@ -134,10 +137,8 @@ TEST_P(WindowStacks, APromptOrMessageOverTheDeepestStackLeavesGrvRunning) {
   EXPECT_LE(seen.deepest, kMaxWindows);
   EXPECT_EQ(seen.after, seen.before) << "the chart page did not come back whole";
   EXPECT_EQ(seen.depthAtQuit, 0);
-  if (failing)
-    EXPECT_EQ(printer.bytes, "");
-  else
-    EXPECT_NE(printer.bytes, "");
+  if (failing) EXPECT_EQ(printer.bytes, "");
+  else EXPECT_NE(printer.bytes, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleFamily, WindowStacks,

@@ -23,7 +23,8 @@ std::string everyCharacter(const std::string& font, int firstLine) {
   for (int row = 0; row < 7; ++row) {
     std::string text;
     for (int code = 32 + row * 32; code < 64 + row * 32; ++code) text += static_cast<char>(code);
-    page += "18 " + std::to_string(720 - 14 * (firstLine + row)) + " moveto " + postScriptString(text) + " show\n";
+    page += "18 " + std::to_string(720 - 14 * (firstLine + row)) + " moveto " + postScriptString(text) +
+            " show\n";
   }
   return page;
 }
@@ -87,8 +88,9 @@ TEST_P(DosFontGlyphs, EveryCharacterPrintsAsItself) {
   EXPECT_NE(withoutControls(pdfText(pdf)).find("AB"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Courier, DosFontGlyphs, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "PrintersCourier" : "GhostscriptsCourier"; });
+INSTANTIATE_TEST_SUITE_P(Courier, DosFontGlyphs, ::testing::Values(false, true), [](const auto& info) {
+  return info.param ? "PrintersCourier" : "GhostscriptsCourier";
+});
 
 }  // namespace
 }  // namespace grv::test

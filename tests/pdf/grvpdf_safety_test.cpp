@@ -63,7 +63,8 @@ TEST(GrvpdfSeveralPrints, EveryPrintByItsKindInOrder) {
     writeText(stream, file);
     GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
     ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
-    EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": " + std::to_string(expected.size()) + " pages\n") << c.what;
+    EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": " + std::to_string(expected.size()) + " pages\n")
+        << c.what;
     EXPECT_EQ(pdfPages(pdf), static_cast<int>(expected.size())) << c.what;
     auto joined = pagePictures(pdf);
     ASSERT_EQ(joined.size(), expected.size()) << c.what;
@@ -73,7 +74,8 @@ TEST(GrvpdfSeveralPrints, EveryPrintByItsKindInOrder) {
       double own = difference(joined[i], expected[i]);
       EXPECT_LT(own, 5.0) << c.what << ", page " << i + 1;
       for (std::size_t j = 0; j < expected.size(); ++j)
-        EXPECT_LE(own, difference(joined[i], expected[j])) << c.what << ", page " << i + 1 << " is like " << j + 1;
+        EXPECT_LE(own, difference(joined[i], expected[j]))
+            << c.what << ", page " << i + 1 << " is like " << j + 1;
     }
     EXPECT_NE(pdfInfo(pdf).find("Title:           all\n"), std::string::npos) << pdfInfo(pdf);
   }
@@ -83,14 +85,16 @@ TEST(GrvpdfSeveralPrints, EveryPrintByItsKindInOrder) {
 TEST(GrvpdfSeveralPrints, AFailingPrintIsNamed) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
-  const std::string text = "Smith\r\n\f", postScript = "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n";
+  const std::string text = "Smith\r\n\f",
+                    postScript = "/DOSfont findfont\r\n 12  scalefont setfont\r\nnonsense\r\nshowpage\r\n";
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
   writeText(stream, text + postScript);
   GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("print 2 of 2 (PostScript, bytes 9 to " + std::to_string(text.size() + postScript.size()) +
-                         "): Ghostscript could not make a PDF"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("print 2 of 2 (PostScript, bytes 9 to " + std::to_string(text.size() + postScript.size()) +
+                   "): Ghostscript could not make a PDF"),
+      std::string::npos)
       << run.err;
   EXPECT_FALSE(fs::exists(pdf));
 }
@@ -135,7 +139,8 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   ASSERT_NE(at, std::string::npos) << run.err;
   const int sheets = std::atoi(run.err.c_str() + run.err.find(" of ", at + second.size()) + 4);
   EXPECT_GT(sheets, 2);
-  const std::string last = "grvpdf: page 2 of 2: sheet " + std::to_string(sheets) + " of " + std::to_string(sheets);
+  const std::string last =
+      "grvpdf: page 2 of 2: sheet " + std::to_string(sheets) + " of " + std::to_string(sheets);
   EXPECT_TRUE(run.err.ends_with("\r" + last + "\r" + std::string(last.size(), ' ') + "\r")) << run.err;
 }
 
@@ -154,7 +159,8 @@ TEST(GrvpdfDosFont, NeededForPostScriptOnly) {
     writeText(stream, file);
     err.str("");
     EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 1);
-    EXPECT_NE(err.str().find("the DOSfont file dosfont.ps is not beside the program"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("the DOSfont file dosfont.ps is not beside the program"), std::string::npos)
+        << err.str();
     EXPECT_EQ(pdfPages(pdf), 2);  // the older PDF stays as it was
   }
 }
@@ -180,7 +186,8 @@ TEST(GrvpdfHiddenPdf, APlantedLinkIsNotWrittenThrough) {
   EXPECT_EQ(readText(victim), "kept");
   EXPECT_EQ(pdfPages(pdf), 1);
   EXPECT_TRUE(fs::is_symlink(planted));
-  EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"victim.txt", "lpt1.prn", "out.pdf", planted.filename()}));
+  EXPECT_EQ(namesIn(dir.path()),
+            (std::set<std::string>{"victim.txt", "lpt1.prn", "out.pdf", planted.filename()}));
 }
 
 TEST(GrvpdfHiddenPdf, UniqueNamesMadeAfresh) {
@@ -233,8 +240,9 @@ TEST(GrvpdfLeftovers, ThoseOfEndedRunsAreRemoved) {
 
   for (const std::string& name : {".out.pdf.grvpdf-" + ended, ".out.pdf.grvpdf-" + ended + "-a1B2c3"})
     writeText(out / name, "partial");
-  const std::set<std::string> staying = {".out.pdf.grvpdf-" + running + "-a1B2c3", ".other.pdf.grvpdf-" + ended,
-                                         ".out.pdf.grvpdf-" + ended + "-link00", "lpt1.prn", "out.pdf"};
+  const std::set<std::string> staying = {".out.pdf.grvpdf-" + running + "-a1B2c3",
+                                         ".other.pdf.grvpdf-" + ended, ".out.pdf.grvpdf-" + ended + "-link00",
+                                         "lpt1.prn", "out.pdf"};
   writeText(out / (".out.pdf.grvpdf-" + running + "-a1B2c3"), "partial");
   writeText(out / (".other.pdf.grvpdf-" + ended), "partial");
   fs::create_symlink(victims / "file.txt", out / (".out.pdf.grvpdf-" + ended + "-link00"));
@@ -246,7 +254,8 @@ TEST(GrvpdfLeftovers, ThoseOfEndedRunsAreRemoved) {
   writeText(out / "lpt1.prn", "Smith\r\n\f");
   ASSERT_EQ(grvpdf(optionsFor(out / "lpt1.prn", out / "out.pdf")).status, 0);
   EXPECT_EQ(namesIn(out), staying);
-  EXPECT_EQ(namesIn(temp), (std::set<std::string>{"grvpdf-" + running + "-a1B2c3", "grvpdf-" + ended + "-link00"}));
+  EXPECT_EQ(namesIn(temp),
+            (std::set<std::string>{"grvpdf-" + running + "-a1B2c3", "grvpdf-" + ended + "-link00"}));
   EXPECT_EQ(readText(victims / "file.txt"), "kept");
   EXPECT_EQ(readText(victims / "folder" / "inside.txt"), "kept");
 }

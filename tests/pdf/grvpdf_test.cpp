@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPostScriptPage = "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Hello) show\r\nshowpage\r\n";
+const std::string kPostScriptPage =
+    "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Hello) show\r\nshowpage\r\n";
 
 struct GrvpdfBadInputs : ::testing::Test {
   ScratchDir dir;
@@ -57,7 +58,8 @@ TEST_F(GrvpdfBadInputs, DevicesAndPipesAreNotPrinterFiles) {
   fs::path pipe = dir.path() / "lpt1.prn";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   for (const fs::path& input : {fs::path("/dev/zero"), fs::path("/dev/null"), pipe})
-    expectRefused(optionsFor(input, pdf), "the printer file " + input.string() + " is a device or a pipe, not a file");
+    expectRefused(optionsFor(input, pdf),
+                  "the printer file " + input.string() + " is a device or a pipe, not a file");
 }
 
 TEST_F(GrvpdfBadInputs, StreamsWithoutAPage) {
@@ -103,8 +105,9 @@ TEST_F(GrvpdfBadInputs, TheTimeLimitCanBeGiven) {
 TEST_F(GrvpdfBadInputs, AJobTakingMemoryWithoutEndIsStopped) {
   GRV_NEED_PDF_TOOLS();
   fs::path stream = dir.path() / "lpt1.prn";
-  writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n"
-                     "/d 1000 dict def 0 { 1 add dup d exch 100000 string put } loop\r\nshowpage\r\n");
+  writeText(stream,
+            "/DOSfont findfont\r\n 12  scalefont setfont\r\n"
+            "/d 1000 dict def 0 { 1 add dup d exch 100000 string put } loop\r\nshowpage\r\n");
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.memoryMegabytes = 256;
   options.timeLimit = std::chrono::seconds(60);
@@ -134,8 +137,10 @@ TEST(GrvpdfLimits, Options) {
   EXPECT_FALSE(parsed.options->timeLimit);
   EXPECT_EQ(parsed.options->memoryMegabytes, kDefaultMemoryMegabytes);
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--time-limit", "0", "a"},
-                                              {"--time-limit", "ten", "a"}, {"--memory", "10", "a"},
-                                              {"--memory", "-5", "a"}, {"--time-limit"}})
+                                              {"--time-limit", "ten", "a"},
+                                              {"--memory", "10", "a"},
+                                              {"--memory", "-5", "a"},
+                                              {"--time-limit"}})
     EXPECT_FALSE(parseGrvpdfOptions(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
 }
 
@@ -159,13 +164,14 @@ TEST_F(GrvpdfBadInputs, PostScriptCannotReachFiles) {
   fs::path victim = dir.path() / "keep.txt";
   writeText(victim, "kept");
   fs::path stream = dir.path() / "lpt1.prn";
-  for (const std::string& reach : {"(" + (dir.path() / "made.txt").string() + ") (w) file closefile",
-                                   "(" + victim.string() + ") deletefile",
-                                   "(" + victim.string() + ") (r) file closefile"}) {
+  for (const std::string& reach :
+       {"(" + (dir.path() / "made.txt").string() + ") (w) file closefile",
+        "(" + victim.string() + ") deletefile", "(" + victim.string() + ") (r) file closefile"}) {
     writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + reach + "\r\nshowpage\r\n");
     GrvpdfRun run = grvpdf(optionsFor(stream, pdf));
     EXPECT_EQ(run.status, 1) << reach;
-    EXPECT_NE(run.err.find("Ghostscript could not make a PDF"), std::string::npos) << reach << ": " << run.err;
+    EXPECT_NE(run.err.find("Ghostscript could not make a PDF"), std::string::npos)
+        << reach << ": " << run.err;
     EXPECT_EQ(readText(pdf), "an older PDF");
   }
   EXPECT_EQ(readText(victim), "kept");
@@ -196,7 +202,8 @@ TEST(Grvpdf, TitledWithItsName) {
   for (const auto& [stream, name] : {std::pair{text, "Family (1850)"}, std::pair{postScript, "charts"}}) {
     fs::path pdf = dir.path() / (std::string(name) + ".pdf");
     ASSERT_EQ(grvpdf(optionsFor(stream, pdf)).status, 0);
-    EXPECT_NE(pdfInfo(pdf).find("Title:           " + std::string(name) + "\n"), std::string::npos) << pdfInfo(pdf);
+    EXPECT_NE(pdfInfo(pdf).find("Title:           " + std::string(name) + "\n"), std::string::npos)
+        << pdfInfo(pdf);
   }
 }
 

@@ -25,7 +25,8 @@ std::string cairoLikePdf(int pages, const std::map<int, std::string>& extra = {}
   std::vector<std::size_t> offsets(1);
   int next = 1;
   auto object = [&](int number, const std::string& body) {
-    if (offsets.size() <= static_cast<std::size_t>(number)) offsets.resize(static_cast<std::size_t>(number) + 1);
+    if (offsets.size() <= static_cast<std::size_t>(number))
+      offsets.resize(static_cast<std::size_t>(number) + 1);
     offsets[static_cast<std::size_t>(number)] = pdf.size();
     pdf += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
   };
@@ -57,8 +58,9 @@ std::string cairoLikePdf(int pages, const std::map<int, std::string>& extra = {}
     std::snprintf(line, sizeof line, "%010zu 00000 n \n", offsets[static_cast<std::size_t>(n)]);
     pdf += line;
   }
-  pdf += "trailer\n<< /Size " + std::to_string(next) + "\n   /Root " + std::to_string(catalog) + " 0 R\n   /Info " +
-         std::to_string(info) + " 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+  pdf += "trailer\n<< /Size " + std::to_string(next) + "\n   /Root " + std::to_string(catalog) +
+         " 0 R\n   /Info " + std::to_string(info) + " 0 R\n>>\nstartxref\n" + std::to_string(table) +
+         "\n%%EOF\n";
   return pdf;
 }
 
@@ -82,7 +84,8 @@ Packed pack(const std::string& in, std::size_t piece = 1 << 30) {
     return true;
   });
   bool fed = true;
-  for (std::size_t at = 0; fed && at < in.size(); at += piece) fed = packer.feed(std::string_view(in).substr(at, piece));
+  for (std::size_t at = 0; fed && at < in.size(); at += piece)
+    fed = packer.feed(std::string_view(in).substr(at, piece));
   out.ok = fed && packer.finish();
   out.error = packer.error();
   return out;
@@ -99,12 +102,15 @@ TEST(PdfPacker, SmallObjectsGoIntoObjectStreams) {
   writeText(dir / "packed.pdf", packed.pdf);
   EXPECT_EQ(pdfPages(dir / "packed.pdf"), 450);
   std::string text = textOf(dir / "packed.pdf");
-  for (int k : {1, 2, 199, 200, 201, 450}) EXPECT_NE(text.find("Page " + std::to_string(k) + "\n"), std::string::npos) << k;
+  for (int k : {1, 2, 199, 200, 201, 450})
+    EXPECT_NE(text.find("Page " + std::to_string(k) + "\n"), std::string::npos) << k;
   EXPECT_EQ(text.find("Error"), std::string::npos) << text.substr(0, 400);
-  EXPECT_NE(commandOutput("pdfinfo " + quoted(dir / "packed.pdf")).find("Title:           packed"), std::string::npos);
+  EXPECT_NE(commandOutput("pdfinfo " + quoted(dir / "packed.pdf")).find("Title:           packed"),
+            std::string::npos);
   // Ghostscript takes it too (it joins prints of both kinds).
-  EXPECT_EQ(std::system(("gs -q -dBATCH -dNOPAUSE -dPDFSTOPONERROR -sDEVICE=nullpage " + quoted(dir / "packed.pdf") +
-                         " >/dev/null 2>&1").c_str()),
+  EXPECT_EQ(std::system(("gs -q -dBATCH -dNOPAUSE -dPDFSTOPONERROR -sDEVICE=nullpage " +
+                         quoted(dir / "packed.pdf") + " >/dev/null 2>&1")
+                            .c_str()),
             0);
   // Only the streams are left in the clear: no page objects, no table.
   EXPECT_EQ(packed.pdf.find("/Type /Page"), std::string::npos);
@@ -166,15 +172,18 @@ TEST(PdfPacker, RefusesWhatItDoesNotKnow) {
       {"hello\n", "cairo's PDF has no header"},
       {"%!PS-Adobe\n", "cairo's output is not a PDF"},
       {"%PDF-1.5\nfour 0 obj\n<< >>\nendobj\n", "cairo wrote an object header the packer does not know"},
-      {"%PDF-1.5\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\nxx\nendstream\nendobj\n", "cairo wrote a stream without a length"},
+      {"%PDF-1.5\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\nxx\nendstream\nendobj\n",
+       "cairo wrote a stream without a length"},
       {good.substr(0, good.size() / 2), "cairo's PDF ended before its trailer"},
-      {good.substr(0, good.find("trailer")) + "trailer\n<< /Root 3 0 R >>\n%%EOF\n", "cairo's trailer has no size"},
+      {good.substr(0, good.find("trailer")) + "trailer\n<< /Root 3 0 R >>\n%%EOF\n",
+       "cairo's trailer has no size"},
       {good + "5 0 obj\n", "cairo wrote past the end of its PDF"},
       // Numbers no PDF reaches would only take memory (eight bytes each).
       {"%PDF-1.5\n8388607 0 obj\n<< >>\nendobj\n", "cairo wrote more objects than a PDF holds"},
       {"%PDF-1.5\n1 0 obj\n<< /Length 4294967298 0 R\n>>\nstream\nxx\nendstream\nendobj\n",
        "cairo wrote more objects than a PDF holds"},
-      {good.substr(0, good.find("/Size ")) + "/Size 1000000000" + good.substr(good.find("\n", good.find("/Size "))),
+      {good.substr(0, good.find("/Size ")) + "/Size 1000000000" +
+           good.substr(good.find("\n", good.find("/Size "))),
        "cairo wrote more objects than a PDF holds"},
       // Without streams, whose lengths' numbers the object streams take, the
       // small objects could only go on into one object stream.

@@ -75,7 +75,9 @@ BoxLine longestDown(const PrintedPage& page, const Arms& arms) {
 int darkestAcross(const GrayPage& g, int x, int y) {
   return std::min({g.at(x, y - 1), g.at(x, y), g.at(x, y + 1)});
 }
-int darkestDown(const GrayPage& g, int x, int y) { return std::min({g.at(x - 1, y), g.at(x, y), g.at(x + 1, y)}); }
+int darkestDown(const GrayPage& g, int x, int y) {
+  return std::min({g.at(x - 1, y), g.at(x, y), g.at(x + 1, y)});
+}
 
 // Pixels with no ink along a box line: from the middle of its first cell to
 // the middle of its last (single lines), or across the cells between them
@@ -83,7 +85,8 @@ int darkestDown(const GrayPage& g, int x, int y) { return std::min({g.at(x - 1, 
 // A double line's stroke on a side where a double line branches off is
 // rightly broken there; such a stroke is not looked at.
 bool branchesOff(const std::string& cells, const std::string& side) {
-  return cells.size() > 2 && std::any_of(cells.begin() + 1, cells.end() - 1, [&](char c) { return in(side, c); });
+  return cells.size() > 2 &&
+         std::any_of(cells.begin() + 1, cells.end() - 1, [&](char c) { return in(side, c); });
 }
 
 // The end cells of a single line are looked at up to their middle only
@@ -227,7 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(0, name.find('.'));
     });
 
-
 // On the screen a box line is as dark all along as it is anywhere: the ink
 // across it (down it) is the same in every pixel column (row) of its plain
 // cells, where the glyphs of two cells meet as well as inside a cell. A
@@ -289,14 +291,15 @@ TEST_P(EvenBoxLines, AsDarkWhereTheCellsMeet) {
       auto ink = inkAlong(gray, page, run, across, across ? kind.across : kind.down);
       ASSERT_GE(ink.size(), 10u) << toUtf8(kind.across) << (across ? " across" : " down");
       auto [lightest, darkest] = std::minmax_element(ink.begin(), ink.end());
-      EXPECT_LE(*darkest - *lightest, *darkest / 10)
-          << toUtf8(kind.across) << (across ? " across" : " down") << ": ink from " << *lightest << " to "
-          << *darkest;
+      EXPECT_LE(*darkest - *lightest, *darkest / 10) << toUtf8(kind.across) << (across ? " across" : " down")
+                                                     << ": ink from " << *lightest << " to " << *darkest;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, EvenBoxLines, ::testing::Values("charts.prn", "charts_ps.prn"),
-                         [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
+                         [](const auto& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }  // namespace
 }  // namespace grv::test

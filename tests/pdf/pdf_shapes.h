@@ -15,10 +15,10 @@ inline constexpr int kWallStripLines = 6 + kWallGridRows * 6 + 5;
 
 // Index entry n: an invented surname and given name, dots, a page number.
 inline std::string indexName(int n) {
-  static constexpr std::array<const char*, 12> surnames = {"ABERNETHY", "BRADSHAW", "CALDECOTT", "DUNSTABLE",
-                                                           "ELLERBY",   "FAIRWEATHER", "GLADSTONE", "HOLLINGWORTH",
-                                                           "IRONSIDE",  "JESSAMY",  "KINGSBURY", "LOCKWOOD"};
-  static constexpr std::array<const char*, 8> given = {"Agatha", "Bertram", "Cornelia", "Desmond",
+  static constexpr std::array<const char*, 12> surnames = {
+      "ABERNETHY", "BRADSHAW",     "CALDECOTT", "DUNSTABLE", "ELLERBY",   "FAIRWEATHER",
+      "GLADSTONE", "HOLLINGWORTH", "IRONSIDE",  "JESSAMY",   "KINGSBURY", "LOCKWOOD"};
+  static constexpr std::array<const char*, 8> given = {"Agatha",   "Bertram",   "Cornelia",  "Desmond",
                                                        "Euphemia", "Frederick", "Gwendolyn", "Horatio"};
   return std::string(surnames[static_cast<std::size_t>(n) % surnames.size()]) + ", " +
          given[static_cast<std::size_t>(n / 12) % given.size()];

@@ -102,9 +102,11 @@ TEST_F(Tiles, BlankPiecesAreLeftOutAndTheRestNamedInReadingOrder) {
   GRV_NEED_PDF_TOOLS();
   GrvpdfRun run = tile(posterWithBlankCorner());
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 1 page on 7 sheets of letter (1 overview; 2 blank pieces left out)\n");
+  EXPECT_EQ(run.out, "grvpdf: " + pdf.string() +
+                         ": 1 page on 7 sheets of letter (1 overview; 2 blank pieces left out)\n");
   ASSERT_EQ(pdfPages(pdf), 7);
-  EXPECT_NE(pdfText(pdf, 1).find("6 sheets, rows A to B, columns 1 to 4; 2 blank ones left out"), std::string::npos)
+  EXPECT_NE(pdfText(pdf, 1).find("6 sheets, rows A to B, columns 1 to 4; 2 blank ones left out"),
+            std::string::npos)
       << pdfText(pdf, 1);
   for (int sheet = 0; sheet < 6; ++sheet) {
     std::string text = pdfText(pdf, sheet + 2), name = kKept[sheet];
@@ -238,8 +240,8 @@ TEST_F(TilesRefused, APdfWithoutPagesOrNoPdf) {
   GRV_NEED_PDF_TOOLS();
   fs::path empty = dir.path() / "empty.pdf", notPdf = dir.path() / "not.pdf";
   writeText(empty,
-             "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-             "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
+            "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+            "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
   writeText(notPdf, "Smith\r\n");
   EXPECT_EQ(tilePdf(empty, pdf, kLetter).error, "the PDF has no pages");
   EXPECT_EQ(tilePdf(notPdf, pdf, kLetter).error.rfind("cannot read the PDF", 0), 0u);
@@ -260,8 +262,10 @@ TEST(TileOptions, CommandLines) {
   ASSERT_TRUE(parsed.options);
   EXPECT_TRUE(parsed.options->fitPages);
   EXPECT_FALSE(parsed.options->tileSheets);
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"--tile", "legal", "a.prn"}, {"--tile", "fit", "a.prn"}, {"a.prn", "--tile"}, {"--paper", "poster", "a.prn"}})
+  for (auto bad : std::vector<std::vector<std::string>>{{"--tile", "legal", "a.prn"},
+                                                        {"--tile", "fit", "a.prn"},
+                                                        {"a.prn", "--tile"},
+                                                        {"--paper", "poster", "a.prn"}})
     EXPECT_FALSE(parseGrvpdfOptions(bad).options) << bad[1];
 }
 
@@ -274,9 +278,11 @@ TEST(PaperFit, PostScriptPagesAsLargeAsTheJobSetsThem) {
   fs::path stream = dir.path() / "poster.prn", pdf = dir.path() / "poster.pdf";
   // A letter page (no size set) and a poster page; then one wider than a PDF
   // page may be, which comes in units of 3 points.
-  writeText(stream, "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Letter) show\r\nshowpage\r\n" +
-                         postScriptPoster(1800, 1300, nameAt(18, 1270, "Poster Smith")) +
-                         postScriptPoster(30000, 2000, nameAt(29000, 30, "Far Jones")));
+  writeText(
+      stream,
+      "/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Letter) show\r\nshowpage\r\n" +
+          postScriptPoster(1800, 1300, nameAt(18, 1270, "Poster Smith")) +
+          postScriptPoster(30000, 2000, nameAt(29000, 30, "Far Jones")));
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.fitPages = true;
   ASSERT_EQ(grvpdf(options).status, 0);

@@ -35,8 +35,8 @@ inline bool installed(const std::string& program) {
 }
 
 // Skips the test where Ghostscript or poppler is missing.
-#define GRV_NEED_PDF_TOOLS()                                                                \
-  if (!::grv::test::installed("gs") || !::grv::test::installed("pdftoppm"))                 \
+#define GRV_NEED_PDF_TOOLS()                                                \
+  if (!::grv::test::installed("gs") || !::grv::test::installed("pdftoppm")) \
   GTEST_SKIP() << "ghostscript and poppler-utils are needed"
 
 struct GrvpdfRun {
@@ -76,7 +76,9 @@ inline int pdfPages(const std::filesystem::path& pdf) {
   return -1;
 }
 
-inline std::string pdfInfo(const std::filesystem::path& pdf) { return commandOutput("pdfinfo " + quoted(pdf)); }
+inline std::string pdfInfo(const std::filesystem::path& pdf) {
+  return commandOutput("pdfinfo " + quoted(pdf));
+}
 
 inline std::string pdfText(const std::filesystem::path& pdf, int page = 0) {
   std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
@@ -90,7 +92,8 @@ struct GrayPage {
   std::vector<unsigned char> pixels;
   int at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 255;
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
   }
   double heightPoints() const { return height * 72.0 / dpi; }
 };

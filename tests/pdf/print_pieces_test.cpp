@@ -50,29 +50,35 @@ TEST(PrintPieces, PrintsOfEachKindInTheirOrder) {
   expectCut("two PostScript prints are one", {{kPs, kPostScript + kPostScript}});
   expectCut("two text prints are one", {{kTx, kText + kText}});
   expectCut("PostScript, then text", {{kPs, kPostScript}, {kTx, kText}});
-  expectCut("text, then PostScript: the Initialize command stays with the text", {{kTx, kText}, {kPs, kPostScript}});
+  expectCut("text, then PostScript: the Initialize command stays with the text",
+            {{kTx, kText}, {kPs, kPostScript}});
   expectCut("text, PostScript, text", {{kTx, kText}, {kPs, kPostScript}, {kTx, kText}});
   expectCut("PostScript, text, PostScript", {{kPs, kPostScript}, {kTx, kText}, {kPs, kPostScript}});
   expectCut("the blank lines a text print starts with are its own",
             {{kPs, kPostScript}, {kTx, "\r\n\r\n  Jones\r\n\f"}});
   expectCut("a text print without a mode command", {{kPs, kPostScript}, {kTx, "Jones\r\n\f"}});
-  expectCut("a PostScript print with a header", {{kTx, kText}, {kPs, "%!PS-Adobe-3.0\n/x 1 def\n" + kPostScript}});
+  expectCut("a PostScript print with a header",
+            {{kTx, kText}, {kPs, "%!PS-Adobe-3.0\n/x 1 def\n" + kPostScript}});
   expectCut("a text print whose last page has no form feed", {{kPs, kPostScript}, {kTx, "Jones\r\n"}});
   expectCut("a poster print that starts with its page size", {{kTx, kText}, {kPs, kPoster}, {kTx, kText}});
   expectCut("a poster print after the font, back to letter at its end",
-            {{kTx, kText}, {kPs, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + kPoster +
-                                     "<< /PageSize [612 792] >> setpagedevice\r\n"}, {kTx, kText}});
+            {{kTx, kText},
+             {kPs, "/DOSfont findfont\r\n 12  scalefont setfont\r\n" + kPoster +
+                       "<< /PageSize [612 792] >> setpagedevice\r\n"},
+             {kTx, kText}});
 }
 
 TEST(PrintPieces, PostScriptStaysWhole) {
   expectCut("code after a showpage, then another page",
-            {{kPs, "%!PS\n/Courier findfont 12 scalefont setfont\n72 700 moveto (A) show\nshowpage\n"
-                   "gsave 1 0 0 setrgbcolor grestore\n72 700 moveto (B) show\nshowpage\n"}});
+            {{kPs,
+              "%!PS\n/Courier findfont 12 scalefont setfont\n72 700 moveto (A) show\nshowpage\n"
+              "gsave 1 0 0 setrgbcolor grestore\n72 700 moveto (B) show\nshowpage\n"}});
   expectCut("comments and blank lines after the last showpage",
             {{kPs, "%!PS\n72 700 moveto (A) show\nshowpage\n\n%%Trailer\n%%EOF\n"}});
   expectCut("a PostScript print that finishes no page", {{kPs, "/DOSfont findfont\r\n(Smith) show\r\n"}});
   expectCut("/DOSfont inside a text line starts nothing", {{kTx, "Name /DOSfont findfont\r\n\f"}});
-  expectCut("a page size without setpagedevice after a showpage", {{kPs, kPostScript + "<< /PageSize [1 2]\r\n" + kPostScript}});
+  expectCut("a page size without setpagedevice after a showpage",
+            {{kPs, kPostScript + "<< /PageSize [1 2]\r\n" + kPostScript}});
 }
 
 // A file read in pieces is found to be text alone exactly when it is one

@@ -37,7 +37,8 @@ TEST(FittedTextPage, TheLongestLineWithItsMarginsAndTheLines) {
            Case{"the longest of three", "Jo\r\nAbernethy\r\n\r\nAl\r\n", 36 + 9 * 7.2, 48, 1},
            Case{"condensed", "\x0f" + std::string(17, 'c') + "\x12\r\n", 108, 12, 1},
            Case{"blank: letter", "\r\n\r\n", 612, 792, 1},
-           Case{"wider than 200 inches", wide + "\r\n", 14400, 12 * (14400 - 36) / 21600.0, (14400 - 36) / 21600.0},
+           Case{"wider than 200 inches", wide + "\r\n", 14400, 12 * (14400 - 36) / 21600.0,
+                (14400 - 36) / 21600.0},
            Case{"taller than 200 inches", tall, 36 + 7.2 * 0.8, 14400, 0.8},
        }) {
     // A long page is no form: the form as long as the page.
@@ -61,9 +62,10 @@ TEST(PaperFit, TheFormOfAFittedTextPage) {
     std::vector<std::string> args;
     int lines;
   };
-  for (const Case& c : {Case{{"a.prn"}, 66}, Case{{"--paper", "fit", "a.prn"}, 1200}, Case{{"--tile", "a4", "a.prn"}, 1200},
-                        Case{{"--paper", "fit", "--lines", "70", "a.prn"}, 70}, Case{{"--lines", "70", "a.prn"}, 70},
-                        Case{{"--tile", "a4", "--paper", "letter", "a.prn"}, 66}}) {
+  for (const Case& c :
+       {Case{{"a.prn"}, 66}, Case{{"--paper", "fit", "a.prn"}, 1200}, Case{{"--tile", "a4", "a.prn"}, 1200},
+        Case{{"--paper", "fit", "--lines", "70", "a.prn"}, 70}, Case{{"--lines", "70", "a.prn"}, 70},
+        Case{{"--tile", "a4", "--paper", "letter", "a.prn"}, 66}}) {
     auto parsed = parseGrvpdfOptions(c.args);
     ASSERT_TRUE(parsed.options) << c.args[0];
     EXPECT_EQ(parsed.options->textFormLines(), c.lines) << c.args[0] << " " << c.args[1];
@@ -74,7 +76,8 @@ TEST(PaperFit, TextPagesAsLargeAsWhatTheyHold) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "lpt1.pdf";
-  writeText(stream, "Smith\r\n\fJo\r\nAbernethy\r\n\r\nAl\r\n\f" + std::string(3000, 'W') + "\r\nFar Jones\r\n\f");
+  writeText(stream,
+            "Smith\r\n\fJo\r\nAbernethy\r\n\r\nAl\r\n\f" + std::string(3000, 'W') + "\r\nFar Jones\r\n\f");
   GrvpdfOptions options = optionsFor(stream, pdf);
   options.fitPages = true;
   GrvpdfRun run = grvpdf(options, "grv-no-such-ghostscript");
@@ -122,7 +125,8 @@ TEST(PaperFit, TheSampleFamilysPosterIsOnePageWithEveryName) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = kStreams / "family_poster.prn", pdf = dir.path() / "poster.pdf";
-  std::vector<TextPage> pages = layoutTextStream(readText(stream), kDefaults, GrvpdfOptions::kFittedFormLines);
+  std::vector<TextPage> pages =
+      layoutTextStream(readText(stream), kDefaults, GrvpdfOptions::kFittedFormLines);
   ASSERT_EQ(pages.size(), 1u);
   std::set<std::string> words = printedWords(pages[0]);
   ASSERT_GT(words.size(), 20u);

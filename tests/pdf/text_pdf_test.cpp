@@ -37,13 +37,17 @@ TEST(DrawnGlyphs, BoxCharactersInDosFontsShapes) {
     const char* glyph;
     std::vector<std::pair<double, double>> inked, blank;
   } cases[] = {
-      {"─", {{-50, 300}, {650, 300}, {300, 271}, {300, 329}}, {{300, 335}, {300, 265}, {-55, 300}, {655, 300}}},
+      {"─",
+       {{-50, 300}, {650, 300}, {300, 271}, {300, 329}},
+       {{300, 335}, {300, 265}, {-55, 300}, {655, 300}}},
       {"│", {{300, -250}, {300, 850}, {271, 300}}, {{300, 855}, {335, 300}}},
       {"═", {{-50, 200}, {650, 400}}, {{300, 300}, {300, 100}, {300, 500}}},
       {"║", {{200, -250}, {400, 850}}, {{300, 300}, {100, 300}}},
       // The outer strokes of a double corner meet at the farther line, the
       // inner ones at the nearer; nothing goes up or left.
-      {"╔", {{200, 400}, {650, 400}, {400, 200}, {200, -250}}, {{300, 300}, {100, 400}, {200, 500}, {-50, 200}}},
+      {"╔",
+       {{200, 400}, {650, 400}, {400, 200}, {200, -250}},
+       {{300, 300}, {100, 400}, {200, 500}, {-50, 200}}},
       {"┼", {{-50, 300}, {650, 300}, {300, -250}, {300, 850}}, {{100, 100}}},
       // A single line down meets the nearer of the double lines across.
       {"╤", {{300, -250}, {300, 170}, {-50, 400}, {650, 200}}, {{300, 250}}},
@@ -64,9 +68,12 @@ TEST(DrawnGlyphs, BlocksShadesAndTheSquare) {
     const char* glyph;
     GlyphRect rect;
   } cases[] = {
-      {"█", {0, -200, 600, 800}},          {"▄", {0, -200, 600, 300}},
-      {"▌", {0, -200, 300, 800}},          {"▐", {300, -200, 600, 800}},
-      {"▀", {0, 300, 600, 800}},           {"■", {150, 150, 450, 450}},
+      {"█", {0, -200, 600, 800}},
+      {"▄", {0, -200, 600, 300}},
+      {"▌", {0, -200, 300, 800}},
+      {"▐", {300, -200, 600, 800}},
+      {"▀", {0, 300, 600, 800}},
+      {"■", {150, 150, 450, 450}},
       {"░", {0, -200, 600, 800, GlyphInk::kLightShade}},
       {"▒", {0, -200, 600, 800, GlyphInk::kMediumShade}},
       {"▓", {0, -200, 600, 800, GlyphInk::kDarkShade}},
@@ -111,8 +118,9 @@ TEST(TextPrintPdf, OnePrintFromItsBytes) {
   fs::path pdf = dir.path() / "print.pdf";
   std::vector<std::pair<int, int>> progress;
   std::string print = "Abernethy\r\n" + cp437("┌──┐") + "\r\n\fBradshaw\r\n\f";
-  TextPrintPdf made = textPrintToPdf(std::string_view(print), kDefaults, {kLetter, kDefaultFormLines, "Family"}, pdf,
-                                     [&](int done, int total) { progress.emplace_back(done, total); });
+  TextPrintPdf made =
+      textPrintToPdf(std::string_view(print), kDefaults, {kLetter, kDefaultFormLines, "Family"}, pdf,
+                     [&](int done, int total) { progress.emplace_back(done, total); });
   ASSERT_TRUE(made.failure.empty()) << made.failure;
   EXPECT_EQ(made.pages, 2);
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));

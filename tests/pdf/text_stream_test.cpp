@@ -2,11 +2,11 @@
 // the PostScript job around it.
 #include <gtest/gtest.h>
 
-#include "grvpdf/grvpdf_options.h"
+#include "formats/printer_settings.h"
 #include "grvpdf/base/paper.h"
+#include "grvpdf/grvpdf_options.h"
 #include "grvpdf/postscript/pdf_job.h"
 #include "grvpdf/text/text_stream.h"
-#include "formats/printer_settings.h"
 
 namespace grv {
 namespace {
@@ -46,8 +46,10 @@ TEST(TextStreamPages, FormLengthCanBeChanged) {
 TEST(TextStreamRuns, LinesColumnsPitchAndBold) {
   // Condensed from code 15 until code 18; bold between Begin Bold and End
   // Bold; Initialize returns to 10 characters per inch and plain text.
+  // clang-format off
   std::string stream = std::string("\x0f") + "ab\r\n" + "\x12" + "  cd" + "\x1b" "E" + "ef" + "\x1b" "F" + "g\r\n" +
                        "\x0f\x1b" "E" "h" "\x1b@" "i\f";
+  // clang-format on
   auto pages = layoutTextStream(stream, kDefaults);
   ASSERT_EQ(pages.size(), 1u);
   const auto& runs = pages[0].runs;
@@ -101,10 +103,12 @@ TEST(TextStreamRuns, AFormFeedReturnsToTheLeftMargin) {
 
 TEST(TextStreamRuns, CommandsComeFromTheSettings) {
   PrinterSettings settings;
-  settings.boldOnCommand = commandOf({27, 71});   // ESC G, double strike
+  settings.boldOnCommand = commandOf({27, 71});  // ESC G, double strike
   settings.boldOffCommand = commandOf({27, 72});
+  // clang-format off
   settings.wallModeCommand = commandOf({27, 15});  // condensed by way of ESC SI
   auto pages = layoutTextStream("\x1b\x0f" "a\x1bGb\x1bHc\f", printerCommandsOf(settings));
+  // clang-format on
   ASSERT_EQ(pages.size(), 1u);
   const auto& runs = pages[0].runs;
   ASSERT_EQ(runs.size(), 3u);
@@ -120,13 +124,16 @@ TEST(TextStreamPages, FedPieceByPiece) {
   PrinterSettings settings;
   settings.boldOnCommand = commandOf({27, 71, 1});
   settings.boldOffCommand = commandOf({27, 72, 1});
+  // clang-format off
   std::string stream = "\x0f" "ab\x1bG\x01" "cd\x1bH\x01" "ef\r\n\x12" + lines(70, "gh\x1bGij") + "\fk\x1b";
+  // clang-format on
   auto whole = layoutTextStream(stream, printerCommandsOf(settings));
   for (std::size_t piece : {1, 2, 3, 5, 64}) {
     std::vector<TextPage> pages;
     TextStreamLayout layout(printerCommandsOf(settings), kDefaultFormLines,
                             [&](TextPage&& page) { pages.push_back(std::move(page)); });
-    for (std::size_t at = 0; at < stream.size(); at += piece) layout.feed(std::string_view(stream).substr(at, piece));
+    for (std::size_t at = 0; at < stream.size(); at += piece)
+      layout.feed(std::string_view(stream).substr(at, piece));
     layout.finish();
     ASSERT_EQ(pages.size(), whole.size()) << piece;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -163,7 +170,8 @@ TEST(PdfJob, PostScriptStreams) {
   EXPECT_FALSE(looksLikePostScript("\x12  \r\n"));
   EXPECT_FALSE(looksLikePostScript("Smith"));
 
-  std::string stream = "/DOSfont findfont\r\n(a) show\r\nshowpage\r\n(b) show\r\nshowpage\r\n(\x1b@) show\r\n";
+  std::string stream =
+      "/DOSfont findfont\r\n(a) show\r\nshowpage\r\n(b) show\r\nshowpage\r\n(\x1b@) show\r\n";
   ShownPages shown = shownPages(stream);
   EXPECT_EQ(shown.pages, 2);
   EXPECT_EQ(shown.stream, stream.substr(0, stream.find("(\x1b@)")));
@@ -181,8 +189,8 @@ TEST(GrvpdfOptions, CommandLines) {
   EXPECT_EQ(parsed.options->paper.name, kLetter.name);
   EXPECT_EQ(parsed.options->formLines, 66);
 
-  parsed = parseGrvpdfOptions({"--paper", "A4", "--settings", "other/prtopt.grv", "--lines", "70", "out/charts",
-                               "charts.pdf"});
+  parsed = parseGrvpdfOptions(
+      {"--paper", "A4", "--settings", "other/prtopt.grv", "--lines", "70", "out/charts", "charts.pdf"});
   ASSERT_TRUE(parsed.options);
   EXPECT_EQ(parsed.options->paper.name, kA4.name);
   EXPECT_EQ(*parsed.options->settingsFile, "other/prtopt.grv");
@@ -190,9 +198,13 @@ TEST(GrvpdfOptions, CommandLines) {
   EXPECT_EQ(parsed.options->printerFile, "out/charts");
   EXPECT_EQ(parsed.options->pdfFile, "charts.pdf");
 
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {}, {"--paper", "legal", "a.prn"}, {"--lines", "0", "a.prn"}, {"--lines", "x", "a.prn"},
-           {"a.prn", "b.pdf", "c"}, {"--frobnicate", "a.prn"}, {"a.prn", "--paper"}})
+  for (auto bad : std::vector<std::vector<std::string>>{{},
+                                                        {"--paper", "legal", "a.prn"},
+                                                        {"--lines", "0", "a.prn"},
+                                                        {"--lines", "x", "a.prn"},
+                                                        {"a.prn", "b.pdf", "c"},
+                                                        {"--frobnicate", "a.prn"},
+                                                        {"a.prn", "--paper"}})
     EXPECT_FALSE(parseGrvpdfOptions(bad).options) << (bad.empty() ? "" : bad[0]);
 }
 

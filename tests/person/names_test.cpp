@@ -18,16 +18,11 @@ TEST(DateText, FillsElevenCharactersWithBlanksForMissingParts) {
     PackedDate date;
     std::string text;
   } cases[] = {
-      {dateOf(1901, 3, 5), " 5 Mar 1901"},
-      {dateOf(1901, 3, 12), "12 Mar 1901"},
-      {dateOf(1850, 0, 0), "       1850"},
-      {PackedDate{}, "           "},
-      {dateOf(4095, 12, 31), "31 Dec 4095"},
-      {dateOf(1000, 3, 5), " 5 Mar     "},
-      {dateOf(1001, 3, 5), " 5 Mar 1001"},
-      {dateOf(1901, 0, 5), " 5     1901"},
-      {dateOf(1901, 6, 0), "   Jun 1901"},
-      {dateOf(0, 1, 1), " 1 Jan     "},
+      {dateOf(1901, 3, 5), " 5 Mar 1901"},   {dateOf(1901, 3, 12), "12 Mar 1901"},
+      {dateOf(1850, 0, 0), "       1850"},   {PackedDate{}, "           "},
+      {dateOf(4095, 12, 31), "31 Dec 4095"}, {dateOf(1000, 3, 5), " 5 Mar     "},
+      {dateOf(1001, 3, 5), " 5 Mar 1001"},   {dateOf(1901, 0, 5), " 5     1901"},
+      {dateOf(1901, 6, 0), "   Jun 1901"},   {dateOf(0, 1, 1), " 1 Jan     "},
   };
   for (const auto& c : cases) EXPECT_EQ(dateText(c.date), c.text);
 }
@@ -41,8 +36,8 @@ TEST(DateText, MonthsAboveTwelveAreBlanks) {
 
 TEST(DateText, ReadsOnlyTheFirstThreeBytesAndTheirDateBits) {
   PackedDate d = dateOf(1901, 3, 5);
-  d.bytes[2] |= 3;       // the two low bits of the third byte
-  d.bytes[3] = 0xFF;     // the fourth byte
+  d.bytes[2] |= 3;  // the two low bits of the third byte
+  d.bytes[3] = 0xFF;  // the fourth byte
   EXPECT_EQ(dateText(d), " 5 Mar 1901");
 }
 
@@ -86,7 +81,9 @@ TEST_F(NameFileTest, SixteenLettersFillAnEntryAndTheNextByteIsNotRead) {
 }
 
 TEST_F(NameFileTest, KeepsOnlySevenBitsOfEveryByte) {
-  int n = paf.addRawName("\xC1\xE2\xA0" "c");  // 'A' 'b' ' ' 'c' with their top bits set
+  int n = paf.addRawName(
+      "\xC1\xE2\xA0"
+      "c");  // 'A' 'b' ' ' 'c' with their top bits set
   openNames();
   EXPECT_EQ(names.nameText(n), "Ab c");
 }
@@ -121,15 +118,15 @@ TEST_F(NameFileTest, WithoutAFileEveryTextIsEmpty) {
 TEST_F(NameFileTest, PlacesJoinTheirFilledLevelsWithCommas) {
   PlaceRef kentOhioUsa = paf.placeRef({"Kent", "Ohio", "", "USA"});
   PlaceRef thirdOnly = paf.placeRef({"", "", "Lancashire", ""});
-  PlaceRef sixteens = paf.placeRef({"AAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBB", "CCCCCCCCCCCCCCCC", "DDDDDDDDDDDDDDDD"});
+  PlaceRef sixteens =
+      paf.placeRef({"AAAAAAAAAAAAAAAA", "BBBBBBBBBBBBBBBB", "CCCCCCCCCCCCCCCC", "DDDDDDDDDDDDDDDD"});
   int blanks = paf.addRawName("    ");
   openNames();
   EXPECT_EQ(names.placeText(kentOhioUsa), "Kent,Ohio,USA");
   EXPECT_EQ(names.placeText(thirdOnly), "Lancashire");
   EXPECT_EQ(names.placeText(PlaceRef{}), "");
   EXPECT_EQ(names.placeText(PlaceRef{{static_cast<std::int16_t>(blanks), -1, 0, 0}}), "");
-  EXPECT_EQ(names.placeText(sixteens),
-            "AAAAAAAAAAAAAAAA,BBBBBBBBBBBBBBBB,CCCCCCCCCCCCCCCC,DDDDDDDDDDDDD");
+  EXPECT_EQ(names.placeText(sixteens), "AAAAAAAAAAAAAAAA,BBBBBBBBBBBBBBBB,CCCCCCCCCCCCCCCC,DDDDDDDDDDDDD");
   EXPECT_EQ(names.placeText(sixteens).size(), kPlaceTextLength);
 }
 

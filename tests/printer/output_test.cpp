@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "mainscreen/startup.h"
-#include "screen/message_window.h"
 #include "printer_rig.h"
+#include "screen/message_window.h"
 
 namespace grv::test {
 namespace {
@@ -191,8 +191,8 @@ TEST(PostScript, LandscapePagesAreTurnedAgainAfterEveryPageBreak) {
   // 48 lines from 582 down to 18; the break turns the new page as well.
   for (int line = 1; line <= 48; ++line) {
     rig.output.printText("x", -1);
-    expected += "(x) show\r\n" +
-                (line < 48 ? moveTo(582 - 12 * line) : "showpage\r\n-90.0 rotate -792 0 translate\r\n" + moveTo(582));
+    expected += "(x) show\r\n" + (line < 48 ? moveTo(582 - 12 * line)
+                                            : "showpage\r\n-90.0 rotate -792 0 translate\r\n" + moveTo(582));
   }
   rig.output.printText("x", -1);
   expected += "(x) show\r\n" + moveTo(570);
@@ -305,7 +305,8 @@ TEST(PrinterFailure, ALongDestinationIsBrokenIntoLinesThatFitTheScreen) {
   EXPECT_EQ(lines[0], "The printer output");
   EXPECT_EQ(lines[1], path.substr(0, kMessageWidth));
   EXPECT_EQ(lines[2], path.substr(kMessageWidth) + " cannot be written.");
-  EXPECT_EQ(messageLines(kUnreadableSettingsMessage), std::vector<std::string>{std::string(kUnreadableSettingsMessage)});
+  EXPECT_EQ(messageLines(kUnreadableSettingsMessage),
+            std::vector<std::string>{std::string(kUnreadableSettingsMessage)});
 }
 
 TEST(NextSheet, SingleSheetsAskForTheNextSheetAndRestoreTheScreen) {

@@ -73,8 +73,8 @@ TEST(PrinterConfigMenu, PostScriptAndPaperFlipAndShowTheirValue) {
 
 TEST(PrinterConfigMenu, CommandsAreEditedAsCodeListsAndOtherKeysBeep) {
   ConfigFixture f;
-  EXPECT_TRUE(f.run({"I", "\b", "\b", "6", "5", kEnter, "e", "\b", "\b", "\b", "\b", "\b", kEsc, "x", keys::extended(72),
-                     kEsc}));
+  EXPECT_TRUE(f.run({"I", "\b", "\b", "6", "5", kEnter, "e", "\b", "\b", "\b", "\b", "\b", kEsc, "x",
+                     keys::extended(72), kEsc}));
   EXPECT_EQ(f.rig.settings.initCommand, commandOf({27, 65}));
   EXPECT_EQ(f.rig.settings.boldOffCommand, commandOf({27, 70}));  // Esc kept it
   EXPECT_EQ(f.rig.speaker.beeps(), 2u);
@@ -93,7 +93,9 @@ TEST(PrinterConfigMenu, SaveWritesEverySettingIncludingThoseOfOtherScreens) {
   EXPECT_EQ(text, settingsFileText(f.rig.settings));
   EXPECT_NE(text.find("\r\n\"\x12\",3,5,0\r\n1,4\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n-1,0,-1,-1\r\n\"\x0f\",10,6,60,8,54,0\r\n1,10,12,12,0\r\n"), std::string::npos);
+  // clang-format off
   EXPECT_EQ(text.substr(0, 18), "\"\x1b@\",\"\x1b" "E\",\"\x1b" "F\",1,\"");
+  // clang-format on
   // Nothing is shown for a successful Save.
   EXPECT_EQ(shotText(f.shot(3), 1, 1, 80), shotText(f.shot(2), 1, 1, 80));
   EXPECT_EQ(f.rig.screen.depth(), 0);
@@ -106,20 +108,20 @@ TEST(PrinterConfigMenu, AFailedSaveSaysSoAndKeepsTheOldFile) {
     ASSERT_TRUE(saveSettings(f.rig.settings, f.rig.files));
     const std::string before = readText(f.settingsFile());
     std::optional<fixtures::FullDisk> full;
-    if (refusedField)
-      f.rig.settings.chartModeCommand = "\"";
-    else
-      full.emplace();
+    if (refusedField) f.rig.settings.chartModeCommand = "\"";
+    else full.emplace();
     EXPECT_TRUE(f.run({"O", "S", " ", kEsc}));
     full.reset();
     EXPECT_EQ(readText(f.settingsFile()), before);
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(f.dir.path())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(f.dir.path()))
+      names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"prtopt.grv"}) << "nothing is left beside it";
     const ScreenShot& message = f.shot(2);  // waiting for a key under the message
     std::string all;
     for (int r = 1; r <= 25; ++r) all += shotText(message, r, 1, 80);
-    EXPECT_NE(all.find("The printer settings could not be saved: prtopt.grv cannot be written."), std::string::npos);
+    EXPECT_NE(all.find("The printer settings could not be saved: prtopt.grv cannot be written."),
+              std::string::npos);
     EXPECT_NE(all.find("Press any key"), std::string::npos);
     // The message goes again and the menu is as it was.
     EXPECT_EQ(shotText(f.shot(3), 10, 1, 80), shotText(f.shot(1), 10, 1, 80));
@@ -145,9 +147,12 @@ TEST(TranslationTable, TheTableShowsEveryBoxCharacterWithItsCode) {
   EXPECT_FALSE(f.edit({}));
   const ScreenShot& s = f.shot(0);
   EXPECT_EQ(shotText(s, 12, 1, 31), "┌┤Character Translation Table├─");
-  EXPECT_EQ(shotText(s, 14, 1, 80), "│ A ┌ = 218    F │ = 179    K ┼ = 197    P ╝ = 188    U ╤ = 209    Z · = 250   │");
-  EXPECT_EQ(shotText(s, 16, 1, 80), "│ B ┐ = 191    G ┴ = 193    L ╞ = 198    Q ╚ = 200    V ╟ = 199                │");
-  EXPECT_EQ(shotText(s, 22, 1, 80), "│ E ─ = 196    J ┤ = 180    O ╗ = 187    T ╧ = 207    Y ╣ = 185                │");
+  EXPECT_EQ(shotText(s, 14, 1, 80),
+            "│ A ┌ = 218    F │ = 179    K ┼ = 197    P ╝ = 188    U ╤ = 209    Z · = 250   │");
+  EXPECT_EQ(shotText(s, 16, 1, 80),
+            "│ B ┐ = 191    G ┴ = 193    L ╞ = 198    Q ╚ = 200    V ╟ = 199                │");
+  EXPECT_EQ(shotText(s, 22, 1, 80),
+            "│ E ─ = 196    J ┤ = 180    O ╗ = 187    T ╧ = 207    Y ╣ = 185                │");
   EXPECT_EQ(shotText(s, 24, 1, 45), "│ [ESC] Return To Printer Configuration Menu ");
   EXPECT_EQ(shotAttr(s, 14, 3), attribute(11, 7));
   EXPECT_EQ(shotAttr(s, 14, 68), attribute(11, 7));
@@ -157,7 +162,8 @@ TEST(TranslationTable, TheTableShowsEveryBoxCharacterWithItsCode) {
 
 TEST(TranslationTable, CodesAboveAByteAndThoseTheFileCannotHoldAreAskedAgain) {
   EditorFixture f;
-  EXPECT_TRUE(f.edit({"a", "3", "0", "0", kEnter, "3", "4", kEnter, "1", "3", kEnter, "4", "3", kEnter, kEsc}));
+  EXPECT_TRUE(
+      f.edit({"a", "3", "0", "0", kEnter, "3", "4", kEnter, "1", "3", kEnter, "4", "3", kEnter, kEsc}));
   EXPECT_EQ(f.code('A'), 43);
   EXPECT_EQ(f.rig.speaker.beeps(), 3u);
   EXPECT_EQ(shotText(f.shot(1), 24, 9, 36), "Cancel, Restore Old Value           ");
@@ -169,8 +175,8 @@ TEST(TranslationTable, CodesAboveAByteAndThoseTheFileCannotHoldAreAskedAgain) {
 
 TEST(TranslationTable, EscKeepsTheOldCodeEnterStoresZeroFourDigitsKeepThree) {
   EditorFixture f;
-  EXPECT_TRUE(f.edit({"Z", "9", kEsc, "b", kEnter, "C", "1", "2", "3", "4", kEnter, "R", "4", "5", kEnter, "1", "!",
-                      keys::extended(72), kEsc}));
+  EXPECT_TRUE(f.edit({"Z", "9", kEsc, "b", kEnter, "C", "1", "2", "3", "4", kEnter, "R", "4", "5", kEnter,
+                      "1", "!", keys::extended(72), kEsc}));
   EXPECT_EQ(f.code('Z'), 250);
   EXPECT_EQ(f.code('B'), 0);
   EXPECT_EQ(f.code('C'), 123);

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "formats/printer_settings.h"
+#include "harness/harness.h"
+#include "harness/scratch_dir.h"
 #include "host/cp437.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/video_memory.h"
-#include "harness/harness.h"
-#include "harness/scratch_dir.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 

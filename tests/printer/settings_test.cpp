@@ -8,8 +8,8 @@
 
 #include "harness/scratch_dir.h"
 #include "mainscreen/startup.h"
-#include "screen/message_window.h"
 #include "printer_rig.h"
+#include "screen/message_window.h"
 
 namespace grv::test {
 namespace {
@@ -39,12 +39,12 @@ const std::string kBoxText = cp437("┌┐┘└─│┴┬├┤┼╞╡╔�
 
 // prtopt.grv as the defaults give it, line by line.
 std::string defaultFile() {
-  return inQuotes(commandOf({27, 64})) + "," + inQuotes(commandOf({27, 69})) + "," + inQuotes(commandOf({27, 70})) +
-         ",0," + inQuotes(kBoxText) + kCrLf +          //
+  return inQuotes(commandOf({27, 64})) + "," + inQuotes(commandOf({27, 69})) + "," +
+         inQuotes(commandOf({27, 70})) + ",0," + inQuotes(kBoxText) + kCrLf +  //
          inQuotes(commandOf({18})) + ",1,5,0" + kCrLf +  //
-         "1,4" + kCrLf +                                //
+         "1,4" + kCrLf +  //
          inQuotes(commandOf({18})) + ",66,66,11,80,8" + kCrLf +  //
-         "-1,-1,-1,-1" + kCrLf +                               //
+         "-1,-1,-1,-1" + kCrLf +  //
          inQuotes(commandOf({15})) + ",10,6,60,6,54,0" + kCrLf +  //
          "0,12,12,12,0" + kCrLf;
 }
@@ -92,7 +92,7 @@ PrinterSettings everyFieldChanged() {
 TEST(BoxChars, AreTheTwentySixBoxCharactersOfTheScreenInKeyOrder) {
   ASSERT_EQ(boxChars.size(), 26u);
   EXPECT_EQ(std::string(boxChars), kBoxText);
-  EXPECT_EQ(static_cast<unsigned char>(boxChars[0]), 218);   // A
+  EXPECT_EQ(static_cast<unsigned char>(boxChars[0]), 218);  // A
   EXPECT_EQ(static_cast<unsigned char>(boxChars[12]), 181);  // M
   EXPECT_EQ(static_cast<unsigned char>(boxChars[25]), 250);  // Z
   EXPECT_EQ(PrinterSettings{}.translation, kBoxText);
@@ -177,7 +177,8 @@ std::vector<UnreadableCase> unreadableCases() {
          s.wallSpacing = 2;
          s.wallOptimization = 9;
        })},
-      {"text where a number belongs", line1 + inQuotes("A") + ",seven,8,-1\r\n" + rest.substr(rest.find("1,4")),
+      {"text where a number belongs",
+       line1 + inQuotes("A") + ",seven,8,-1\r\n" + rest.substr(rest.find("1,4")),
        with([&](PrinterSettings& s) {
          line1Read(s);
          s.chartModeCommand = "A";
@@ -185,14 +186,14 @@ std::vector<UnreadableCase> unreadableCases() {
          s.chartDoubleSided = -1;
        })},
       {"an unclosed quote", line1 + "\"A,7,8,-1\r\n2,9\r\n", with(line1Read)},
-      {"a number beyond 16 bits", line1 + rest.substr(0, rest.find("1,4")) + "2,99999" +
-                                      rest.substr(rest.find("1,4") + 3),
+      {"a number beyond 16 bits",
+       line1 + rest.substr(0, rest.find("1,4")) + "2,99999" + rest.substr(rest.find("1,4") + 3),
        with([&](PrinterSettings& s) {
          line1Read(s);
          s.wallSpacing = 2;
        })},
-      {"a short translation",
-       inQuotes(commandOf({27, 65})) + ",\"\",\"\",1," + inQuotes("+-") + kCrLf + rest, with([&](PrinterSettings& s) {
+      {"a short translation", inQuotes(commandOf({27, 65})) + ",\"\",\"\",1," + inQuotes("+-") + kCrLf + rest,
+       with([&](PrinterSettings& s) {
          line1Read(s);
          s.translation = kBoxText;
        })},

@@ -44,14 +44,13 @@ TEST_P(ReadNumber, GivesValueShowsDigitsAndBeeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadNumber,
-    ::testing::Values(
-        NumberCase{"FourthDigitShownAndErased", {"1", "2", "3", "4", "\r"}, 9, 123, "123", 0},
-        NumberCase{"EnterAloneGivesZero", {"\r"}, 9, 0, "   ", 0},
-        NumberCase{"LeadingZeros", {"0", "0", "7", "\r"}, 9, 7, "007", 0},
-        NumberCase{"EscKeepsOldValue", {"4", "2", "\x1b"}, 9, 9, "42 ", 0},
-        NumberCase{"BackspaceOnEmptyIsSilent", {"\b", "\b", "5", "\r"}, 9, 5, "5  ", 0},
-        NumberCase{"BackspaceErases", {"5", "6", "\b", "\r"}, 9, 5, "5  ", 0},
-        NumberCase{"LetterAndArrowBeep", {"x", kUp, "8", "\r"}, 9, 8, "8  ", 2}),
+    ::testing::Values(NumberCase{"FourthDigitShownAndErased", {"1", "2", "3", "4", "\r"}, 9, 123, "123", 0},
+                      NumberCase{"EnterAloneGivesZero", {"\r"}, 9, 0, "   ", 0},
+                      NumberCase{"LeadingZeros", {"0", "0", "7", "\r"}, 9, 7, "007", 0},
+                      NumberCase{"EscKeepsOldValue", {"4", "2", "\x1b"}, 9, 9, "42 ", 0},
+                      NumberCase{"BackspaceOnEmptyIsSilent", {"\b", "\b", "5", "\r"}, 9, 5, "5  ", 0},
+                      NumberCase{"BackspaceErases", {"5", "6", "\b", "\r"}, 9, 5, "5  ", 0},
+                      NumberCase{"LetterAndArrowBeep", {"x", kUp, "8", "\r"}, 9, 8, "8  ", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keys, ReadNumberTakesAsManyDigitsAsAsked) {

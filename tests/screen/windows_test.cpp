@@ -98,7 +98,8 @@ TEST(Windows, DrawBoxStyles) {
 
 TEST(Windows, ScrollRectBothWaysFillsWithTheTopLeftAttribute) {
   Harness h;
-  for (int r = 1; r <= 4; ++r) h.screen.writeDirect(std::string(3, static_cast<char>('0' + r)), r, 1, 0x10 + r);
+  for (int r = 1; r <= 4; ++r)
+    h.screen.writeDirect(std::string(3, static_cast<char>('0' + r)), r, 1, 0x10 + r);
   h.screen.scrollRect(1, 1, 4, 3, 1, 1);
   EXPECT_EQ(h.text(1, 1, 3), "222");
   EXPECT_EQ(h.text(3, 1, 3), "444");
@@ -156,7 +157,6 @@ TEST(Windows, TenthWindowOrAMoveBeyondTheScreenFailsLoudlyBeforeWriting) {
   auto shown = m.video.cells();
   EXPECT_THROW(m.screen.moveWindow(0, 1), WindowLimitExceeded);
   EXPECT_EQ(m.video.cells(), shown);
-
 }
 
 TEST(Windows, ThePoolGrowsWithTheOpenWindowsPast5000Cells) {

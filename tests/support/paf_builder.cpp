@@ -11,11 +11,14 @@ int PafBuilder::add(const PafPerson& person) {
   // the family was described in.
   for (const auto* text : {&person.surname, &person.given1, &person.given2, &person.extra1, &person.extra2})
     nameNumber(*text);
-  for (const auto* e : {&person.birth, &person.christening, &person.death, &person.burial}) placeRef(e->place);
+  for (const auto* e : {&person.birth, &person.christening, &person.death, &person.burial})
+    placeRef(e->place);
   return static_cast<int>(people_.size());
 }
 
-void PafBuilder::addBlank(int count) { people_.resize(people_.size() + static_cast<std::size_t>(count), PafPerson{.sex = 'M'}); }
+void PafBuilder::addBlank(int count) {
+  people_.resize(people_.size() + static_cast<std::size_t>(count), PafPerson{.sex = 'M'});
+}
 
 int PafBuilder::marry(const PafCouple& couple) {
   couples_.push_back(couple);
@@ -30,7 +33,8 @@ int PafBuilder::addRawName(const std::string& bytes) { return names_.addRaw(byte
 PlaceRef PafBuilder::placeRef(const Place& place) {
   if (place.size() > 4) throw std::invalid_argument("a place has at most four levels");
   PlaceRef ref;
-  for (std::size_t i = 0; i < place.size(); ++i) ref.levels[i] = static_cast<std::int16_t>(nameNumber(place[i]));
+  for (std::size_t i = 0; i < place.size(); ++i)
+    ref.levels[i] = static_cast<std::int16_t>(nameNumber(place[i]));
   return ref;
 }
 
@@ -79,7 +83,8 @@ std::vector<std::uint8_t> PafBuilder::marriageFile() {
     paf::PafMarriage& r = records[k];
     r.husband = static_cast<std::int16_t>(c.husband);
     r.wife = static_cast<std::int16_t>(c.wife);
-    r.firstChild = static_cast<std::int16_t>(c.firstChild.value_or(c.children.empty() ? 0 : c.children.front()));
+    r.firstChild =
+        static_cast<std::int16_t>(c.firstChild.value_or(c.children.empty() ? 0 : c.children.front()));
     r.date = packDate(c.marriage.date.year, c.marriage.date.month, c.marriage.date.day);
     r.place = placeRef(c.marriage.place);
     r.bytes5 = c.bytes5;
@@ -100,6 +105,5 @@ void PafBuilder::write(const std::filesystem::path& dir, const PafFileNames& nam
   writeBytes(dir / names.marriages, marriageFile());
   writeBytes(dir / names.names, nameFile());
 }
-
 
 }  // namespace grv::fixtures

@@ -10,7 +10,8 @@ namespace {
 
 std::string text(const PackedDate& d) {
   std::ostringstream s;
-  s << "date(" << int(d.bytes[0]) << "," << int(d.bytes[1]) << "," << int(d.bytes[2]) << "," << int(d.bytes[3]) << ")";
+  s << "date(" << int(d.bytes[0]) << "," << int(d.bytes[1]) << "," << int(d.bytes[2]) << ","
+    << int(d.bytes[3]) << ")";
   return s.str();
 }
 
@@ -73,15 +74,18 @@ void eachField(const Person& a, const Person& b, Visit&& visit) {
 
 std::vector<Person> readPersonFile(const std::filesystem::path& file) {
   auto bytes = readBytes(file);
-  bytes.resize(roundedRecordCount(static_cast<std::int64_t>(bytes.size()), kPersonRecordSize) * kPersonRecordSize, 0);
+  bytes.resize(
+      roundedRecordCount(static_cast<std::int64_t>(bytes.size()), kPersonRecordSize) * kPersonRecordSize, 0);
   std::vector<Person> records(1);
-  for (std::size_t at = 0; at < bytes.size(); at += kPersonRecordSize) records.push_back(decodePerson(bytes.data() + at));
+  for (std::size_t at = 0; at < bytes.size(); at += kPersonRecordSize)
+    records.push_back(decodePerson(bytes.data() + at));
   return records;
 }
 
 void writePersonFile(const std::filesystem::path& file, const std::vector<Person>& records) {
   std::vector<std::uint8_t> bytes(records.empty() ? 0 : (records.size() - 1) * kPersonRecordSize);
-  for (std::size_t n = 1; n < records.size(); ++n) encodePerson(records[n], bytes.data() + (n - 1) * kPersonRecordSize);
+  for (std::size_t n = 1; n < records.size(); ++n)
+    encodePerson(records[n], bytes.data() + (n - 1) * kPersonRecordSize);
   writeBytes(file, bytes);
 }
 

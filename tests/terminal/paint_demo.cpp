@@ -28,7 +28,8 @@ void put(grv::VideoMemory& video, int row, int col, std::string_view cp437Text, 
 }
 
 void fill(grv::VideoMemory& video, int top, int left, int bottom, int right, std::uint8_t ch, int attr) {
-  for (int r = top; r <= bottom; ++r) put(video, r, left, std::string(right - left + 1, static_cast<char>(ch)), attr);
+  for (int r = top; r <= bottom; ++r)
+    put(video, r, left, std::string(right - left + 1, static_cast<char>(ch)), attr);
 }
 
 // A title bar, a shaded desk, a double-framed window with its shadow and a

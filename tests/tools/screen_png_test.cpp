@@ -16,14 +16,13 @@
 namespace grv::tools {
 namespace {
 
-constexpr std::uint8_t kFrame = 0x03;   // cyan on black
+constexpr std::uint8_t kFrame = 0x03;  // cyan on black
 constexpr std::uint8_t kLetter = 0x1E;  // yellow on blue
 
 // A picture read back from its PNG file.
 class Picture {
  public:
-  explicit Picture(const std::string& path)
-      : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
+  explicit Picture(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
   bool ok() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
   int width() const { return cairo_image_surface_get_width(surface_.get()); }
   int height() const { return cairo_image_surface_get_height(surface_.get()); }
@@ -42,14 +41,15 @@ class Picture {
 struct FrameCase {
   const char* name;
   std::u32string top, middle, bottom;  // five cells each; the letter in the middle one
-  std::vector<int> horizontalRows;     // the pixel rows of the top line, within its cell
-  std::vector<int> verticalColumns;    // the pixel columns of the left line, within its cell
+  std::vector<int> horizontalRows;  // the pixel rows of the top line, within its cell
+  std::vector<int> verticalColumns;  // the pixel columns of the left line, within its cell
 };
 
 class ScreenPngTest : public ::testing::TestWithParam<FrameCase> {
  protected:
   void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() / ("screen_png_test_" + std::to_string(::getpid()) + ".png");
+    path_ =
+        std::filesystem::temp_directory_path() / ("screen_png_test_" + std::to_string(::getpid()) + ".png");
   }
   void TearDown() override { std::filesystem::remove(path_); }
   std::filesystem::path path_;

@@ -44,8 +44,8 @@ class EqualForms : public ::testing::Test, public WallFixture {
   void compare(int type) {
     for (int spacing : {1, 2})
       for (int optimization : {0, 4, 999}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "type " << type << " S " << spacing << " K " << optimization << " start " << persons.treeStart);
+        SCOPED_TRACE(::testing::Message() << "type " << type << " S " << spacing << " K " << optimization
+                                          << " start " << persons.treeStart);
         Outcome fast = run(type, spacing, optimization, Form::indexed);
         Outcome literal = run(type, spacing, optimization, Form::literal);
         EXPECT_TRUE(fast.written);
@@ -126,7 +126,9 @@ TEST_F(EqualForms, DamagedLinksInAllChartTypes) {
   FamilyFile f = deepFamily(900, 8);
   std::mt19937 random(8);
   const int n = static_cast<int>(f.records.size());
-  auto anyRecord = [&] { return static_cast<std::int16_t>(static_cast<int>(random() % static_cast<unsigned>(n + 20))); };
+  auto anyRecord = [&] {
+    return static_cast<std::int16_t>(static_cast<int>(random() % static_cast<unsigned>(n + 20)));
+  };
   for (Person& p : f.records) {
     if (random() % 25 != 0) continue;
     switch (random() % 5) {

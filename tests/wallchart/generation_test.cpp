@@ -63,7 +63,8 @@ TEST_F(Generation, InsertedRowsScrollThePreviewDown) {
   f.marry(4, 9, {10});
   load(f);
   ASSERT_TRUE(generate(kDesc));
-  for (const auto& [record, cell] : cells()) EXPECT_EQ(h.video.at(cell.first, cell.second).ch, square()) << record;
+  for (const auto& [record, cell] : cells())
+    EXPECT_EQ(h.video.at(cell.first, cell.second).ch, square()) << record;
   int squares = 0;
   for (int r = 1; r <= 24; ++r)
     for (int c = 1; c <= 80; ++c) squares += h.video.at(r, c).ch == square();
@@ -85,7 +86,8 @@ TEST_F(Generation, EachCollisionIsReportedOnceWithItsBeepAndWaitsForAKey) {
   const std::string keysLeft = " Key: next  Esc: skip these  A: skip all         ";
   EXPECT_EQ(seen, (std::vector<std::string>{keysLeft + "Collision between  8  and  14  ",
                                             keysLeft + "Collision between  9  and  10  "}));
-  const int bar = attribute(colors.barColor, colors.barBack), key = attribute(colors.keyColor, colors.barBack);
+  const int bar = attribute(colors.barColor, colors.barBack),
+            key = attribute(colors.keyColor, colors.barBack);
   for (int col = 1; col <= 80; ++col) {
     const bool hot = (col >= 13 && col <= 15) || col == 30;  // Esc, A
     EXPECT_EQ(attrs[static_cast<std::size_t>(col - 1)], hot ? key : bar) << col;
@@ -185,7 +187,8 @@ TEST_F(Generation, ALinesFileThatCannotBeWrittenIsReportedAndTheRunFails) {
   EXPECT_FALSE(generate(kDesc));
   ASSERT_EQ(screens.size(), 1u);
   bool named = false;
-  for (const std::string& row : screens[0]) named |= row.find("GRVLINES.TXT could not be written") != std::string::npos;
+  for (const std::string& row : screens[0])
+    named |= row.find("GRVLINES.TXT could not be written") != std::string::npos;
   EXPECT_TRUE(named);
   EXPECT_EQ(h.speaker.beeps(), 0u);  // no ready signal
   EXPECT_EQ(h.row(25), std::string(80, ' '));
@@ -250,8 +253,10 @@ TEST_F(Generation, GridsOfMoreThanSixteenBitsOfCellsKeepTheirOffsets) {
   ASSERT_EQ(bytes.size(), static_cast<std::size_t>(22 * width));
   EXPECT_EQ(toUtf8(bytes.substr(0, 1)), "├");
   EXPECT_EQ(toUtf8(bytes.substr(static_cast<std::size_t>(width - 2), 2)), "─┐");
-  for (int r = 2; r <= 21; ++r) EXPECT_EQ(toUtf8(bytes.substr(static_cast<std::size_t>((r - 1) * width), 1)), "│") << r;
-  EXPECT_EQ(bytes.substr(static_cast<std::size_t>(21 * width)), std::string(static_cast<std::size_t>(width), ' '));
+  for (int r = 2; r <= 21; ++r)
+    EXPECT_EQ(toUtf8(bytes.substr(static_cast<std::size_t>((r - 1) * width), 1)), "│") << r;
+  EXPECT_EQ(bytes.substr(static_cast<std::size_t>(21 * width)),
+            std::string(static_cast<std::size_t>(width), ' '));
 }
 
 // Counts the paints a generation asks for (a wait of nothing paints the

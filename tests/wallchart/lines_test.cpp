@@ -37,8 +37,8 @@ struct Placed {
 };
 
 // The bands of the grid, one string per row, in UTF-8.
-std::vector<std::string> bands(const HandFamily& hand, const std::vector<Placed>& placed, int maxRow, int maxCol,
-                               bool ancestors = false) {
+std::vector<std::string> bands(const HandFamily& hand, const std::vector<Placed>& placed, int maxRow,
+                               int maxCol, bool ancestors = false) {
   WallFamily family(hand.links);
   LiteralWallCells cells(family);
   for (const Placed& p : placed) cells.put(p.record, p.row, p.col);
@@ -82,10 +82,12 @@ TEST(WallLines, TheWifesChildrenAreTheCouplesAndTheLeftRecordCarriesTheBar) {
   f.marry(h, w, {a, b});
   f.links[h].firstChild = 0;  // only the wife's record names the children
   // The wife stands left of her husband.
-  EXPECT_EQ(bands(f, {{w, 1, 1}, {h, 1, 2}, {a, 2, 1}, {b, 2, 2}}, 2, 2), (std::vector<std::string>{"├┐", "  "}));
+  EXPECT_EQ(bands(f, {{w, 1, 1}, {h, 1, 2}, {a, 2, 1}, {b, 2, 2}}, 2, 2),
+            (std::vector<std::string>{"├┐", "  "}));
   f.links[w].firstChild = 0;
   f.links[h].firstChild = a;
-  EXPECT_EQ(bands(f, {{w, 1, 1}, {h, 1, 2}, {a, 2, 1}, {b, 2, 2}}, 2, 2), (std::vector<std::string>{"  ", "  "}));
+  EXPECT_EQ(bands(f, {{w, 1, 1}, {h, 1, 2}, {a, 2, 1}, {b, 2, 2}}, 2, 2),
+            (std::vector<std::string>{"  ", "  "}));
 }
 
 TEST(WallLines, AnEarlierVerticalCrossesALaterBar) {
@@ -96,8 +98,9 @@ TEST(WallLines, AnEarlierVerticalCrossesALaterBar) {
   f.marry(h2, w2, {a, b});
   // The first couple's child hangs in column 2, through the second
   // couple's bar in the band below row 2.
-  EXPECT_EQ(bands(f, {{h1, 1, 2}, {w1, 1, 3}, {c1, 3, 2}, {h2, 2, 1}, {w2, 2, 4}, {a, 3, 1}, {b, 3, 3}}, 3, 4),
-            (std::vector<std::string>{" │  ", "├│┐ ", "    "}));
+  EXPECT_EQ(
+      bands(f, {{h1, 1, 2}, {w1, 1, 3}, {c1, 3, 2}, {h2, 2, 1}, {w2, 2, 4}, {a, 3, 1}, {b, 3, 3}}, 3, 4),
+      (std::vector<std::string>{" │  ", "├│┐ ", "    "}));
 }
 
 TEST(WallLines, AChildMarriedTwiceHangsFromTheBarTwice) {
@@ -139,8 +142,10 @@ TEST(WallLines, AncestorsAreJoinedUnderTheirCellsAndTheChildRisesFromTheBracket)
   HandFamily f;
   int h = f.add('M'), w = f.add('F'), c = f.add('M');
   f.marry(h, w, {c});
-  EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 3}, {c, 2, 2}}, 2, 3, true), (std::vector<std::string>{"└┬┘", "   "}));
-  EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 5}, {c, 2, 2}}, 2, 5, true), (std::vector<std::string>{"└┬──┘", "     "}));
+  EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 3}, {c, 2, 2}}, 2, 3, true),
+            (std::vector<std::string>{"└┬┘", "   "}));
+  EXPECT_EQ(bands(f, {{h, 1, 1}, {w, 1, 5}, {c, 2, 2}}, 2, 5, true),
+            (std::vector<std::string>{"└┬──┘", "     "}));
 }
 
 TEST(WallLines, AOneCellGridIsOneBlank) {

@@ -14,9 +14,7 @@ namespace grv::test {
 class LiteralWallCells : public WallCells {
  public:
   explicit LiteralWallCells(const WallFamily& family)
-      : family_(family),
-        n_(family.personCount()),
-        r_(static_cast<std::size_t>(n_) + 1, 0),
+      : family_(family), n_(family.personCount()), r_(static_cast<std::size_t>(n_) + 1, 0),
         c_(static_cast<std::size_t>(n_) + 1, 0) {}
 
   int row(int x) const override { return family_.inFile(x) ? r_[idx(x)] : 0; }

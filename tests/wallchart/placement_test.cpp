@@ -153,14 +153,16 @@ TEST_F(Placement, ASecondCoupleInARowStandsAtTheSpacingRightOfTheFirst) {
   load(threeGenerationsOfAncestors());
   persons.treeStart = 7;
   ASSERT_TRUE(generate(kAnc, 2));
-  EXPECT_EQ(cells(),
-            (Cells{{1, {1, 1}}, {2, {1, 3}}, {3, {1, 5}}, {4, {1, 7}}, {5, {2, 2}}, {6, {2, 6}}, {7, {3, 4}}}));
+  EXPECT_EQ(
+      cells(),
+      (Cells{{1, {1, 1}}, {2, {1, 3}}, {3, {1, 5}}, {4, {1, 7}}, {5, {2, 2}}, {6, {2, 6}}, {7, {3, 4}}}));
   EXPECT_EQ(grid.maxCol, 7);
   EXPECT_EQ(lineRows(), (std::vector<std::string>{"└┬┘ └┬┘", " └─┬─┘ ", "       "}));
 
   ASSERT_TRUE(generate(kAnc, 1));
-  EXPECT_EQ(cells(),
-            (Cells{{1, {1, 1}}, {2, {1, 3}}, {3, {1, 4}}, {4, {1, 6}}, {5, {2, 2}}, {6, {2, 5}}, {7, {3, 3}}}));
+  EXPECT_EQ(
+      cells(),
+      (Cells{{1, {1, 1}}, {2, {1, 3}}, {3, {1, 4}}, {4, {1, 6}}, {5, {2, 2}}, {6, {2, 5}}, {7, {3, 3}}}));
   EXPECT_EQ(grid.maxCol, 6);
 }
 
@@ -207,8 +209,8 @@ TEST_F(Placement, AllPeopleAddsParentsAboveTheLeftmostChild) {
 TEST_F(Placement, LoopsInDamagedChainsEnd) {
   FamilyFile f = familyWithChildren(3);
   f.at(5).nextSibling = 3;  // the sibling chain goes round
-  f.at(4).nextRecord = 4;   // a record that is its own further marriage
-  f.at(4).firstChild = 4;   // and its own first child
+  f.at(4).nextRecord = 4;  // a record that is its own further marriage
+  f.at(4).firstChild = 4;  // and its own first child
   load(f);
   for (int type : {kAll, kDesc, kAnc}) {
     SCOPED_TRACE(type);

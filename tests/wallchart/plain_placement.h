@@ -338,7 +338,8 @@ class PlainPlacement {
   }
 
   char& at(int r, int c) {
-    return file[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(maxCol) + static_cast<std::size_t>(c - 1)];
+    return file[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(maxCol) +
+                static_cast<std::size_t>(c - 1)];
   }
 
   void drawDescendantLines() {

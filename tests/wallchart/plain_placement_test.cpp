@@ -19,8 +19,8 @@ class PlainForm : public ::testing::Test, public WallFixture {
       for (int type : {kAll, kDesc, kAnc})
         for (int spacing : {1, 2})
           for (int optimization : {0, 4, 999}) {
-            SCOPED_TRACE(::testing::Message()
-                         << "start " << start << " type " << type << " S " << spacing << " K " << optimization);
+            SCOPED_TRACE(::testing::Message() << "start " << start << " type " << type << " S " << spacing
+                                              << " K " << optimization);
             persons.treeStart = start;
             h.keys = ScriptedKeyboard{};
             h.keys.press({keys::kEsc});

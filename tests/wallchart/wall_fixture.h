@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "formats/printer_settings.h"
 #include "harness/chart_fixture.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
 #include "harness/scratch_dir.h"
 #include "literal_wall_cells.h"
 #include "person/person_store.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "wallchart/placement/wall_generation.h"
 #include "wallchart/wall_grid.h"
@@ -57,7 +57,8 @@ struct WallFixture {
   Cells cells() {
     Cells placed;
     for (int n = 1; n <= persons.personCount(); ++n)
-      if (persons.wallRow(n) != 0 || persons.wallCol(n) != 0) placed[n] = {persons.wallRow(n), persons.wallCol(n)};
+      if (persons.wallRow(n) != 0 || persons.wallCol(n) != 0)
+        placed[n] = {persons.wallRow(n), persons.wallCol(n)};
     return placed;
   }
 
@@ -101,7 +102,8 @@ struct WallFixture {
   std::vector<std::string> lineRows() const {
     std::vector<std::string> rows;
     const std::string bytes = linesFile();
-    for (std::size_t at = 0; grid.maxCol > 0 && at < bytes.size(); at += static_cast<std::size_t>(grid.maxCol))
+    for (std::size_t at = 0; grid.maxCol > 0 && at < bytes.size();
+         at += static_cast<std::size_t>(grid.maxCol))
       rows.push_back(toUtf8(bytes.substr(at, static_cast<std::size_t>(grid.maxCol))));
     return rows;
   }

@@ -24,10 +24,12 @@ TEST(WallCellIndex, AgreesWithTheLiteralScanOnGeneratedGrids) {
     double shareOnChart;
   };
   // Dense grids with many collisions, sparse ones, one row, one column.
-  for (Case c : {Case{3000, 20, 40, 0.9}, Case{2000, 60, 300, 0.3}, Case{500, 1, 50, 0.8}, Case{400, 30, 1, 0.7}}) {
+  for (Case c :
+       {Case{3000, 20, 40, 0.9}, Case{2000, 60, 300, 0.3}, Case{500, 1, 50, 0.8}, Case{400, 30, 1, 0.7}}) {
     WallFixture f;
     FamilyFile family;
-    for (int n = 1; n <= c.records; ++n) family.person(n, "P" + std::to_string(n), "", "Gen", n % 2 ? 'M' : 'F');
+    for (int n = 1; n <= c.records; ++n)
+      family.person(n, "P" + std::to_string(n), "", "Gen", n % 2 ? 'M' : 'F');
     f.load(family);
     std::mt19937 random(static_cast<unsigned>(c.records));
     std::uniform_real_distribution<double> share(0, 1);

@@ -74,16 +74,11 @@ struct Dialogue : WallFixture {
 };
 
 const char* const kLayoutWindow[] = {
-    "╔════════════════════════════════════════╗",
-    "║        Wall Chart Layout Options       ║",
-    "║                                        ║",
-    "║ Horizontal Spacing: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  No ║",
-    "║ Horizontal Optimization: ∙∙∙∙∙∙∙∙∙   4 ║",
-    "║ Chart Type: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  All People ║",
-    "║ Limit Generations: not for All People  ║",
-    "║ Generate Wall Chart                    ║",
-    "║ [ESC] Cancel                           ║",
-    "╚════════════════════════════════════════╝",
+    "╔════════════════════════════════════════╗", "║        Wall Chart Layout Options       ║",
+    "║                                        ║", "║ Horizontal Spacing: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  No ║",
+    "║ Horizontal Optimization: ∙∙∙∙∙∙∙∙∙   4 ║", "║ Chart Type: ∙∙∙∙∙∙∙∙∙∙∙∙∙∙  All People ║",
+    "║ Limit Generations: not for All People  ║", "║ Generate Wall Chart                    ║",
+    "║ [ESC] Cancel                           ║", "╚════════════════════════════════════════╝",
 };
 
 TEST(WallLayoutOptions, WindowOverAClearedScreen) {
@@ -147,7 +142,7 @@ TEST(WallLayoutOptions, GenerationLimitForDescendantsAndAncestorsOnly) {
   const std::string row = "Limit Generations: ";
   EXPECT_EQ(d.at(0, 16, 21, 38), row + "not for All People ");
   EXPECT_EQ(d.at(2, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ All");  // Descendants
-  EXPECT_EQ(d.at(3, 16, 56, 3), "   ");                       // cleared for typing
+  EXPECT_EQ(d.at(3, 16, 56, 3), "   ");  // cleared for typing
   EXPECT_EQ(d.at(6, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙   3");  // Ancestors
   EXPECT_EQ(d.at(9, 16, 21, 38), row + "∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙ All");
   EXPECT_EQ(d.at(10, 16, 21, 38), row + "not for All People ");  // All People again
@@ -258,7 +253,7 @@ TEST(WallPrintOptions, ScreenWithThePrintedSizeOfATwentyByThirtyGrid) {
   for (int r = 4; r <= 23; ++r) EXPECT_EQ(d.at(1, r, 7, 68), kPrintingWindow[r - 4]) << r;
   EXPECT_EQ(d.at(1, 24, 1, 80), std::string(80, ' '));  // the cleared full screen around it
   EXPECT_EQ(d.h.attr(7, 9), attribute(d.colors.keyColor, d.colors.barBack));
-  EXPECT_EQ(d.h.attr(12, 9), attribute(d.colors.barColor, d.colors.barBack));   // P of Page
+  EXPECT_EQ(d.h.attr(12, 9), attribute(d.colors.barColor, d.colors.barBack));  // P of Page
   EXPECT_EQ(d.h.attr(12, 10), attribute(d.colors.keyColor, d.colors.barBack));  // a
   EXPECT_EQ(d.h.attr(12, 40), attribute(d.colors.keyColor, d.colors.barBack));  // " D"
   EXPECT_EQ(d.h.attr(12, 41), attribute(d.colors.keyColor, d.colors.barBack));
@@ -268,8 +263,9 @@ TEST(WallPrintOptions, ScreenWithThePrintedSizeOfATwentyByThirtyGrid) {
 
 TEST(WallPrintOptions, NumberFieldsAndToggles) {
   Dialogue d;
-  EXPECT_FALSE(d.run({"G", "t", "7", "0", keys::kEnter, "U", "6", "0", keys::kEnter, "a", "1", "4", keys::kEnter,
-                      "L", "1", "3", keys::kEnter, "b", "d", "o", "r", "r", "T", "5", keys::kEsc}));
+  EXPECT_FALSE(d.run({"G", "t", "7", "0",          keys::kEnter, "U", "6",       "0",          keys::kEnter,
+                      "a", "1", "4", keys::kEnter, "L",          "1", "3",       keys::kEnter, "b",
+                      "d", "o", "r", "r",          "T",          "5", keys::kEsc}));
   const PrinterSettings& s = d.settings;
   EXPECT_EQ(s.wallTotalLines, 70);
   EXPECT_EQ(s.wallUsableLines, 60);

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "harness/family_file.h"
 #include "harness/harness.h"
 #include "harness/scratch_dir.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "wallchart/printing/wall_chart_context.h"
-#include "wallchart/wall_grid.h"
 #include "wallchart/printing/wall_stamps.h"
+#include "wallchart/wall_grid.h"
 
 namespace grv::test {
 
@@ -43,7 +43,8 @@ struct WallFixture {
     grid.maxCol = maxCol;
     std::string bytes;
     for (int r = 0; r < maxRow; ++r) {
-      std::string band = r < static_cast<int>(bandRows.size()) ? cp437(bandRows[static_cast<std::size_t>(r)]) : "";
+      std::string band =
+          r < static_cast<int>(bandRows.size()) ? cp437(bandRows[static_cast<std::size_t>(r)]) : "";
       band.resize(static_cast<std::size_t>(maxCol), ' ');
       bytes += band;
     }

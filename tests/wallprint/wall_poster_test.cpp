@@ -126,7 +126,8 @@ TEST(WallPoster, PostScriptPageFitsTheChartInTheFontSizeAndOrientation) {
     std::string own = "<< /PageSize [" + device + "] >> setpagedevice\r\n";
     if (c.landscape == -1) own += "-90.0 rotate -" + std::to_string(c.width) + " 0 translate\r\n";
     std::size_t setups = 0;
-    for (std::size_t at = 0; (at = lines.find(setup, at)) != std::string::npos; at += setup.size() + own.size()) {
+    for (std::size_t at = 0; (at = lines.find(setup, at)) != std::string::npos;
+         at += setup.size() + own.size()) {
       lines.insert(at + setup.size(), own);
       ++setups;
     }

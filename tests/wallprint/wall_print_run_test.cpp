@@ -20,7 +20,8 @@ struct PrintRun : WallFixture {
   // The run printed to another printer, one that watches the screen.
   bool printTo(PrinterPort& port) {
     PrinterOutput watchedOutput(port, h.screen, settings, colors);
-    WallChartContext watched{h.screen, h.clock, h.files, colors, settings, watchedOutput, persons, names, grid};
+    WallChartContext watched{h.screen,      h.clock, h.files, colors, settings,
+                             watchedOutput, persons, names,   grid};
     return WallPrintRun(watched, stamps).printWallChart();
   }
 };
@@ -191,10 +192,12 @@ TEST(WallPrintRun, EmptyCellsShowTheLinePassingDownOrADot) {
   auto lines = f.print();
   ASSERT_EQ(lines.size(), 30u);
   // Under John's bar: "├" below him, "┐" above the empty cell at row 2.
-  EXPECT_EQ(lines[11], cp437("│       │  ") + cp437("     ├─────") + cp437("─────┐     ") + cp437("  │       │"));
+  EXPECT_EQ(lines[11],
+            cp437("│       │  ") + cp437("     ├─────") + cp437("─────┐     ") + cp437("  │       │"));
   EXPECT_EQ(lines[10].substr(11, 11), cp437("└1900┬1970┴"));
   for (int i = 12; i <= 16; ++i) EXPECT_EQ(lines[i].substr(22, 11), cp437("     │     ")) << i;
-  EXPECT_EQ(lines[17], cp437("│       │  ") + std::string(11, ' ') + cp437("     │     ") + cp437("  │       │"));
+  EXPECT_EQ(lines[17],
+            cp437("│       │  ") + std::string(11, ' ') + cp437("     │     ") + cp437("  │       │"));
   // Row 3, column 1 has no line above it: the dot in its middle line only.
   for (int i = 18; i <= 22; ++i)
     EXPECT_EQ(lines[i].substr(11, 11), i == 20 ? cp437("     ·     ") : std::string(11, ' ')) << i;
@@ -215,8 +218,8 @@ TEST(WallPrintRun, AncestorsParentsBothHaveALineDown) {
   f.setGrid(2, 3, {"└┬┘"});
   auto lines = f.print();
   EXPECT_EQ(lines[10].substr(11, 33), cp437("└1900┬1970┘") + std::string(11, ' ') + cp437("└1902┬────┘"));
-  EXPECT_EQ(lines[11], cp437("│       │  ") + cp437("     └─────") + cp437("─────┬─────") + cp437("─────┘     ") +
-                           cp437("  │       │"));
+  EXPECT_EQ(lines[11], cp437("│       │  ") + cp437("     └─────") + cp437("─────┬─────") +
+                           cp437("─────┘     ") + cp437("  │       │"));
   // Thomas is unmarried: no chart page of his own, no cross reference.
   EXPECT_EQ(lines[12].substr(22, 11), cp437("┌────┴────┐"));
 }
@@ -239,7 +242,8 @@ TEST(WallPrintRun, FormFeedLeftOutOnlyWhenTheStripEndsAtThePapersEnd) {
   // A one-row strip is 17 lines; a strip is always an odd number of lines,
   // so 66 of 66 is never met exactly. Pages of 5 lines on paper of 3 end
   // inside the strip without a form feed; the strip's end still sends one.
-  for (Case c : {Case{17, 17, false}, Case{17, 20, true}, Case{66, 66, true}, Case{18, 18, true}, Case{5, 3, true}}) {
+  for (Case c :
+       {Case{17, 17, false}, Case{17, 20, true}, Case{66, 66, true}, Case{18, 18, true}, Case{5, 3, true}}) {
     PrintRun f;
     f.load(johnAndMary());
     f.settings.wallUsableLines = c.usable;
@@ -476,7 +480,8 @@ TEST(WallPrintRun, PostScriptLandscapeRunHasNoModeCommand) {
   f.setGrid(1, 1);
   f.print();
   const std::string& b = f.h.printer.bytes;
-  EXPECT_EQ(b.rfind("/DOSfont findfont\r\n 12  scalefont setfont\r\n-90.0 rotate -792 0 translate\r\n", 0), 0u);
+  EXPECT_EQ(b.rfind("/DOSfont findfont\r\n 12  scalefont setfont\r\n-90.0 rotate -792 0 translate\r\n", 0),
+            0u);
   EXPECT_EQ(b.find("\x12"), std::string::npos);
   EXPECT_NE(b.find("(" + cp437("┌───────┬──┬─────────┬──┬───────┐") + ") show"), std::string::npos);
   EXPECT_NE(b.find("showpage"), std::string::npos);

@@ -27,28 +27,17 @@ TEST(WallChartInTheSession, GenerateThenPrintWritesTheWholeWallChart) {
   EXPECT_EQ(f.session.wallGrid.maxRow, 2);
   EXPECT_EQ(f.session.wallGrid.maxCol, 2);
   const auto expected = oneStripRun({
-      "┌───────┬──┬─────────┬┬─────────┬──┬───────┐",
-      "│Printed│  │         ││         │  │       │",
-      "│15Mar91│  │    1    ││    2    │  │       │",
-      "│10:00AM│  │         ││         │  │       │",
-      "├───────┼──┴─────────┴┴─────────┴──┼───────┤",
-      "│       │                          │       │",
-      "├───────┤  ┌1────────┬┬1────────┐  ├───────┤",
-      "│       │  │  John   ╞╡  Mary   │  │       │",
-      "│   1   │  │  Henry  ╞╡         │  │   1   │",
-      "│       │  │  SMITH  ╞╡  JONES  │  │       │",
-      "├───────┤  └1900┬1970┴┴1902─────┘  ├───────┤",
-      "│       │       │                  │       │",
-      "├───────┤  ┌────┴────┐             ├───────┤",
-      "│       │  │ Thomas  │             │       │",
-      "│   2   │  │         │     ·       │   2   │",
-      "│       │  │  SMITH  │             │       │",
-      "├───────┤  └1926─────┘             ├───────┤",
-      "│       │                          │       │",
-      "├───────┼──┬─────────┬┬─────────┬──┼───────┤",
-      "│       │  │         ││         │  │       │",
-      "│       │  │    1    ││    2    │  │       │",
-      "│       │  │         ││         │  │       │",
+      "┌───────┬──┬─────────┬┬─────────┬──┬───────┐", "│Printed│  │         ││         │  │       │",
+      "│15Mar91│  │    1    ││    2    │  │       │", "│10:00AM│  │         ││         │  │       │",
+      "├───────┼──┴─────────┴┴─────────┴──┼───────┤", "│       │                          │       │",
+      "├───────┤  ┌1────────┬┬1────────┐  ├───────┤", "│       │  │  John   ╞╡  Mary   │  │       │",
+      "│   1   │  │  Henry  ╞╡         │  │   1   │", "│       │  │  SMITH  ╞╡  JONES  │  │       │",
+      "├───────┤  └1900┬1970┴┴1902─────┘  ├───────┤", "│       │       │                  │       │",
+      "├───────┤  ┌────┴────┐             ├───────┤", "│       │  │ Thomas  │             │       │",
+      "│   2   │  │         │     ·       │   2   │", "│       │  │  SMITH  │             │       │",
+      "├───────┤  └1926─────┘             ├───────┤", "│       │                          │       │",
+      "├───────┼──┬─────────┬┬─────────┬──┼───────┤", "│       │  │         ││         │  │       │",
+      "│       │  │    1    ││    2    │  │       │", "│       │  │         ││         │  │       │",
       "└───────┴──┴─────────┴┴─────────┴──┴───────┘",
   });
   EXPECT_EQ(splitLines(f.h.printer.bytes), expected);
@@ -69,14 +58,14 @@ TEST(WallChartInTheSession, TheIndexListsOnlyThePeopleOnTheGridWithTheLayoutsSta
     for (int i = 0; i < n; ++i) out += kCrLf;
     return out;
   };
-  const std::string expected =
-      commandOf({15}) + blankLines(6) + sp(16) + "INDEX" + kCrLf + sp(16) + "Prepared on 21Dec26   1:23PM" + kCrLf +
-      x.columnHeads(IndexKind::wall) +                                                 //
-      x.heading("GREEN") + x.entry("Ruth", " 1927     2     2") +                      //
-      x.heading("JONES") + x.entry("Mary Ann", " 1902     1     2") +                  //
-      x.heading("SMITH") + x.entry("Jane", " 1928     2     3") +                      //
-      x.entry("John Henry", " 1900     1     1") + x.entry("Thomas", " 1926     2     1") +  //
-      blankLines(60 - 21) + x.footer(1) + "\f" + commandOf({27, 64});
+  const std::string expected = commandOf({15}) + blankLines(6) + sp(16) + "INDEX" + kCrLf + sp(16) +
+                               "Prepared on 21Dec26   1:23PM" + kCrLf + x.columnHeads(IndexKind::wall) +  //
+                               x.heading("GREEN") + x.entry("Ruth", " 1927     2     2") +  //
+                               x.heading("JONES") + x.entry("Mary Ann", " 1902     1     2") +  //
+                               x.heading("SMITH") + x.entry("Jane", " 1928     2     3") +  //
+                               x.entry("John Henry", " 1900     1     1") +
+                               x.entry("Thomas", " 1926     2     1") +  //
+                               blankLines(60 - 21) + x.footer(1) + "\f" + commandOf({27, 64});
   EXPECT_EQ(toUtf8(f.h.printer.bytes), toUtf8(expected));
   EXPECT_EQ(f.h.text(5, 29, 27), "Wall Chart Printing Options");
   EXPECT_EQ(f.session.persons.wallRow(5), 2);  // the grid stands for the next print
@@ -127,15 +116,16 @@ TEST(WallChartInTheSession, EscFromThePrintingOptionsDrawsTheChartPageAgain) {
   std::string rowBehindTheOptions, menuBack;
   int depthBack = -1;
   f.h.keys.beforeEachKey = [&](std::size_t taken) {
-    if (taken == 2) page = cells(f.h);                             // page 2, before "P"
-    if (taken == 5) rowBehindTheOptions = f.h.row(25);             // on the printing options
+    if (taken == 2) page = cells(f.h);  // page 2, before "P"
+    if (taken == 5) rowBehindTheOptions = f.h.row(25);  // on the printing options
     if (taken == 6) back = cells(f.h), depthBack = f.h.screen.depth();  // back in the print menu
   };
   f.startWith(smithFamily(), {"N", "P", "W", "G", kEsc, kEsc});
   EXPECT_EQ(rowBehindTheOptions, std::string(80, ' '));  // the whole screen was the wall chart's
   ASSERT_EQ(back.size(), page.size());
   EXPECT_EQ(depthBack, 0);
-  for (std::size_t i = 0; i < 24 * 80; ++i) EXPECT_EQ(back[i], page[i]) << "row " << i / 80 + 1 << " column " << i % 80 + 1;
+  for (std::size_t i = 0; i < 24 * 80; ++i)
+    EXPECT_EQ(back[i], page[i]) << "row " << i / 80 + 1 << " column " << i % 80 + 1;
   std::string menu;
   for (std::size_t i = 24 * 80; i < back.size(); ++i) menu += back[i].first;
   EXPECT_EQ(menu.substr(0, 20), " Three generation ch");  // the print menu stays open

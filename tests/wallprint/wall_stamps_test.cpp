@@ -19,14 +19,10 @@ TEST(WallStamps, DateAndTwelveHourTime) {
     const char* time;
   };
   const Case cases[] = {
-      {{2026, 12, 21, 13, 23, 45}, "21Dec26", " 1:23PM"},
-      {{2026, 12, 21, 22, 5, 0}, "21Dec26", "10:05PM"},
-      {{2026, 12, 21, 12, 30, 0}, "21Dec26", "12:30PM"},
-      {{2026, 12, 21, 0, 10, 0}, "21Dec26", "00:10AM"},
-      {{2026, 12, 21, 9, 5, 0}, "21Dec26", "09:05AM"},
-      {{2026, 12, 21, 21, 59, 0}, "21Dec26", " 9:59PM"},
-      {{2026, 12, 21, 23, 0, 0}, "21Dec26", "11:00PM"},
-      {{2000, 1, 5, 11, 59, 0}, "05Jan00", "11:59AM"},
+      {{2026, 12, 21, 13, 23, 45}, "21Dec26", " 1:23PM"}, {{2026, 12, 21, 22, 5, 0}, "21Dec26", "10:05PM"},
+      {{2026, 12, 21, 12, 30, 0}, "21Dec26", "12:30PM"},  {{2026, 12, 21, 0, 10, 0}, "21Dec26", "00:10AM"},
+      {{2026, 12, 21, 9, 5, 0}, "21Dec26", "09:05AM"},    {{2026, 12, 21, 21, 59, 0}, "21Dec26", " 9:59PM"},
+      {{2026, 12, 21, 23, 0, 0}, "21Dec26", "11:00PM"},   {{2000, 1, 5, 11, 59, 0}, "05Jan00", "11:59AM"},
       {{1991, 13, 5, 11, 59, 0}, "05   91", "11:59AM"},
   };
   for (const Case& c : cases) {
@@ -89,8 +85,9 @@ TEST(WallPrintedSize, TheTenthsOfAShareDecideItsText) {
     for (int usable : {1, 6, 7, 11, 66, 999})
       for (int page = 1; page <= std::min(pages, 40); ++page)
         for (int line = 0; line <= usable; ++line) {
-          const float share = (static_cast<float>(page - 1) + static_cast<float>(line) / static_cast<float>(usable)) /
-                              static_cast<float>(pages) * 100.0f;
+          const float share =
+              (static_cast<float>(page - 1) + static_cast<float>(line) / static_cast<float>(usable)) /
+              static_cast<float>(pages) * 100.0f;
           const long long tenths = static_cast<long long>(std::nearbyint(static_cast<double>(share) * 10.0));
           const std::string text = usingFormat(share, 2, 1);
           auto [it, fresh] = textOf.emplace(tenths, text);

@@ -11,7 +11,7 @@ struct ParentCandidate {
   int family;
   int line;
   bool fromFamc;  // named by the individual, not only by the family
-  bool birth;     // PEDI says birth, or says nothing; so does the family's CHIL
+  bool birth;  // PEDI says birth, or says nothing; so does the family's CHIL
 };
 
 struct ListedChild {
@@ -56,7 +56,8 @@ class Linker {
       const auto& r = records[k];
       if (r.xref.empty()) continue;
       if (!into.emplace(r.xref, static_cast<int>(k)).second)
-        report_.add(Note::DuplicateIdentifier, r.line, r.xref + " is used again; links to it go to the first");
+        report_.add(Note::DuplicateIdentifier, r.line,
+                    r.xref + " is used again; links to it go to the first");
     }
   }
 
@@ -82,7 +83,8 @@ class Linker {
       out_.husband[f] = individual(fam.husband);
       out_.wife[f] = individual(fam.wife);
       if (out_.wife[f] >= 0 && out_.wife[f] == out_.husband[f]) {
-        report_.add(Note::PartnerTwice, fam.wife.line, fam.wife.xref + " is husband and wife; kept as husband");
+        report_.add(Note::PartnerTwice, fam.wife.line,
+                    fam.wife.xref + " is husband and wife; kept as husband");
         out_.wife[f] = -1;
       }
       for (const GedcomLink& c : fam.children) {
@@ -104,12 +106,9 @@ class Linker {
     if (out_.husband[f] == i || out_.wife[f] == i) return true;
     const char sex = file_.individuals[i].sex;
     int* place = nullptr;
-    if (sex == 'F')
-      place = &out_.wife[f];
-    else if (sex == 'M')
-      place = &out_.husband[f];
-    else
-      place = out_.husband[f] < 0 ? &out_.husband[f] : &out_.wife[f];
+    if (sex == 'F') place = &out_.wife[f];
+    else if (sex == 'M') place = &out_.husband[f];
+    else place = out_.husband[f] < 0 ? &out_.husband[f] : &out_.wife[f];
     if (*place >= 0) return false;
     *place = i;
     return true;
@@ -166,7 +165,8 @@ class Linker {
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
       const auto& c = candidates_[i];
       if (c.empty()) continue;
-      auto chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc && p.birth; });
+      auto chosen =
+          std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc && p.birth; });
       if (chosen == c.end())
         chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc; });
       if (chosen == c.end())
@@ -209,8 +209,8 @@ class Linker {
         if (v < 0 || state[v] == 2) continue;
         if (state[v] == 1) {
           report_.add(Note::FamilyLoop, parentLine_[u],
-                      file_.individuals[u].xref + " would be their own ancestor through " + file_.families[f].xref +
-                          "; that parents' link is dropped");
+                      file_.individuals[u].xref + " would be their own ancestor through " +
+                          file_.families[f].xref + "; that parents' link is dropped");
           out_.parents[u] = -1;
           continue;
         }
@@ -227,7 +227,8 @@ class Linker {
         if (out_.parents[c.child] == static_cast<int>(f)) out_.children[f].push_back(c.child);
     for (std::size_t i = 0; i < out_.parents.size(); ++i) {
       int f = out_.parents[i];
-      if (f >= 0 && !contains(out_.children[f], static_cast<int>(i))) out_.children[f].push_back(static_cast<int>(i));
+      if (f >= 0 && !contains(out_.children[f], static_cast<int>(i)))
+        out_.children[f].push_back(static_cast<int>(i));
     }
   }
 
@@ -237,7 +238,8 @@ class Linker {
     std::vector<char> kept(static_cast<std::size_t>(families), 0);
     for (int f = 0; f < families; ++f) {
       kept[f] = out_.husband[f] >= 0 || out_.wife[f] >= 0 || !out_.children[f].empty();
-      if (!kept[f]) report_.add(Note::EmptyFamily, file_.families[f].line, file_.families[f].xref + " left out");
+      if (!kept[f])
+        report_.add(Note::EmptyFamily, file_.families[f].line, file_.families[f].xref + " left out");
     }
     for (auto& list : out_.marriages)
       list.erase(std::remove_if(list.begin(), list.end(), [&](int f) { return !kept[f]; }), list.end());

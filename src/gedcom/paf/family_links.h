@@ -13,9 +13,9 @@ namespace grv::gedcom {
 
 struct FamilyLinks {
   // Indices into GedcomFile::individuals and ::families; -1 for none.
-  std::vector<int> husband, wife;          // per family
+  std::vector<int> husband, wife;  // per family
   std::vector<std::vector<int>> children;  // per family, in the family's order
-  std::vector<int> parents;                // per individual: its parents' family
+  std::vector<int> parents;  // per individual: its parents' family
   std::vector<std::vector<int>> marriages;  // per individual: its families, FAMS order first
   std::vector<int> order;  // the families to write, in marriage file order
 };

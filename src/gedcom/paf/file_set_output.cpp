@@ -89,7 +89,8 @@ std::string replaceFamilyFiles(const std::vector<FileToWrite>& pafFiles, const F
              nameOf(personFile) + " could not be put back (in " + dir.string() + "); run ged2paf again";
     }
     std::string message = staged[k].error() + "; ";
-    if (!replaced.empty()) message += listed(replaced) + (replaced.size() == 1 ? " was" : " were") + " replaced, ";
+    if (!replaced.empty())
+      message += listed(replaced) + (replaced.size() == 1 ? " was" : " were") + " replaced, ";
     std::vector<std::string> left;
     for (std::size_t j = k; j < pafFiles.size(); ++j) left.push_back(nameOf(pafFiles[j]));
     message += listed(left) + (left.size() == 1 ? " was" : " were") + " not";
@@ -98,7 +99,8 @@ std::string replaceFamilyFiles(const std::vector<FileToWrite>& pafFiles, const F
     return message + " (in " + dir.string() + "); run ged2paf again";
   }
   if (!newPersonFile.commit()) {
-    std::string message = newPersonFile.error() + "; " + listed(replaced) + " in " + dir.string() + " were replaced";
+    std::string message =
+        newPersonFile.error() + "; " + listed(replaced) + " in " + dir.string() + " were replaced";
     if (oldPersonFile.present()) message += " and the old " + nameOf(personFile) + " was removed";
     return message + "; grvprep makes " + nameOf(personFile) + " from them";
   }

@@ -1,5 +1,6 @@
 #include "gedcom/paf/gedcom_import.h"
 
+#include "formats/paf_data.h"
 #include "formats/paf_files.h"
 #include "gedcom/paf/gedcom_title.h"
 #include "gedcom/paf/paf_fields.h"
@@ -8,14 +9,14 @@
 #include "gedcom/reading/gedcom_lines.h"
 #include "gedcom/reading/gedcom_records.h"
 #include "grvprep/conversion.h"
-#include "formats/paf_data.h"
 
 namespace grv::gedcom {
 namespace {
 
 void noteDecoding(const DecodedText& text, ImportReport& report) {
   if (!text.unknownCharset.empty())
-    report.add(Note::UnknownCharset, 0, "the character set " + printable(text.unknownCharset) + " is unknown; read as UTF-8");
+    report.add(Note::UnknownCharset, 0,
+               "the character set " + printable(text.unknownCharset) + " is unknown; read as UTF-8");
   if (text.undecodable > 0) report.count(Note::UndecodableCharacter, text.undecodable);
   if (text.readAsAnsi > 0) report.count(Note::ReadAsAnsi, text.readAsAnsi);
 }

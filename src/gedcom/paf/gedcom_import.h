@@ -15,7 +15,7 @@ namespace grv::gedcom {
 struct GedcomImport {
   ImportReport report;
   std::string encoding;  // "UTF-8", "ANSEL", ...
-  std::string version;   // HEAD.GEDC.VERS, "" when not given
+  std::string version;  // HEAD.GEDC.VERS, "" when not given
   int individuals = 0;
   int families = 0;
   int childLinks = 0;

@@ -40,7 +40,8 @@ std::string familyName(const PafRecords& records) {
   }
   const Group* best = nullptr;
   for (const auto& [key, g] : groups)
-    if (best == nullptr || g.people > best->people || (g.people == best->people && g.firstMet < best->firstMet))
+    if (best == nullptr || g.people > best->people ||
+        (g.people == best->people && g.firstMet < best->firstMet))
       best = &g;
   if (best == nullptr) return {};
   int spelling = 0, most = 0;
@@ -78,17 +79,20 @@ std::vector<std::string> addressLines(const GedcomTree& tree, int subm, AsciiTra
   while (pos <= value.size()) {
     std::size_t end = value.find('\n', pos);
     if (end == std::string::npos) end = value.size();
-    if (std::string line = ascii.ascii(value.substr(pos, end - pos)).text; !line.empty()) lines.push_back(line);
+    if (std::string line = ascii.ascii(value.substr(pos, end - pos)).text; !line.empty())
+      lines.push_back(line);
     pos = end + 1;
   }
   if (!lines.empty()) return lines;
-  // No ADDR text: the address from its own fields, the street lines, the town with its post code, the country.
+  // No ADDR text: the address from its own fields, the street lines, the town with its post code, the
+  // country.
   std::string town;
   for (const char* tag : {"CITY", "STAE", "POST"})
-    if (std::string t = ascii.ascii(valueOf(tree, addr, tag)).text; !t.empty()) town += (town.empty() ? "" : " ") + t;
-  for (const std::string& part : {ascii.ascii(valueOf(tree, addr, "ADR1")).text,
-                                  ascii.ascii(valueOf(tree, addr, "ADR2")).text, town,
-                                  ascii.ascii(valueOf(tree, addr, "CTRY")).text})
+    if (std::string t = ascii.ascii(valueOf(tree, addr, tag)).text; !t.empty())
+      town += (town.empty() ? "" : " ") + t;
+  for (const std::string& part :
+       {ascii.ascii(valueOf(tree, addr, "ADR1")).text, ascii.ascii(valueOf(tree, addr, "ADR2")).text, town,
+        ascii.ascii(valueOf(tree, addr, "CTRY")).text})
     if (!part.empty()) lines.push_back(part);
   return lines;
 }
@@ -108,10 +112,8 @@ CreditLines submitterLines(const GedcomTree& tree, AsciiTransliterator& ascii) {
   // An address longer than the lines left keeps its first lines and joins
   // the rest into the last one.
   for (std::size_t k = 0; k < address.size() && room > 0; ++k) {
-    if (k < room)
-      lines.push_back(address[k]);
-    else
-      lines.back() += ", " + address[k];
+    if (k < room) lines.push_back(address[k]);
+    else lines.back() += ", " + address[k];
   }
   if (!email.empty()) lines.push_back(email);
   for (std::size_t k = 0; k < credit.size() && k < lines.size(); ++k) {

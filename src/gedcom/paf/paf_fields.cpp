@@ -30,7 +30,8 @@ std::string shownDate(const PackedDate& d) {
 
 std::int16_t PafFields::text(const std::string& utf8, int line, Note cutKind) {
   AsciiText a = ascii_.ascii(utf8);
-  if (a.transliterated) report_.add(Note::Transliterated, line, inQuotes(trimmed(utf8)) + " as " + inQuotes(a.text));
+  if (a.transliterated)
+    report_.add(Note::Transliterated, line, inQuotes(trimmed(utf8)) + " as " + inQuotes(a.text));
   if (a.text.size() > kNameTextLength) {
     std::string cut = a.text.substr(0, kNameTextLength);
     report_.add(cutKind, line, inQuotes(a.text) + " cut to " + inQuotes(cut));
@@ -51,7 +52,8 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& name) {
   if (given.size() > 0) words[1] = text(given[0], line, Note::NameCut);
   if (given.size() > 1) words[2] = text(given[1], line, Note::NameCut);
   if (given.size() > 2) {
-    report_.add(Note::FurtherGivenNames, line, inQuotes(joined(given, 2, " ")) + " kept as a further name, not shown");
+    report_.add(Note::FurtherGivenNames, line,
+                inQuotes(joined(given, 2, " ")) + " kept as a further name, not shown");
     words[3] = text(joined(given, 2, " "), line, Note::NameCut);
   }
   words[4] = text(p.suffix, line, Note::NameCut);
@@ -86,19 +88,22 @@ PlaceRef PafFields::place(const std::string& place, int line, const std::string&
   const std::string& form = trimmed(ownForm).empty() ? headerPlaceForm_ : ownForm;
   std::vector<std::string> kept = fourLevels(levels, form.empty() ? "" : ascii_.ascii(form).text);
   if (kept.size() < levels.size())
-    report_.add(Note::PlaceShortened, line, inQuotes(trimmed(place)) + " as " + inQuotes(joined(kept, 0, ", ")));
+    report_.add(Note::PlaceShortened, line,
+                inQuotes(trimmed(place)) + " as " + inQuotes(joined(kept, 0, ", ")));
   for (std::size_t k = 0; k < kept.size(); ++k) ref.levels[k] = text(kept[k], line, Note::PlaceNameCut);
   return ref;
 }
 
 PackedDate PafFields::date(const std::string& value, int line) {
   const PafDate d = dates_.read(value);
-  if (d.dropped.empty() && d.convertedFrom.empty() && !d.dualYear && !d.approximate && !d.julian) return d.date;
+  if (d.dropped.empty() && d.convertedFrom.empty() && !d.dualYear && !d.approximate && !d.julian)
+    return d.date;
   const std::string v = inQuotes(trimmed(value));
   const std::string shown = shownDate(d.date);
   if (!d.dropped.empty()) report_.add(Note::DateDropped, line, v + " dropped: " + d.dropped);
   if (!d.convertedFrom.empty())
-    report_.add(Note::DateConverted, line, v + " converted from the " + d.convertedFrom + " calendar: " + shown);
+    report_.add(Note::DateConverted, line,
+                v + " converted from the " + d.convertedFrom + " calendar: " + shown);
   if (d.dualYear) report_.add(Note::DualYear, line, v + " kept with its later year, " + shown);
   if (d.approximate) {
     std::vector<std::string> why;

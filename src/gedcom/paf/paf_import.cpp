@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "formats/name_file.h"
 #include "gedcom/paf/family_links.h"
 #include "gedcom/paf/paf_fields.h"
 #include "gedcom/paf/tree_start.h"
 #include "grvprep/conversion.h"
-#include "formats/name_file.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -55,7 +55,8 @@ class Assembler {
     if (out_.records.personRecords > kMaxRecordNumber) {
       out_.refused = "the family needs " + std::to_string(out_.records.personRecords) +
                      " person records (one per individual per marriage, and partners for families that lack "
-                     "one), more than the " + std::to_string(kMaxRecordNumber) + " a person file can number";
+                     "one), more than the " +
+                     std::to_string(kMaxRecordNumber) + " a person file can number";
     } else if (out_.records.names.entryCount() > kMaxNameEntries) {
       out_.refused = "the file holds " + std::to_string(out_.records.names.entryCount()) +
                      " distinct names and places, more than the " + std::to_string(kMaxNameEntries) +
@@ -67,7 +68,8 @@ class Assembler {
  private:
   void numberMarriages() {
     marriageOf_.assign(file_.families.size(), 0);
-    for (std::size_t k = 0; k < links_.order.size(); ++k) marriageOf_[links_.order[k]] = static_cast<int>(k + 1);
+    for (std::size_t k = 0; k < links_.order.size(); ++k)
+      marriageOf_[links_.order[k]] = static_cast<int>(k + 1);
   }
 
   // PAF's number of an individual; 0 for none.
@@ -121,9 +123,11 @@ class Assembler {
       m.place = marriage.place;
       m.date = marriage.date;
       std::vector<int> chain = links_.children[f];
-      if (chainGetsReversed(sexOfRecord(h, 'M'), sexOfRecord(w, 'F'))) std::reverse(chain.begin(), chain.end());
+      if (chainGetsReversed(sexOfRecord(h, 'M'), sexOfRecord(w, 'F')))
+        std::reverse(chain.begin(), chain.end());
       for (std::size_t k = 0; k < chain.size(); ++k)
-        paf(chain[k]).nextSibling = static_cast<std::int16_t>(k + 1 < chain.size() ? number(chain[k + 1]) : 0);
+        paf(chain[k]).nextSibling =
+            static_cast<std::int16_t>(k + 1 < chain.size() ? number(chain[k + 1]) : 0);
       m.firstChild = static_cast<std::int16_t>(chain.empty() ? 0 : number(chain.front()));
       out_.records.childLinks += static_cast<int>(chain.size());
       out.push_back(m);
@@ -135,7 +139,8 @@ class Assembler {
   // individual's first, and a partner for every family that lacks one.
   void countPersonRecords() {
     long records = static_cast<long>(file_.individuals.size());
-    for (const auto& list : links_.marriages) records += std::max<long>(0, static_cast<long>(list.size()) - 1);
+    for (const auto& list : links_.marriages)
+      records += std::max<long>(0, static_cast<long>(list.size()) - 1);
     for (int f : links_.order) records += (links_.husband[f] < 0) + (links_.wife[f] < 0);
     out_.records.personRecords = static_cast<int>(std::min<long>(records, 1L << 30));
   }
@@ -146,7 +151,7 @@ class Assembler {
   PafFields fields_;
   FamilyLinks links_;
   TreeStart start_;
-  std::vector<int> number_;      // per individual: its PAF number, from 1
+  std::vector<int> number_;  // per individual: its PAF number, from 1
   std::vector<int> marriageOf_;  // per family: its marriage number, 0 when left out
 };
 

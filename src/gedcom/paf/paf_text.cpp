@@ -13,7 +13,9 @@ namespace {
 // seconds.
 constexpr std::size_t kLongestConsidered = 256;
 
-bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Blank runs collapsed to one blank, control codes to blanks, none at the ends.
 std::string tidied(std::string_view s) {
@@ -63,10 +65,11 @@ std::string AsciiTransliterator::transliterate(std::string_view utf8) {
     UErrorCode status = U_ZERO_ERROR;
     toLatin_.reset(icu::Transliterator::createInstance(
         "NFC; Any-Latin; Latin-ASCII; NFD; [:Nonspacing Mark:] Remove", UTRANS_FORWARD, status));
-    if (U_FAILURE(status) || !toLatin_) throw std::runtime_error("ICU has no Any-Latin; Latin-ASCII transliterator");
+    if (U_FAILURE(status) || !toLatin_)
+      throw std::runtime_error("ICU has no Any-Latin; Latin-ASCII transliterator");
   }
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
   toLatin_->transliterate(text);
   std::string out;
   for (std::int32_t i = 0; i < text.length();) {

@@ -6,7 +6,9 @@
 namespace grv::gedcom {
 namespace {
 
-bool hasRelatives(const FamilyLinks& links, int i) { return links.parents[i] >= 0 || !links.marriages[i].empty(); }
+bool hasRelatives(const FamilyLinks& links, int i) {
+  return links.parents[i] >= 0 || !links.marriages[i].empty();
+}
 
 int homePerson(const GedcomFile& file, ImportReport& report) {
   if (file.homePerson.xref.empty()) return -1;
@@ -51,7 +53,8 @@ Largest largestGroup(const FamilyLinks& links, std::size_t individuals) {
   }
   std::vector<int> size(individuals, 0);
   Largest best;
-  for (std::size_t i = 0; i < individuals; ++i) ++size[static_cast<std::size_t>(groups.find(static_cast<int>(i)))];
+  for (std::size_t i = 0; i < individuals; ++i)
+    ++size[static_cast<std::size_t>(groups.find(static_cast<int>(i)))];
   for (std::size_t i = 0; i < individuals; ++i)
     if (size[i] > best.size) best = {static_cast<int>(i), size[i]};
   return best;

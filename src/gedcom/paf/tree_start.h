@@ -16,7 +16,7 @@ namespace grv::gedcom {
 
 struct TreeStart {
   int individual = 0;  // index into GedcomFile::individuals; 0 when the file's order stays
-  std::string why;     // "the file's home person (_HOME)", "the first of the largest family (12 people)"
+  std::string why;  // "the file's home person (_HOME)", "the first of the largest family (12 people)"
 };
 
 TreeStart chooseTreeStart(const GedcomFile& file, const FamilyLinks& links, ImportReport& report);

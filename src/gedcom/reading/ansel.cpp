@@ -12,6 +12,7 @@ constexpr char32_t kUnknown = 0xFFFD;
 constexpr char32_t kNothing = 0;  // a format mark with nothing to show
 
 // Bytes 0x80 to 0xFF; kUnknown where ANSEL defines nothing.
+// clang-format off
 constexpr std::array<char32_t, 128> kAnselHigh = {
     // 0x80-0x8F: only the non-sorting marks and the joiners, shown as nothing
     kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
@@ -44,6 +45,7 @@ constexpr std::array<char32_t, 128> kAnselHigh = {
     U'\u0327', U'\u0328', U'\u0323', U'\u0324', U'\u0325', U'\u0333', U'\u0332', U'\u0326',
     U'\u031C', U'\u032E', U'\uFE22', U'\uFE23', kUnknown, kUnknown, U'\u0313', kUnknown,
 };
+// clang-format on
 
 bool isCombining(std::uint8_t b) { return b >= 0xE0 && kAnselHigh[b - 0x80] != kUnknown; }
 

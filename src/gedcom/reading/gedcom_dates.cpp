@@ -11,8 +11,9 @@ namespace {
 constexpr int kLatestYear = 4095;  // 12 bits
 constexpr int kEarliestShownYear = 1001;
 
-constexpr std::array<const char*, 12> kMonths = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                                 "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+constexpr std::array<const char*, 12> kMonths = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                 "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                 "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 // GEDCOM's codes; the French ones begin the months' full names.
 constexpr std::array<const char*, 13> kFrenchMonths = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
                                                        "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
@@ -22,8 +23,8 @@ constexpr std::array<const char*, 13> kHebrewMonths = {"TSH", "CSH", "KSL", "TVT
 // Words that qualify a date. Beside GEDCOM's own, the spellings people type.
 bool isQualifier(const std::string& w) {
   static constexpr std::array<const char*, 18> kWords = {
-      "ABT", "EST", "CAL", "BEF", "AFT", "FROM", "TO", "BET", "INT", "ABOUT",
-      "CIRCA", "CA", "C", "BEFORE", "AFTER", "BETWEEN", "ESTIMATED", "CALCULATED"};
+      "ABT",   "EST",   "CAL", "BEF", "AFT",    "FROM",  "TO",      "BET",       "INT",
+      "ABOUT", "CIRCA", "CA",  "C",   "BEFORE", "AFTER", "BETWEEN", "ESTIMATED", "CALCULATED"};
   for (const char* k : kWords)
     if (w == k) return true;
   return false;
@@ -136,12 +137,9 @@ Qualified splitDates(const std::vector<std::string>& w) {
   std::size_t i = 0;
   DatePhrase current;
   for (; i < w.size(); ++i) {
-    if (isQualifier(w[i]))
-      out.qualified = true;
-    else if (std::string c = calendarOf(w[i]); !c.empty())
-      current.calendar = c;
-    else
-      break;
+    if (isQualifier(w[i])) out.qualified = true;
+    else if (std::string c = calendarOf(w[i]); !c.empty()) current.calendar = c;
+    else break;
   }
   for (; i < w.size(); ++i) {
     if (w[i] == "TO" || w[i] == "AND") {
@@ -169,12 +167,9 @@ std::optional<DayMonthYear> dayMonthYear(std::vector<std::string> parts, int (*m
   out.year = parts.back();
   parts.pop_back();
   for (const std::string& p : parts) {
-    if (int m = monthOf(p); m != 0 && out.month == 0)
-      out.month = m;
-    else if (allDigits(p) && p.size() <= 2 && out.day == 0)
-      out.day = std::stoi(p);
-    else
-      return std::nullopt;
+    if (int m = monthOf(p); m != 0 && out.month == 0) out.month = m;
+    else if (allDigits(p) && p.size() <= 2 && out.day == 0) out.day = std::stoi(p);
+    else return std::nullopt;
   }
   if (out.day > 0 && out.month == 0) return std::nullopt;
   return out;
@@ -254,12 +249,9 @@ PafDate fromSpan(const GregorianSpan& s, const char* calendar) {
   const GregorianDay& a = s.first;
   const GregorianDay& b = s.last;
   PafDate out;
-  if (a == b)
-    out = kept(a.year, a.month, a.day);
-  else if (a.year == b.year)
-    out = kept(a.year, a.month == b.month ? a.month : 0, 0);
-  else
-    out = kept(a.year, 0, 0);
+  if (a == b) out = kept(a.year, a.month, a.day);
+  else if (a.year == b.year) out = kept(a.year, a.month == b.month ? a.month : 0, 0);
+  else out = kept(a.year, 0, 0);
   if (!out.dropped.empty()) return out;
   out.spansYears = a.year != b.year;
   out.approximate = out.spansYears;
@@ -295,7 +287,9 @@ PafDate DateReader::read(std::string_view value) {
     if (french && (year < 1 || year > 14)) return dropped("a French Republican year outside 1 to 14");
     auto span = french ? frenchRepublicanToGregorian(year, dmy->month, dmy->day)
                        : hebrew_.toGregorian(year, dmy->month, dmy->day);
-    if (!span) return dropped(french ? "not a day of the French Republican calendar" : "not a day of the Hebrew calendar");
+    if (!span)
+      return dropped(french ? "not a day of the French Republican calendar"
+                            : "not a day of the Hebrew calendar");
     out = fromSpan(*span, french ? "French Republican" : "Hebrew");
   } else {
     return dropped(calendarName(calendar));

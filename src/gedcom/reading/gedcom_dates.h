@@ -18,12 +18,12 @@ struct PafDate {
   // Gregorian years: the date kept is where it begins.
   bool approximate = false;
   bool qualified = false;  // of these, a qualifier or "?"
-  bool dualYear = false;   // 1716/17: the later year kept
+  bool dualYear = false;  // 1716/17: the later year kept
   std::string oddDualYear;  // "1647/16", not the next year: the first year kept
   bool spansYears = false;  // a converted month or year that runs into the next Gregorian year
-  bool julian = false;      // kept as written
+  bool julian = false;  // kept as written
   std::string convertedFrom;  // "French Republican", "Hebrew"; "" when not converted
-  std::string dropped;        // why no date could be kept; "" when kept
+  std::string dropped;  // why no date could be kept; "" when kept
 };
 
 // The calendars are made when the first date that needs them comes.

@@ -74,8 +74,7 @@ Choice choose(const std::vector<std::uint8_t>& b) {
   if (starts({0xEF, 0xBB, 0xBF})) return {Source::Utf8OrAnsi, "", "UTF-8", 3};
   if (starts({0xFF, 0xFE})) return {Source::Utf16LE, "", "UTF-16LE", 2};
   if (starts({0xFE, 0xFF})) return {Source::Utf16BE, "", "UTF-16BE", 2};
-  if (auto wide = utf16WithoutMark(b))
-    return {*wide, "", *wide == Source::Utf16LE ? "UTF-16LE" : "UTF-16BE"};
+  if (auto wide = utf16WithoutMark(b)) return {*wide, "", *wide == Source::Utf16LE ? "UTF-16LE" : "UTF-16BE"};
   return fromCharset(declaredCharset(b));
 }
 
@@ -86,9 +85,9 @@ std::size_t utf8Sequence(const std::uint8_t* p, std::size_t left) {
   if (n == 0 || n > left) return 0;
   for (std::size_t i = 1; i < n; ++i)
     if ((p[i] & 0xC0) != 0x80) return 0;
-  if (n == 2 && b < 0xC2) return 0;                         // overlong
-  if (n == 3 && b == 0xE0 && p[1] < 0xA0) return 0;         // overlong
-  if (n == 3 && b == 0xED && p[1] >= 0xA0) return 0;        // surrogate
+  if (n == 2 && b < 0xC2) return 0;  // overlong
+  if (n == 3 && b == 0xE0 && p[1] < 0xA0) return 0;  // overlong
+  if (n == 3 && b == 0xED && p[1] >= 0xA0) return 0;  // surrogate
   if (n == 4 && ((b == 0xF0 && p[1] < 0x90) || b > 0xF4 || (b == 0xF4 && p[1] >= 0x90))) return 0;
   return n;
 }
@@ -107,7 +106,8 @@ Converter openConverter(const std::string& name) {
 
 std::string convertWith(UConverter* converter, const std::uint8_t* data, std::size_t size, int& undecodable) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::UnicodeString text(reinterpret_cast<const char*>(data), static_cast<std::int32_t>(size), converter, status);
+  icu::UnicodeString text(reinterpret_cast<const char*>(data), static_cast<std::int32_t>(size), converter,
+                          status);
   std::string out;
   if (U_FAILURE(status)) {
     undecodable += static_cast<int>(size);
@@ -207,10 +207,8 @@ std::size_t withoutDosEnd(const std::uint8_t* data, std::size_t size) {
   bool dosEnd = false;
   for (; end > 0; --end) {
     const std::uint8_t b = data[end - 1];
-    if (b == 0x1A || b == 0)
-      dosEnd = true;
-    else if (b != '\r' && b != '\n' && b != ' ' && b != '\t')
-      break;
+    if (b == 0x1A || b == 0) dosEnd = true;
+    else if (b != '\r' && b != '\n' && b != ' ' && b != '\t') break;
   }
   return dosEnd ? end : size;
 }
@@ -254,7 +252,8 @@ DecodedText decodeGedcom(const std::vector<std::uint8_t>& bytes) {
       result.utf8 = convertWith(converter.get(), data, size, result.undecodable);
       break;
     case Source::Ansel:
-      result.utf8 = anselToUtf8(std::string_view(reinterpret_cast<const char*>(data), size), result.undecodable);
+      result.utf8 =
+          anselToUtf8(std::string_view(reinterpret_cast<const char*>(data), size), result.undecodable);
       break;
     case Source::Converter:
       converter = openConverter(choice.converter);
@@ -265,9 +264,7 @@ DecodedText decodeGedcom(const std::vector<std::uint8_t>& bytes) {
       result.unknownCharset = choice.shown;
       choice.shown = "UTF-8";
       [[fallthrough]];
-    case Source::Utf8OrAnsi:
-      result.utf8 = utf8OrAnsi(data, size, result);
-      break;
+    case Source::Utf8OrAnsi: result.utf8 = utf8OrAnsi(data, size, result); break;
   }
   result.encoding = choice.shown;
   return result;

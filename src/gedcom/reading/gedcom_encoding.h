@@ -10,9 +10,9 @@ namespace grv::gedcom {
 
 struct DecodedText {
   std::string utf8;
-  std::string encoding;   // as the summary names it: "UTF-8", "ANSEL", ...
-  int undecodable = 0;    // characters that could not be read (become U+FFFD)
-  int readAsAnsi = 0;     // bytes that were not UTF-8, read as Windows-1252
+  std::string encoding;  // as the summary names it: "UTF-8", "ANSEL", ...
+  int undecodable = 0;  // characters that could not be read (become U+FFFD)
+  int readAsAnsi = 0;  // bytes that were not UTF-8, read as Windows-1252
   std::string unknownCharset;  // a CHAR value no converter knows, else ""
 };
 

@@ -115,10 +115,8 @@ class TreeBuilder {
       tree_.records.push_back(at);
     } else {
       const int parent = open_.back();
-      if (lastChild_[parent] < 0)
-        tree_.lines[parent].firstChild = at;
-      else
-        tree_.lines[lastChild_[parent]].nextSibling = at;
+      if (lastChild_[parent] < 0) tree_.lines[parent].firstChild = at;
+      else tree_.lines[lastChild_[parent]].nextSibling = at;
       lastChild_[parent] = at;
     }
     open_.push_back(at);
@@ -156,7 +154,9 @@ std::vector<int> GedcomTree::children(int at, std::string_view tag) const {
 GedcomTree readGedcomLines(std::string_view text, ImportReport& report) {
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
   const auto lineEnds = std::count(text.begin(), text.end(), '\n');
-  TreeBuilder builder(report, static_cast<std::size_t>(lineEnds > 0 ? lineEnds : std::count(text.begin(), text.end(), '\r')) + 1);
+  TreeBuilder builder(
+      report,
+      static_cast<std::size_t>(lineEnds > 0 ? lineEnds : std::count(text.begin(), text.end(), '\r')) + 1);
   int number = 0;
   for (std::size_t at = 0; at <= text.size();) {
     std::size_t end = text.find_first_of("\r\n", at);

@@ -13,7 +13,7 @@ namespace grv::gedcom {
 struct GedcomLine {
   int level = 0;
   std::string xref;  // "@I1@" as written, or ""
-  std::string tag;   // upper-cased
+  std::string tag;  // upper-cased
   std::string value;  // "@@" already read as "@"
   int lineNumber = 0;
   int firstChild = -1;  // indices into GedcomTree::lines; -1 for none

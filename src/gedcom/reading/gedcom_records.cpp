@@ -24,9 +24,9 @@ std::string trimmed(const std::string& s) {
 // from: in the header or the submitter record pointing at the individual,
 // or in the individual's record as a flag.
 bool isHomePersonTag(const std::string& tag) {
-  static constexpr std::array<const char*, 10> kTags = {"_HOME",      "_HOMEPERSON",  "_HOME_PERSON", "_HME",
-                                                        "_ROOT",      "_ROOTPERSON",  "_ROOT_PERSON", "_STARTPERSON",
-                                                        "_START_PERSON", "_PROBAND"};
+  static constexpr std::array<const char*, 10> kTags = {
+      "_HOME",       "_HOMEPERSON",  "_HOME_PERSON", "_HME",          "_ROOT",
+      "_ROOTPERSON", "_ROOT_PERSON", "_STARTPERSON", "_START_PERSON", "_PROBAND"};
   for (const char* t : kTags)
     if (tag == t) return true;
   return false;
@@ -194,10 +194,8 @@ GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
   if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
   for (int r : tree.records) {
     const std::string& tag = tree.lines[r].tag;
-    if (tag == "INDI")
-      file.individuals.push_back(reader.individual(r));
-    else if (tag == "FAM")
-      file.families.push_back(reader.family(r));
+    if (tag == "INDI") file.individuals.push_back(reader.individual(r));
+    else if (tag == "FAM") file.families.push_back(reader.family(r));
   }
   return file;
 }

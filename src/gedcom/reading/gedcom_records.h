@@ -20,7 +20,7 @@ struct GedcomEvent {
 struct GedcomName {
   std::string value;  // "Given names /Surname/ suffix"
   std::string given, surname, suffix;  // GIVN, SURN, NSFX
-  std::string surnamePrefix;           // SPFX: "van", "de, la"
+  std::string surnamePrefix;  // SPFX: "van", "de, la"
   bool hasGiven = false, hasSurname = false, hasSuffix = false;
   int line = 0;  // 0 when the individual has no NAME
 };
@@ -37,7 +37,7 @@ struct GedcomIndividual {
   GedcomName name;
   char sex = ' ';  // 'M', 'F' or blank
   GedcomEvent birth, christening, death, burial;
-  std::vector<GedcomLink> childOf;   // FAMC
+  std::vector<GedcomLink> childOf;  // FAMC
   std::vector<GedcomLink> spouseOf;  // FAMS
 };
 
@@ -53,7 +53,7 @@ struct GedcomFile {
   std::string version;  // HEAD.GEDC.VERS, "" when not given
   std::string placeForm;  // HEAD.PLAC.FORM: the names of the place levels, "" when not given
   GedcomLink homePerson;  // the individual the file names as its home person (_HOME, _ROOT ...)
-  std::string homeTag;    // the tag that named it
+  std::string homeTag;  // the tag that named it
   std::vector<GedcomIndividual> individuals;
   std::vector<GedcomFamily> families;
 };

@@ -19,9 +19,9 @@ std::string lower(std::string s) {
 }
 
 bool isRomanNumeral(const std::string& w) {
-  static constexpr std::array<const char*, 20> kNumerals = {"I",   "II",   "III", "IV",  "V",    "VI",  "VII",
-                                                            "VIII", "IX",  "X",   "XI",  "XII",  "XIII", "XIV",
-                                                            "XV",  "XVI",  "XVII", "XVIII", "XIX", "XX"};
+  static constexpr std::array<const char*, 20> kNumerals = {
+      "I",  "II",  "III",  "IV",  "V",  "VI",  "VII",  "VIII",  "IX",  "X",
+      "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
   return std::find(kNumerals.begin(), kNumerals.end(), w) != kNumerals.end();
 }
 
@@ -42,8 +42,8 @@ bool isSuffixWord(const std::string& word) {
   if (w.empty()) return false;
   if (isRomanNumeral(w) || isOrdinal(w)) return true;
   static constexpr std::array<const char*, 21> kWords = {
-      "jr",    "jnr",     "junior", "sr",   "snr",  "senior", "jun",   "sen",      "esq",    "esquire", "elder",
-      "younger", "fils",  "pere",   "père", "filho", "neto",  "sobrinho", "júnior", "phd",   "md"};
+      "jr",      "jnr",  "junior", "sr",   "snr",   "senior", "jun",      "sen",    "esq", "esquire", "elder",
+      "younger", "fils", "pere",   "père", "filho", "neto",   "sobrinho", "júnior", "phd", "md"};
   return std::find(kWords.begin(), kWords.end(), lower(w)) != kWords.end();
 }
 
@@ -59,13 +59,10 @@ Tail tailOf(const std::string& text) {
   const std::vector<std::string> words = splitNames(text);
   std::vector<std::string> suffix;
   for (std::size_t k = 0; k < words.size(); ++k) {
-    const bool theElder =
-        lower(words[k]) == "the" && k + 1 < words.size() &&
-        (lower(words[k + 1]) == "elder" || lower(words[k + 1]) == "younger");
-    if (theElder || isSuffixWord(words[k]))
-      suffix.push_back(words[k]);
-    else
-      out.given.push_back(words[k]);
+    const bool theElder = lower(words[k]) == "the" && k + 1 < words.size() &&
+                          (lower(words[k + 1]) == "elder" || lower(words[k + 1]) == "younger");
+    if (theElder || isSuffixWord(words[k])) suffix.push_back(words[k]);
+    else out.given.push_back(words[k]);
   }
   // The suffix as written, commas between its words kept ("Jr., MD").
   if (!suffix.empty() && out.given.empty()) {

@@ -70,8 +70,8 @@ std::optional<HebrewCalendar::Month> HebrewCalendar::month(int year, int icuMont
   if (auto found = months_.find(key); found != months_.end()) return found->second;
   if (!hebrew_) {
     UErrorCode status = U_ZERO_ERROR;
-    hebrew_.reset(
-        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=hebrew"), status));
+    hebrew_.reset(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(),
+                                                icu::Locale("en@calendar=hebrew"), status));
     if (U_FAILURE(status) || !hebrew_ || std::string(hebrew_->getType()) != "hebrew")
       throw std::runtime_error("ICU has no Hebrew calendar");
     hebrew_->setLenient(false);
@@ -102,7 +102,8 @@ std::optional<GregorianSpan> HebrewCalendar::toGregorian(int year, int month, in
   const bool leap = (7 * year + 1) % 19 < 7;
   const auto m = this->month(year, month == 6 && !leap ? 6 : month - 1);
   if (!m || day > m->length) return std::nullopt;
-  if (day > 0) return GregorianSpan{civilFromDays(m->firstDay + day - 1), civilFromDays(m->firstDay + day - 1)};
+  if (day > 0)
+    return GregorianSpan{civilFromDays(m->firstDay + day - 1), civilFromDays(m->firstDay + day - 1)};
   return GregorianSpan{civilFromDays(m->firstDay), civilFromDays(m->firstDay + m->length - 1)};
 }
 

@@ -17,16 +17,15 @@ enum class Role { Town, County, State, Country, Other };
 // parish, a hamlet) is a level that can go.
 Role roleOfWord(const std::string& w) {
   static constexpr std::array<const char*, 22> kTown = {
-      "city",     "town",     "village",  "commune", "municipality", "municipalite", "municipio", "gemeinde",
-      "stadt",    "ort",      "ville",    "locality", "localite",    "comune",       "kommune",   "kommun",
-      "gemeente", "township", "borough",  "localidad", "cidade",     "ciudad"};
-  static constexpr std::array<const char*, 12> kCounty = {"county", "district", "departement", "department",
-                                                          "kreis",  "landkreis", "shire",      "comte",
-                                                          "contea", "lan",       "fylke",      "amt"};
-  static constexpr std::array<const char*, 14> kState = {"state",     "province",   "provincia", "provinz",
-                                                         "region",    "canton",     "kanton",    "bundesland",
-                                                         "territory", "estado",     "prefecture", "voivodeship",
-                                                         "oblast",    "provincie"};
+      "city",     "town",     "village", "commune",   "municipality", "municipalite", "municipio", "gemeinde",
+      "stadt",    "ort",      "ville",   "locality",  "localite",     "comune",       "kommune",   "kommun",
+      "gemeente", "township", "borough", "localidad", "cidade",       "ciudad"};
+  static constexpr std::array<const char*, 12> kCounty = {"county", "district",  "departement", "department",
+                                                          "kreis",  "landkreis", "shire",       "comte",
+                                                          "contea", "lan",       "fylke",       "amt"};
+  static constexpr std::array<const char*, 14> kState = {
+      "state",      "province",  "provincia", "provinz",    "region",      "canton", "kanton",
+      "bundesland", "territory", "estado",    "prefecture", "voivodeship", "oblast", "provincie"};
   static constexpr std::array<const char*, 5> kCountry = {"country", "nation", "pays", "pais", "paese"};
   auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), w) != list.end(); };
   if (in(kTown)) return Role::Town;
@@ -55,10 +54,8 @@ Role roleOf(const std::string& name) {
 bool isCode(const std::string& level) {
   bool digit = false;
   for (char c : level) {
-    if (std::isdigit(static_cast<unsigned char>(c)))
-      digit = true;
-    else if (c != ' ')
-      return false;
+    if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
+    else if (c != ' ') return false;
   }
   return digit;
 }
@@ -94,7 +91,8 @@ std::vector<std::string> placeLevels(const std::string& place) {
     const std::size_t comma = place.find(',', at);
     std::string level = place.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
     const auto first = level.find_first_not_of(" \t\n");
-    level = first == std::string::npos ? "" : level.substr(first, level.find_last_not_of(" \t\n") - first + 1);
+    level =
+        first == std::string::npos ? "" : level.substr(first, level.find_last_not_of(" \t\n") - first + 1);
     levels.push_back(std::move(level));
     if (comma == std::string::npos) break;
     at = comma + 1;

@@ -21,7 +21,8 @@ pid_t runOf(const std::string& rest) {
   std::size_t dash = rest.find('-');
   if (dash == std::string::npos || rest.size() != dash + 1 + kRandomLetters) return 0;
   std::string digits = rest.substr(0, dash);
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
   return static_cast<pid_t>(std::stol(digits));
 }
 
@@ -57,7 +58,8 @@ void removeLeftoverWorkFolders() {
   const std::string prefix = kRunMark;
   for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0 || !runIsGone(runOf(name.substr(prefix.size())))) continue;
+    if (name.compare(0, prefix.size(), prefix) != 0 || !runIsGone(runOf(name.substr(prefix.size()))))
+      continue;
     // Only this user's own folders, never through a link: the shared
     // temporary folder holds everyone's.
     struct stat info {};

@@ -77,7 +77,8 @@ std::string programFile(const std::string& name) {
   for (std::string dir; std::getline(dirs, dir, ':');) {
     std::string file = (dir.empty() ? std::string(".") : dir) + "/" + name;
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0) return file;
+    if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0)
+      return file;
   }
   return "";
 }
@@ -105,8 +106,8 @@ struct Child {
 // In the new process, before Ghostscript starts: only calls that are safe
 // between fork and exec. Its own process group, so that stopping it stops
 // all it started; the kernel kills it when grvpdf dies, however it dies.
-[[noreturn]] void becomeGhostscript(const Child& child, pid_t parent, const char* file, char** argv, char** envp,
-                                    int report) {
+[[noreturn]] void becomeGhostscript(const Child& child, pid_t parent, const char* file, char** argv,
+                                    char** envp, int report) {
   ::setpgid(0, 0);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != parent) ::_exit(127);
@@ -117,7 +118,9 @@ struct Child {
   dfl.sa_handler = SIG_DFL;
   ::sigaction(SIGPIPE, &dfl, nullptr);
   rlim_t bytes = static_cast<rlim_t>(child.memoryMegabytes) * 1024 * 1024;
-  struct rlimit memory {bytes, bytes};
+  struct rlimit memory {
+    bytes, bytes
+  };
   ::setrlimit(RLIMIT_AS, &memory);
   ::dup2(child.input, 0);
   ::dup2(child.log, 1);
@@ -265,34 +268,40 @@ std::string memoryMessage(const Ghostscript& gs) {
 // Ghostscript with the switches and then the inputs (the page counting
 // between them), the job on its standard input.
 PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switches,
-                         const std::vector<std::string>& inputs, std::string_view job, bool withInput, int output) {
+                         const std::vector<std::string>& inputs, std::string_view job, bool withInput,
+                         int output) {
   std::string file = programFile(gs.program);
   if (file.empty())
     return failure("Ghostscript (the program " + gs.program +
                    ") is not installed; install it (on Debian: apt-get install ghostscript) and try again");
   if (!gs.deadline) gs.deadline = Clock::now() + gs.timeLimit;
+  // clang-format off
   std::vector<std::string> args = {gs.program, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
                                    "-sOutputFile=" + descriptorPath(output).string()};
+  // clang-format on
   args.insert(args.end(), switches.begin(), switches.end());
   args.insert(args.end(), {"-c", kCountPages, "-f"});
   args.insert(args.end(), inputs.begin(), inputs.end());
 
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return failure(std::string("cannot start Ghostscript: ") + std::strerror(errno));
+  if (::pipe2(ends, O_CLOEXEC) != 0)
+    return failure(std::string("cannot start Ghostscript: ") + std::strerror(errno));
   Descriptor inputRead{ends[0]}, inputWrite{ends[1]};
   if (!withInput) {
     inputWrite.reset();
     inputRead.reset();
     inputRead.fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   }
-  if (::pipe2(ends, O_CLOEXEC) != 0) return failure(std::string("cannot start Ghostscript: ") + std::strerror(errno));
+  if (::pipe2(ends, O_CLOEXEC) != 0)
+    return failure(std::string("cannot start Ghostscript: ") + std::strerror(errno));
   Descriptor logRead{ends[0]}, logWrite{ends[1]};
 
   Started started = start(file, std::move(args), environmentWithTempDir(gs.tempDir),
                           Child{inputRead.fd, logWrite.fd, output, gs.memoryMegabytes});
   inputRead.reset();
   logWrite.reset();
-  if (started.error != 0) return failure("cannot start Ghostscript: " + std::string(std::strerror(started.error)));
+  if (started.error != 0)
+    return failure("cannot start Ghostscript: " + std::string(std::strerror(started.error)));
   Messages messages;
   Waited waited;
   {
@@ -308,7 +317,8 @@ PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switch
   if (!finished || messages.kept.find("Error") != std::string::npos) {
     if (WIFSIGNALED(waited.status) && messages.kept.find("Error") == std::string::npos)
       return failure("Ghostscript ended by signal " + std::to_string(WTERMSIG(waited.status)) +
-                     " (it may take " + std::to_string(gs.memoryMegabytes) + " MB; --memory sets another bound)");
+                     " (it may take " + std::to_string(gs.memoryMegabytes) +
+                     " MB; --memory sets another bound)");
     return failure("Ghostscript could not make a PDF of it:\n" + errorLines(messages.kept));
   }
   struct stat written {};
@@ -353,7 +363,8 @@ PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs)
   StagedFile fresh(absolute);
   if (!fresh.ok()) return failure(fresh.error());
   WorkFolder work;
-  if (work.path().empty()) return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
+  if (work.path().empty())
+    return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
   if (gs.tempDir.empty()) gs.tempDir = work.path();
   PdfResult result = writePdfFromJob(gs, job, fresh.fd());
   if (!result.ok) return result;

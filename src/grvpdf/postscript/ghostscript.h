@@ -33,8 +33,8 @@ inline constexpr std::string_view kUnitMark = "%%grvpdf-unit ";
 struct PdfResult {
   bool ok = false;
   std::string message;  // why not, for the user
-  int pages = 0;        // pages Ghostscript put out
-  int stopSignal = 0;   // the stop signal that ended the run early, or 0
+  int pages = 0;  // pages Ghostscript put out
+  int stopSignal = 0;  // the stop signal that ended the run early, or 0
   std::vector<PageUnit> units;  // the pages of larger units, as the job reported them
 };
 

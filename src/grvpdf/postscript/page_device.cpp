@@ -36,7 +36,8 @@ constexpr const char* kCommon = R"(/grvSetPageDevice /setpagedevice load def
 // whole number that brings each side within the largest a PDF page may be.
 std::string fitDevice(double largestSide) {
   return "/grvPageDevice {\n"
-         "  2 copy 2 copy lt { exch } if pop " + number(largestSide) +
+         "  2 copy 2 copy lt { exch } if pop " +
+         number(largestSide) +
          " div ceiling cvi dup 1 lt { pop 1 } if\n"
          "  3 1 roll 2 index div exch 2 index div exch 3 -1 roll\n"
          "  << /PageSize 5 -2 roll 2 array astore /BeginPage [ /pop cvx 1 7 index div dup /scale cvx /grvNameCharacters cvx ] cvx\n"
@@ -47,18 +48,21 @@ std::string fitDevice(double largestSide) {
 // On paper: the page scaled by s (at most 1) to fit the paper, at its top.
 std::string paperDevice(const Paper& paper) {
   std::string w = number(paper.width), h = number(paper.height);
+  // clang-format off
   return "/grvPageDevice {\n"
          "  2 copy " + h + " exch div exch " + w + " exch div 2 copy gt { exch } if pop dup 1 gt { pop 1 } if\n"
          "  exch 1 index mul " + h + " exch sub exch 3 -1 roll pop\n"
          "  << /PageSize [" + w + " " + h + "] /BeginPage [ /pop cvx 0 8 index /translate cvx 9 index dup /scale cvx /grvNameCharacters cvx ] cvx\n"
          "     /EndPage [ 1 /grvPageEnd cvx ] cvx >> 3 1 roll pop pop\n"
          "} bind def\n";
+  // clang-format on
 }
 
 }  // namespace
 
 std::string pageDeviceProlog(const Paper& paper, bool fitPages, double largestSide) {
-  return kCommon + (fitPages ? fitDevice(largestSide) : paperDevice(paper)) + "<< /PageSize [612 792] >> setpagedevice\n";
+  return kCommon + (fitPages ? fitDevice(largestSide) : paperDevice(paper)) +
+         "<< /PageSize [612 792] >> setpagedevice\n";
 }
 
 }  // namespace grv

@@ -42,8 +42,10 @@ std::string fontName(const TextRun& run) {
 
 std::string fontDefinitions() {
   std::string out;
-  for (auto [name, pitch] : {std::pair{"grvNormal", kNormalPitch}, std::pair{"grvCondensed", kCondensedPitch}}) {
-    std::string matrix = " [" + number(pitch / kCourierWidth) + " 0 0 " + number(kLinePitch) + " 0 0] makefont def\n";
+  for (auto [name, pitch] :
+       {std::pair{"grvNormal", kNormalPitch}, std::pair{"grvCondensed", kCondensedPitch}}) {
+    std::string matrix =
+        " [" + number(pitch / kCourierWidth) + " 0 0 " + number(kLinePitch) + " 0 0] makefont def\n";
     for (std::string_view weight : {"", "Bold"}) {
       out.append("/").append(name).append(weight);
       out.append(weight.empty() ? " /DOSfont findfont" : " /DOSfont-Bold findfont").append(matrix);
@@ -53,8 +55,8 @@ std::string fontDefinitions() {
 }
 
 std::string pageProgram(const TextPage& page, const Paper& paper, double scale) {
-  std::string out = "gsave " + number(kPrintLeft) + " " + number(paper.height) + " translate " + number(scale) +
-                    " dup scale\n";
+  std::string out = "gsave " + number(kPrintLeft) + " " + number(paper.height) + " translate " +
+                    number(scale) + " dup scale\n";
   std::string font;
   for (const auto& run : page.runs) {
     if (fontName(run) != font) {
@@ -91,8 +93,8 @@ ShownPages shownPages(std::string_view stream) {
   return shown;
 }
 
-std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper, bool fitPages,
-                          double largestSide) {
+std::string postScriptJob(std::string_view dosFont, std::string_view stream, const Paper& paper,
+                          bool fitPages, double largestSide) {
   std::string job(dosFont);
   job += "\n" + pageDeviceProlog(paper, fitPages, largestSide);
   job += stream;
@@ -108,7 +110,8 @@ std::string textPagesJob(std::string_view dosFont, const std::vector<TextPage>& 
   // pitch: the strips of a wall chart, its last one narrower than the
   // others, still tape together.
   double scale = 1;
-  for (const auto& page : pages) scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, paper));
+  for (const auto& page : pages)
+    scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, paper));
   for (const auto& page : pages) job += pageProgram(page, paper, scale);
   return job;
 }

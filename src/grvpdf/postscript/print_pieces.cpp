@@ -126,10 +126,8 @@ std::vector<PrintPiece> splitPrints(std::string_view file) {
   for (std::size_t at = 0; at < file.size();) {
     std::size_t end = kind == PrintKind::postScript ? postScriptPrintEnd(file, at) : textPrintEnd(file, at);
     // A PostScript print cut where another starts at once is one print.
-    if (end > at && !pieces.empty() && pieces.back().kind == kind)
-      pieces.back().length += end - at;
-    else if (end > at)
-      pieces.push_back({kind, at, end - at});
+    if (end > at && !pieces.empty() && pieces.back().kind == kind) pieces.back().length += end - at;
+    else if (end > at) pieces.push_back({kind, at, end - at});
     at = end;
     kind = kind == PrintKind::postScript ? PrintKind::text : PrintKind::postScript;
   }

@@ -31,7 +31,7 @@ constexpr std::array<BoxArms, kLastBox - kFirstBox + 1> kBoxArms = {{
 
 constexpr double kCentre = 300;
 constexpr double kDoubleGap = 100;  // a double line's strokes from the centre
-constexpr double kOverlap = 50;     // past the cell's edge
+constexpr double kOverlap = 50;  // past the cell's edge
 constexpr double kLineWidth = 60, kBoldLineWidth = 100;
 
 struct Fill {
@@ -46,7 +46,7 @@ constexpr std::array<Fill, 9> kCellFills = {{
     {220, {0, -200, 600, 300}},  // lower half
     {221, {0, -200, 300, 800}},  // left half
     {222, {300, -200, 600, 800}},  // right half
-    {223, {0, 300, 600, 800}},   // upper half
+    {223, {0, 300, 600, 800}},  // upper half
     {254, {150, 150, 450, 450}},  // small square
 }};
 
@@ -89,12 +89,11 @@ class BoxDrawing {
     double near, far;
   };
 
-  double stopFor(bool isDouble, bool sidePresent, bool opposite, bool both, Stops stops, int direction) const {
+  double stopFor(bool isDouble, bool sidePresent, bool opposite, bool both, Stops stops,
+                 int direction) const {
     double stop;
-    if (isDouble)
-      stop = sidePresent ? stops.near : (opposite ? kCentre : stops.far);
-    else
-      stop = opposite ? kCentre : (both ? stops.near : stops.far);
+    if (isDouble) stop = sidePresent ? stops.near : (opposite ? kCentre : stops.far);
+    else stop = opposite ? kCentre : (both ? stops.near : stops.far);
     return stop + half_ * direction;
   }
 

@@ -83,9 +83,11 @@ class Deflater {
 // Whether text starts with the object that holds a length: "N 0 obj",
 // blanks, the number, "endobj". Its length and value when it does.
 enum class LengthObject { kIs, kMayBe, kIsNot };
-LengthObject lengthObject(std::string_view text, std::uint32_t number, std::uint64_t& value, std::size_t& size) {
+LengthObject lengthObject(std::string_view text, std::uint32_t number, std::uint64_t& value,
+                          std::size_t& size) {
   std::string header = std::to_string(number) + " 0 obj\n";
-  if (text.size() < header.size()) return header.starts_with(text) ? LengthObject::kMayBe : LengthObject::kIsNot;
+  if (text.size() < header.size())
+    return header.starts_with(text) ? LengthObject::kMayBe : LengthObject::kIsNot;
   if (!text.starts_with(header)) return LengthObject::kIsNot;
   std::size_t i = header.size();
   while (i < text.size() && text[i] == ' ') ++i;
@@ -94,7 +96,8 @@ LengthObject lengthObject(std::string_view text, std::uint32_t number, std::uint
   if (digits == 0) return LengthObject::kIsNot;
   i += digits;
   std::string_view rest = text.substr(i);
-  if (rest.size() < kEndObject.size()) return kEndObject.starts_with(rest) ? LengthObject::kMayBe : LengthObject::kIsNot;
+  if (rest.size() < kEndObject.size())
+    return kEndObject.starts_with(rest) ? LengthObject::kMayBe : LengthObject::kIsNot;
   if (!rest.starts_with(kEndObject)) return LengthObject::kIsNot;
   size = i + kEndObject.size();
   return LengthObject::kIs;
@@ -154,7 +157,8 @@ bool PdfPacker::process() {
       case Stage::kTable: took = readTable(); break;
       case Stage::kTrailer: took = readTrailer(); break;
       case Stage::kEnded:
-        if (pending_.find_first_not_of(" \r\n", at_) != std::string::npos) return fail("cairo wrote past the end of its PDF");
+        if (pending_.find_first_not_of(" \r\n", at_) != std::string::npos)
+          return fail("cairo wrote past the end of its PDF");
         break;
       case Stage::kFailed: return false;
     }
@@ -179,7 +183,8 @@ bool PdfPacker::readHeader() {
     return true;
   }
   std::size_t end = rest.find('\n');
-  if (end == std::string_view::npos) return rest.size() < kLongestHeader ? false : fail("cairo's PDF header is too long");
+  if (end == std::string_view::npos)
+    return rest.size() < kLongestHeader ? false : fail("cairo's PDF header is too long");
   std::string_view line = rest.substr(0, end + 1);
   if (written_ == 0) {
     if (!line.starts_with("%PDF-1.")) return fail("cairo's output is not a PDF");
@@ -198,17 +203,21 @@ bool PdfPacker::readObject() {
     return true;
   }
   std::size_t lineEnd = rest.find('\n');
-  if (lineEnd == std::string_view::npos) return rest.size() < kLongestHeader ? false : fail("cairo wrote an object without a header");
+  if (lineEnd == std::string_view::npos)
+    return rest.size() < kLongestHeader ? false : fail("cairo wrote an object without a header");
   std::uint32_t number = 0;
   std::size_t digits = readNumber(rest, number);
-  if (digits == 0 || rest.substr(digits, lineEnd - digits) != " 0 obj") return fail("cairo wrote an object header the packer does not know");
+  if (digits == 0 || rest.substr(digits, lineEnd - digits) != " 0 obj")
+    return fail("cairo wrote an object header the packer does not know");
   if (number >= kMostObjects) return fail("cairo wrote more objects than a PDF holds");
   std::size_t bodyStart = at_ + lineEnd + 1;
-  std::size_t from = std::max(bodyStart, searchedTo_ > kStreamStart.size() ? searchedTo_ - kStreamStart.size() : 0);
+  std::size_t from =
+      std::max(bodyStart, searchedTo_ > kStreamStart.size() ? searchedTo_ - kStreamStart.size() : 0);
   std::size_t end = pending_.find(kEndObject, from - 1);
   // A stream starts before the object's end or not at all: looking further
   // would go through every object after it, again for each of them.
-  std::string_view before = std::string_view(pending_).substr(0, end == std::string::npos ? end : end + kStreamStart.size() - 1);
+  std::string_view before =
+      std::string_view(pending_).substr(0, end == std::string::npos ? end : end + kStreamStart.size() - 1);
   std::size_t streamAt = before.find(kStreamStart, from);
   if (streamAt != std::string::npos) {
     OpenStream open;
@@ -286,7 +295,8 @@ bool PdfPacker::writeStream(std::uint64_t dataLength, std::size_t end) {
   searchedTo_ = 0;
   place(open.number, {written_, 0, 1});
   std::string head = std::to_string(open.number) + " 0 obj\n" + open.dictionary + "\nstream\n";
-  bool ok = write(head) && write(std::string_view(pending_).substr(open.dataStart, dataLength)) && write(kStreamEnd);
+  bool ok = write(head) && write(std::string_view(pending_).substr(open.dataStart, dataLength)) &&
+            write(kStreamEnd);
   at_ = end;
   return ok && flushBatch(Flush::kWhenFull);
 }
@@ -323,14 +333,12 @@ std::uint32_t PdfPacker::takeFreeNumber() {
 // new one at the end.
 bool PdfPacker::flushBatch(Flush when) {
   if (batchNumbers_.empty()) return true;
-  if (when == Flush::kWhenFull && batchNumbers_.size() < kBatchObjects && batchBodies_.size() < kBatchBytes) return true;
+  if (when == Flush::kWhenFull && batchNumbers_.size() < kBatchObjects && batchBodies_.size() < kBatchBytes)
+    return true;
   std::uint32_t number = 0;
-  if (!freeNumbers_.empty())
-    number = takeFreeNumber();
-  else if (when == Flush::kAtEnd)
-    number = newNumber();
-  else
-    return when != Flush::kNow;
+  if (!freeNumbers_.empty()) number = takeFreeNumber();
+  else if (when == Flush::kAtEnd) number = newNumber();
+  else return when != Flush::kNow;
   for (std::size_t i = 0; i < batchNumbers_.size(); ++i)
     place(batchNumbers_[i], {number, static_cast<std::uint16_t>(i), 2});
   bool ok = writeObjectStream(number, batchNumbers_.size(), batchOffsets_, batchBodies_);
@@ -349,9 +357,9 @@ bool PdfPacker::writeObjectStream(std::uint32_t number, std::size_t objects, std
   std::string packed = deflater.finish();
   if (packed.empty()) return fail("cannot compress the PDF's objects");
   place(number, {written_, 0, 1});
-  std::string head = std::to_string(number) + " 0 obj\n<< /Type /ObjStm /N " + std::to_string(objects) + " /First " +
-                     std::to_string(offsets.size()) + " /Filter /FlateDecode /Length " + std::to_string(packed.size()) +
-                     " >>\nstream\n";
+  std::string head = std::to_string(number) + " 0 obj\n<< /Type /ObjStm /N " + std::to_string(objects) +
+                     " /First " + std::to_string(offsets.size()) + " /Filter /FlateDecode /Length " +
+                     std::to_string(packed.size()) + " >>\nstream\n";
   return write(head) && write(packed) && write(kStreamEnd);
 }
 
@@ -428,13 +436,15 @@ bool PdfPacker::writeCrossReferences() {
   deflater.add(entries);
   std::string packed = deflater.finish();
   if (packed.empty()) return fail("cannot compress the PDF's cross-references");
-  std::string head = std::to_string(number) + " 0 obj\n<< /Type /XRef /Size " + std::to_string(places_.size()) +
-                     " /W [ 1 " + std::to_string(width) + " 2 ] /Root " + root_;
+  std::string head = std::to_string(number) + " 0 obj\n<< /Type /XRef /Size " +
+                     std::to_string(places_.size()) + " /W [ 1 " + std::to_string(width) + " 2 ] /Root " +
+                     root_;
   if (!info_.empty()) head += " /Info " + info_;
   if (!id_.empty()) head += " /ID " + id_;
   head += " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n";
   std::uint64_t offset = written_;
-  return write(head) && write(packed) && write(kStreamEnd) && write("startxref\n" + std::to_string(offset) + "\n%%EOF\n");
+  return write(head) && write(packed) && write(kStreamEnd) &&
+         write("startxref\n" + std::to_string(offset) + "\n%%EOF\n");
 }
 
 }  // namespace grv

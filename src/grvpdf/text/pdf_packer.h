@@ -38,7 +38,7 @@ class PdfPacker {
   struct Place {
     std::uint64_t field : 46 = 0;  // offset, or the object stream's number
     std::uint64_t index : 16 = 0;  // within the object stream
-    std::uint64_t type : 2 = 0;    // 0 free, 1 in the file, 2 in an object stream
+    std::uint64_t type : 2 = 0;  // 0 free, 1 in the file, 2 in an object stream
   };
   static_assert(sizeof(Place) == 8);
   // A stream object read up to its data.
@@ -46,8 +46,8 @@ class PdfPacker {
     std::uint32_t number = 0;
     std::string dictionary;  // with its length written in, once known
     std::size_t dataStart = 0;
-    std::optional<std::uint64_t> length;       // written in the dictionary
-    std::uint32_t lengthObject = 0;            // or the object that holds it
+    std::optional<std::uint64_t> length;  // written in the dictionary
+    std::uint32_t lengthObject = 0;  // or the object that holds it
     std::size_t lengthAt = 0, lengthDigits = 0;  // where the reference stands
   };
 
@@ -66,7 +66,8 @@ class PdfPacker {
   // A batch goes out when full, now (when it can have a number), or at the end.
   enum class Flush { kWhenFull, kNow, kAtEnd };
   bool flushBatch(Flush when);
-  bool writeObjectStream(std::uint32_t number, std::size_t objects, std::string_view offsets, std::string_view bodies);
+  bool writeObjectStream(std::uint32_t number, std::size_t objects, std::string_view offsets,
+                         std::string_view bodies);
   std::uint32_t takeFreeNumber();
   void place(std::uint32_t number, Place where);
   std::uint32_t newNumber();
@@ -75,12 +76,12 @@ class PdfPacker {
   Sink sink_;
   Stage stage_ = Stage::kHeader;
   std::string error_;
-  std::string pending_;        // read, not yet passed on
-  std::size_t at_ = 0;         // the first unread byte of pending_
-  std::size_t searchedTo_ = 0; // where the search for the current object's end goes on
+  std::string pending_;  // read, not yet passed on
+  std::size_t at_ = 0;  // the first unread byte of pending_
+  std::size_t searchedTo_ = 0;  // where the search for the current object's end goes on
   std::optional<OpenStream> stream_;
   std::uint64_t written_ = 0;  // bytes given to the sink
-  std::deque<Place> places_;   // by object number (grown without copies)
+  std::deque<Place> places_;  // by object number (grown without copies)
   std::vector<std::uint32_t> freeNumbers_;  // the lengths' numbers, no longer used
   // The small objects waiting for their object stream.
   std::vector<std::uint32_t> batchNumbers_;

@@ -43,7 +43,8 @@ std::string loadFont(const FreeTypeLibrary& library, const FontName& name, TextF
   auto owner = std::make_unique<FaceOwner>(FaceOwner{library, FreeTypeFace(opened)});
   FT_Face face = owner->face.get();
   font.face.reset(cairo_ft_font_face_create_for_ft_face(face, 0));
-  if (cairo_font_face_set_user_data(font.face.get(), &kFaceKey, owner.get(), releaseFace) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_font_face_set_user_data(font.face.get(), &kFaceKey, owner.get(), releaseFace) !=
+      CAIRO_STATUS_SUCCESS) {
     font.face.reset();  // before the FreeType face it was made from
     return "cannot use the font " + file->path;
   }
@@ -51,8 +52,10 @@ std::string loadFont(const FreeTypeLibrary& library, const FontName& name, TextF
   font.advance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
   font.space = FT_Get_Char_Index(face, ' ');
   for (int code = 32; code < 256; ++code)
-    if (!isBlankOrCommand(static_cast<unsigned char>(code)) && !isDrawnGlyph(static_cast<unsigned char>(code)))
-      font.glyph[static_cast<std::size_t>(code)] = FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
+    if (!isBlankOrCommand(static_cast<unsigned char>(code)) &&
+        !isDrawnGlyph(static_cast<unsigned char>(code)))
+      font.glyph[static_cast<std::size_t>(code)] =
+          FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
   return {};
 }
 
@@ -68,7 +71,8 @@ std::optional<FontFile> findFontFile(const FontName& font) {
   FcResult result = FcResultNoMatch;
   FontPattern match(FcFontMatch(nullptr, wanted.get(), &result));
   // fontconfig always offers some font: only the one asked for will do.
-  if (!match || !holdsString(match.get(), FC_FAMILY, font.family) || !holdsString(match.get(), FC_STYLE, font.style))
+  if (!match || !holdsString(match.get(), FC_FAMILY, font.family) ||
+      !holdsString(match.get(), FC_STYLE, font.style))
     return std::nullopt;
   FcChar8* path = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return std::nullopt;

@@ -29,7 +29,7 @@ std::optional<FontFile> findFontFile(const FontName& font);
 
 struct TextFont {
   CairoFontFace face;
-  double advance = 0.6;                    // of the font size
+  double advance = 0.6;  // of the font size
   std::array<unsigned long, 256> glyph{};  // by code page 437 code; 0 for none and for the drawn characters
   unsigned long space = 0;
 };

@@ -23,7 +23,6 @@
 namespace grv {
 namespace {
 
-
 // The letters' height: DejaVu Sans Mono at 12 points, the line spacing,
 // is 10 characters to the inch as it stands; at 17 to the inch its letters
 // are narrowed, as a printer's condensed print is.
@@ -46,7 +45,7 @@ std::int64_t milli(double points) { return std::llround(points * 1000); }
 // A rectangle as a line down its middle, as wide as the rectangle is
 // across it, with square ends where the rectangle ends.
 struct Stroke {
-  double width;           // thousandths of a point on the form
+  double width;  // thousandths of a point on the form
   double x0, y0, x1, y1;  // points on the paper
 };
 
@@ -147,7 +146,8 @@ struct TextPdfWriter::State {
       for (int code = 0; code < 256; ++code) {
         auto& list = drawn[static_cast<std::size_t>(bold * 256 + code)];
         drawnGlyphRects(static_cast<unsigned char>(code), bold == 1, list);
-        std::sort(list.begin(), list.end(), [](const GlyphRect& a, const GlyphRect& b) { return a.x0 < b.x0; });
+        std::sort(list.begin(), list.end(),
+                  [](const GlyphRect& a, const GlyphRect& b) { return a.x0 < b.x0; });
       }
   }
 
@@ -155,8 +155,9 @@ struct TextPdfWriter::State {
     const auto& parts = drawn[static_cast<std::size_t>((bold ? 256 : 0) + code)];
     double across = pitch / kCellWidthUnits, down = kLinePitch / (kCellTopUnits - kCellBottomUnits);
     for (const GlyphRect& part : parts)
-      addRect(rects[static_cast<std::size_t>(part.ink)], {milli(left + part.x0 * across), milli(baseline - part.y1 * down),
-                                                          milli(left + part.x1 * across), milli(baseline - part.y0 * down)});
+      addRect(rects[static_cast<std::size_t>(part.ink)],
+              {milli(left + part.x0 * across), milli(baseline - part.y1 * down),
+               milli(left + part.x1 * across), milli(baseline - part.y0 * down)});
   }
 
   // A piece that goes on from one of the last few of its line (the
@@ -230,8 +231,8 @@ struct TextPdfWriter::State {
         double across = static_cast<double>(r.x1 - r.x0), down = static_cast<double>(r.y1 - r.y0);
         double middleX = static_cast<double>(r.x0 + r.x1) / 2, middleY = static_cast<double>(r.y0 + r.y1) / 2;
         if (across >= down)
-          lines.push_back({down, paperX(static_cast<double>(r.x0)), paperY(middleY), paperX(static_cast<double>(r.x1)),
-                           paperY(middleY)});
+          lines.push_back({down, paperX(static_cast<double>(r.x0)), paperY(middleY),
+                           paperX(static_cast<double>(r.x1)), paperY(middleY)});
         else
           lines.push_back({across, paperX(middleX), paperY(static_cast<double>(r.y0)), paperX(middleX),
                            paperY(static_cast<double>(r.y1))});
@@ -252,7 +253,8 @@ struct TextPdfWriter::State {
       cairo_set_source_rgb(target, gray, gray, gray);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         const Stroke& line = lines[i];
-        if (i == 0 || line.width != lines[i - 1].width) cairo_set_line_width(target, scale * line.width / 1000);
+        if (i == 0 || line.width != lines[i - 1].width)
+          cairo_set_line_width(target, scale * line.width / 1000);
         cairo_move_to(target, line.x0, line.y0);
         cairo_line_to(target, line.x1, line.y1);
         if (i + 1 == lines.size() || lines[i + 1].width != line.width) cairo_stroke(target);
@@ -301,7 +303,8 @@ struct TextPdfWriter::State {
 TextPdfWriter::TextPdfWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
 TextPdfWriter::~TextPdfWriter() = default;
 
-std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayout& layout, std::string& error) {
+std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayout& layout,
+                                                   std::string& error) {
   auto state = std::make_unique<State>();
   error = loadTextFonts(state->textFonts);
   if (!error.empty()) return nullptr;
@@ -312,8 +315,8 @@ std::unique_ptr<TextPdfWriter> TextPdfWriter::open(int output, const TextPdfLayo
   state->fitPages = layout.fitPages;
   state->largestSide = layout.largestSide;
   state->drawGlyphs();
-  state->surface.reset(
-      cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf, layout.paper.width, layout.paper.height));
+  state->surface.reset(cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &state->pdf,
+                                                           layout.paper.width, layout.paper.height));
   cairo_surface_t* surface = state->surface.get();
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8Title(layout.title).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grvpdf");

@@ -15,7 +15,7 @@ namespace grv {
 
 struct TextPdfLayout {
   Paper paper = kLetter;
-  double scale = 1;   // the same for every page, as fitScale gives it
+  double scale = 1;  // the same for every page, as fitScale gives it
   std::string title;  // what viewers show as the document's name
   // Every page as large as what it holds (paper and scale unused), scaled
   // down alike where a side would be larger than largestSide.

@@ -74,7 +74,8 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   if (pages == 0) return {};
 
   std::string error;
-  auto writer = TextPdfWriter::open(output, {options.paper, scale, options.title, options.fitPages, options.largestSide}, error);
+  auto writer = TextPdfWriter::open(
+      output, {options.paper, scale, options.title, options.fitPages, options.largestSide}, error);
   if (!writer) return {0, error, 0};
   int done = 0;
   TextStreamLayout write(commands, options.formLines, [&](TextPage&& page) {
@@ -92,15 +93,16 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   return {pages, {}, 0};
 }
 
-TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands, const TextPrintOptions& options,
-                            int output, const PageProgressFn& progress) {
+TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands,
+                            const TextPrintOptions& options, int output, const PageProgressFn& progress) {
   ViewBuffer buffer(print);
   std::istream in(&buffer);
   return textPrintToPdf(in, kToTheEnd, commands, options, output, progress);
 }
 
 TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
-                            const TextPrintOptions& options, const fs::path& pdf, const PageProgressFn& progress) {
+                            const TextPrintOptions& options, const fs::path& pdf,
+                            const PageProgressFn& progress) {
   std::error_code ec;
   fs::path target = fs::absolute(pdf, ec);
   if (ec || !fs::is_directory(target.parent_path(), ec))
@@ -113,8 +115,9 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
   return made;
 }
 
-TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands, const TextPrintOptions& options,
-                            const fs::path& pdf, const PageProgressFn& progress) {
+TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands,
+                            const TextPrintOptions& options, const fs::path& pdf,
+                            const PageProgressFn& progress) {
   ViewBuffer buffer(print);
   std::istream in(&buffer);
   return textPrintToPdf(in, kToTheEnd, commands, options, pdf, progress);

@@ -45,8 +45,8 @@ struct TextPrintPdf {
 inline constexpr std::uintmax_t kToTheEnd = std::numeric_limits<std::uintmax_t>::max();
 TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
                             const TextPrintOptions& options, int output, const PageProgressFn& progress = {});
-TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands, const TextPrintOptions& options,
-                            int output, const PageProgressFn& progress = {});
+TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands,
+                            const TextPrintOptions& options, int output, const PageProgressFn& progress = {});
 
 // The same, the PDF written whole as pdf: made under a hidden name beside it
 // (a StagedFile) and renamed over it when complete; with a failure or
@@ -54,7 +54,8 @@ TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& comma
 TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
                             const TextPrintOptions& options, const std::filesystem::path& pdf,
                             const PageProgressFn& progress = {});
-TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands, const TextPrintOptions& options,
-                            const std::filesystem::path& pdf, const PageProgressFn& progress = {});
+TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands,
+                            const TextPrintOptions& options, const std::filesystem::path& pdf,
+                            const PageProgressFn& progress = {});
 
 }  // namespace grv

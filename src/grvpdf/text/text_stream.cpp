@@ -85,12 +85,14 @@ class LinePrinter {
     auto& runs = page_.runs;
     bool continues = !runs.empty() && runs.back().line == line_ && runs.back().pitch == pitch_ &&
                      runs.back().bold == bold_ && runEnd_ == x_;
-    if (!continues) runs.push_back(TextRun{line_, static_cast<double>(x_) * kPointsPerUnit, pitch_, bold_, {}});
+    if (!continues)
+      runs.push_back(TextRun{line_, static_cast<double>(x_) * kPointsPerUnit, pitch_, bold_, {}});
     runs.back().text += text;
     x_ += pitchUnits() * static_cast<std::int64_t>(text.size());
     runEnd_ = x_;
     if (!pageHasMark_)
-      pageHasMark_ = std::any_of(text.begin(), text.end(), [](char ch) { return leavesMark(static_cast<unsigned char>(ch)); });
+      pageHasMark_ = std::any_of(text.begin(), text.end(),
+                                 [](char ch) { return leavesMark(static_cast<unsigned char>(ch)); });
     return end;
   }
 
@@ -200,7 +202,8 @@ TextStreamLayout::~TextStreamLayout() = default;
 void TextStreamLayout::feed(std::string_view bytes) { printer_->feed(bytes); }
 void TextStreamLayout::finish() { printer_->finish(); }
 
-std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands, int formLines) {
+std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands,
+                                       int formLines) {
   std::vector<TextPage> pages;
   TextStreamLayout layout(commands, formLines, [&](TextPage&& page) { pages.push_back(std::move(page)); });
   layout.feed(stream);

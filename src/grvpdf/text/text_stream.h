@@ -23,7 +23,7 @@ inline constexpr int kDefaultFormLines = 66;
 
 // The printer commands of prtopt.grv that the layout knows.
 struct PrinterCommands {
-  std::string initialize;          // back to 10 characters per inch, bold off
+  std::string initialize;  // back to 10 characters per inch, bold off
   std::string boldOn, boldOff;
   std::vector<std::string> modes;  // the products' mode commands
 };
@@ -31,8 +31,8 @@ PrinterCommands printerCommandsOf(const PrinterSettings& settings);
 
 // Characters printed in one go: same line, pitch and weight, side by side.
 struct TextRun {
-  int line = 0;    // from 0 at the top of the form
-  double x = 0;    // points from the left edge of the printing
+  int line = 0;  // from 0 at the top of the form
+  double x = 0;  // points from the left edge of the printing
   double pitch = kNormalPitch;
   bool bold = false;
   std::string text;  // code page 437 bytes

@@ -36,7 +36,8 @@ PopplerDocumentHandle openDocument(const fs::path& in, std::string& error) {
   std::error_code ec;
   GError* failure = nullptr;
   GText uri(g_filename_to_uri(fs::absolute(in, ec).c_str(), nullptr, &failure));
-  PopplerDocumentHandle document(uri ? poppler_document_new_from_file(uri.get(), nullptr, &failure) : nullptr);
+  PopplerDocumentHandle document(uri ? poppler_document_new_from_file(uri.get(), nullptr, &failure)
+                                     : nullptr);
   GErrorHandle why(failure);
   if (!document) error = "cannot read the PDF " + in.string() + (why ? std::string(": ") + why->message : "");
   return document;
@@ -80,8 +81,10 @@ bool hasInk(const RecordedPage& page, double x, double y, double width, double h
   int stride = cairo_image_surface_get_stride(image.get());
   bool ink = false;
   for (int row = 0; row < pixelsDown && !ink; ++row) {
-    const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-    ink = std::any_of(pixel, pixel + pixelsAcross, [](std::uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+    const auto* pixel =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+    ink =
+        std::any_of(pixel, pixel + pixelsAcross, [](std::uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
   }
   return ink;
 }
@@ -90,7 +93,8 @@ std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
   std::vector<bool> inked;
   for (int row = 0; row < grid.rows; ++row)
     for (int column = 0; column < grid.columns; ++column)
-      inked.push_back(hasInk(page, column * grid.pieceWidth, row * grid.pieceHeight, grid.pieceWidth, grid.pieceHeight));
+      inked.push_back(
+          hasInk(page, column * grid.pieceWidth, row * grid.pieceHeight, grid.pieceWidth, grid.pieceHeight));
   return inked;
 }
 
@@ -164,7 +168,8 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, Pr
     return tiled;
   }
   CairoPdfOutput pdf([&output](std::string_view bytes) { return output.write(bytes); });
-  CairoSurface surface(cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &pdf, paper.width, paper.height));
+  CairoSurface surface(
+      cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &pdf, paper.width, paper.height));
   if (!title.empty()) cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "grvpdf");
   {
@@ -175,19 +180,15 @@ TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, Pr
   cairo_status_t status = cairo_surface_status(surface.get());
   surface.reset();
   bool ended = status == CAIRO_STATUS_SUCCESS && pdf.finish();
-  if (tiled.stopSignal != 0)
-    tiled.error = "stopped; no PDF was written";
+  if (tiled.stopSignal != 0) tiled.error = "stopped; no PDF was written";
   else if (tiled.sheets == 0)
     tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
                                    : "none of the pages has anything on it: no sheet to print";
-  else if (!output.ok())
-    tiled.error = output.error();
+  else if (!output.ok()) tiled.error = output.error();
   else if (status != CAIRO_STATUS_SUCCESS)
     tiled.error = "cannot write " + out.string() + ": " + cairo_status_to_string(status);
-  else if (!ended)
-    tiled.error = "cannot write " + out.string() + ": " + pdf.error();
-  else if (!output.commit())
-    tiled.error = output.error();
+  else if (!ended) tiled.error = "cannot write " + out.string() + ": " + pdf.error();
+  else if (!output.commit()) tiled.error = output.error();
   return tiled;
 }
 

@@ -16,13 +16,13 @@
 namespace grv {
 
 struct TiledPdf {
-  std::string error;      // for the user; empty when the tiles were written
-  int pages = 0;          // of the PDF read
-  int sheets = 0;         // written, overviews included
+  std::string error;  // for the user; empty when the tiles were written
+  int pages = 0;  // of the PDF read
+  int sheets = 0;  // written, overviews included
   int overviews = 0;
-  int leftOut = 0;        // blank pieces
-  int blankPages = 0;     // pages with nothing on them, left out
-  int stopSignal = 0;     // the stop signal that ended the tiling, or 0
+  int leftOut = 0;  // blank pieces
+  int blankPages = 0;  // pages with nothing on them, left out
+  int stopSignal = 0;  // the stop signal that ended the tiling, or 0
 };
 
 // Writes the sheets to out, replacing it whole; a stop signal that comes

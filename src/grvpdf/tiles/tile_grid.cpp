@@ -40,7 +40,8 @@ TileGrid tileGrid(double pageWidth, double pageHeight, const Paper& paper) {
 
 std::string rowLetters(int row) {
   std::string letters;
-  for (int n = row + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  for (int n = row + 1; n > 0; n = (n - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
   return letters;
 }
 

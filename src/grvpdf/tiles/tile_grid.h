@@ -20,7 +20,7 @@ inline constexpr double kTileOverlap = 36;
 inline constexpr double kWholePageShrink = 0.97;
 
 struct TileGrid {
-  bool whole = false;      // the page goes on one sheet as it is
+  bool whole = false;  // the page goes on one sheet as it is
   double sheetWidth = 0, sheetHeight = 0;  // the paper as it is turned
   int rows = 1, columns = 1;
   double pieceWidth = 0, pieceHeight = 0;  // the piece of the page each sheet holds, overlap aside

@@ -10,8 +10,8 @@ namespace grv {
 namespace {
 
 constexpr double kHalfOverlap = kTileOverlap / 2;
-constexpr double kLabelSize = 14;   // a piece's own name
-constexpr double kNoteSize = 8;     // its neighbours' names, the overview's heading
+constexpr double kLabelSize = 14;  // a piece's own name
+constexpr double kNoteSize = 8;  // its neighbours' names, the overview's heading
 constexpr double kMarkGap = 3, kMarkLength = 12;  // cut marks: from the printing outwards
 constexpr const char* kFace = "DejaVu Sans";
 
@@ -42,7 +42,8 @@ void SheetWriter::paintPage(const RecordedPage& page) {
 }
 
 void SheetWriter::text(const std::string& words, double x, double y, double size, bool bold) {
-  cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr_.get(), size);
   cairo_move_to(cr_.get(), x, y);
   cairo_show_text(cr_.get(), words.c_str());
@@ -72,7 +73,8 @@ void SheetWriter::centredText(const std::string& words, double x, double y, doub
 void SheetWriter::wholePage(const RecordedPage& page, const TileGrid& grid) {
   startSheet(grid.sheetWidth, grid.sheetHeight, std::to_string(page.number));
   double scale = std::min({1.0, grid.sheetWidth / page.width, grid.sheetHeight / page.height});
-  cairo_translate(cr_.get(), (grid.sheetWidth - page.width * scale) / 2, (grid.sheetHeight - page.height * scale) / 2);
+  cairo_translate(cr_.get(), (grid.sheetWidth - page.width * scale) / 2,
+                  (grid.sheetHeight - page.height * scale) / 2);
   cairo_scale(cr_.get(), scale, scale);
   paintPage(page);
   endSheet();
@@ -81,14 +83,16 @@ void SheetWriter::wholePage(const RecordedPage& page, const TileGrid& grid) {
 void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked) {
   // Upright or turned, whichever shows the grid larger.
   double across = grid.columns * grid.pieceWidth, down = grid.rows * grid.pieceHeight;
-  double shortSide = std::min(grid.sheetWidth, grid.sheetHeight), longSide = std::max(grid.sheetWidth, grid.sheetHeight);
+  double shortSide = std::min(grid.sheetWidth, grid.sheetHeight),
+         longSide = std::max(grid.sheetWidth, grid.sheetHeight);
   double width = across > down ? longSide : shortSide, height = across > down ? shortSide : longSide;
   startSheet(width, height, "Overview " + std::to_string(page.number));
   int kept = static_cast<int>(std::count(inked.begin(), inked.end(), true));
   std::string heading = (title_.empty() ? "" : title_ + ", ") + "page " + std::to_string(page.number) + ": " +
                         std::to_string(kept) + " sheets, rows A to " + rowLetters(grid.rows - 1) +
                         ", columns 1 to " + std::to_string(grid.columns);
-  if (kept < grid.pieces()) heading += "; " + std::to_string(grid.pieces() - kept) + " blank ones left out (crossed)";
+  if (kept < grid.pieces())
+    heading += "; " + std::to_string(grid.pieces() - kept) + " blank ones left out (crossed)";
   cairo_set_source_rgb(cr_.get(), 0, 0, 0);
   centredText(heading, width / 2, kSheetMargin / 2, kNoteSize, 0, width - 2 * kSheetMargin);
   double scale = std::min((width - 2 * kSheetMargin) / across, (height - 2 * kSheetMargin) / down);
@@ -129,8 +133,8 @@ void SheetWriter::overviewGrid(const TileGrid& grid, const std::vector<bool>& in
   }
 }
 
-void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked, int row,
-                        int column) {
+void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked,
+                        int row, int column) {
   std::string name = pieceName(row, column);
   startSheet(grid.sheetWidth, grid.sheetHeight, name);
   cairo_set_source_rgb(cr_.get(), 0, 0, 0);
@@ -143,7 +147,8 @@ void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const st
   cutMarks(grid, column > 0, column + 1 < grid.columns, row > 0, row + 1 < grid.rows);
   neighbourNames(grid, inked, row, column);
   // The piece and half the overlap round it.
-  cairo_rectangle(cr_.get(), kSheetMargin, kSheetMargin, grid.pieceWidth + kTileOverlap, grid.pieceHeight + kTileOverlap);
+  cairo_rectangle(cr_.get(), kSheetMargin, kSheetMargin, grid.pieceWidth + kTileOverlap,
+                  grid.pieceHeight + kTileOverlap);
   cairo_clip(cr_.get());
   cairo_translate(cr_.get(), kSheetMargin + kHalfOverlap - column * grid.pieceWidth,
                   kSheetMargin + kHalfOverlap - row * grid.pieceHeight);
@@ -186,14 +191,15 @@ void SheetWriter::neighbourNames(const TileGrid& grid, const std::vector<bool>& 
     double x, y, angle;
   };
   const double quarter = std::numbers::pi / 2;
-  for (const Side& side : {Side{row - 1, column, "above: ", middleX, nearTop, 0},
-                           Side{row + 1, column, "below: ", middleX, nearBottom, 0},
-                           Side{row, column - 1, "left: ", kSheetMargin / 2, middleY, -quarter},
-                           Side{row, column + 1, "right: ", grid.sheetWidth - kSheetMargin / 2, middleY, quarter}}) {
+  for (const Side& side :
+       {Side{row - 1, column, "above: ", middleX, nearTop, 0},
+        Side{row + 1, column, "below: ", middleX, nearBottom, 0},
+        Side{row, column - 1, "left: ", kSheetMargin / 2, middleY, -quarter},
+        Side{row, column + 1, "right: ", grid.sheetWidth - kSheetMargin / 2, middleY, quarter}}) {
     if (side.row < 0 || side.column < 0 || side.row >= grid.rows || side.column >= grid.columns) continue;
     bool blank = !inked[static_cast<std::size_t>(side.row * grid.columns + side.column)];
-    centredText(side.where + pieceName(side.row, side.column) + (blank ? " (blank, left out)" : ""), side.x, side.y,
-                kNoteSize, side.angle);
+    centredText(side.where + pieceName(side.row, side.column) + (blank ? " (blank, left out)" : ""), side.x,
+                side.y, kNoteSize, side.angle);
   }
 }
 

@@ -28,7 +28,8 @@ class SheetWriter {
   void wholePage(const RecordedPage& page, const TileGrid& grid);
   // inked: for each piece in reading order, whether it holds anything.
   void overview(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked);
-  void piece(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked, int row, int column);
+  void piece(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked, int row,
+             int column);
 
  private:
   void startSheet(double width, double height, const std::string& label);
@@ -38,7 +39,8 @@ class SheetWriter {
   void neighbourNames(const TileGrid& grid, const std::vector<bool>& inked, int row, int column);
   void overviewGrid(const TileGrid& grid, const std::vector<bool>& inked, double scale);
   void text(const std::string& words, double x, double y, double size, bool bold = false);
-  void centredText(const std::string& words, double x, double y, double size, double angle = 0, double widest = 0);
+  void centredText(const std::string& words, double x, double y, double size, double angle = 0,
+                   double widest = 0);
 
   cairo_surface_t* pdf_;
   CairoContext cr_;

@@ -15,9 +15,9 @@ namespace grv {
 
 // What the column scan for a record added to the chart found.
 struct ColumnChoice {
-  int limit = 0;       // spacing columns right of every obstacle met
+  int limit = 0;  // spacing columns right of every obstacle met
   int fewestRows = 0;  // the smallest rows-needed figure; kNoColumn when none was scanned
-  int column = 0;      // the leftmost column with that figure
+  int column = 0;  // the leftmost column with that figure
   static constexpr int kNoColumn = 1 << 30;
 };
 

@@ -10,8 +10,8 @@ WallFamily::WallFamily(PersonStore& persons) : count_(persons.personCount()), tr
   for (int record = 1; record <= count_; ++record) {
     persons.fetchPerson(record, person);
     WallLinks& links = links_[static_cast<std::size_t>(record)];
-    links = {person.spouse, person.parent, person.firstChild, person.nextSibling, person.headRecord,
-             person.nextRecord, person.sex, false};
+    links = {person.spouse,     person.parent,     person.firstChild, person.nextSibling,
+             person.headRecord, person.nextRecord, person.sex,        false};
     const auto mark = static_cast<std::size_t>(record - 1);
     links.stopped = mark < persons.stopMarks.size() && persons.stopMarks[mark] != '\0';
   }

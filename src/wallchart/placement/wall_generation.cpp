@@ -25,17 +25,14 @@ std::string collisionMessage(int first, int second) {
 }
 
 WallGeneration::WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings,
-                               const ColorSettings& colors, const DosFiles& files, WallGrid& grid, Clock& clock)
-    : screen_(screen),
-      persons_(persons),
-      settings_(settings),
-      colors_(colors),
-      files_(files),
-      grid_(grid),
+                               const ColorSettings& colors, const DosFiles& files, WallGrid& grid,
+                               Clock& clock)
+    : screen_(screen), persons_(persons), settings_(settings), colors_(colors), files_(files), grid_(grid),
       clock_(clock) {}
 
 bool WallGeneration::generateWallChart() {
-  return generateWallChart([](const WallFamily& family) { return std::make_unique<IndexedWallCells>(family); });
+  return generateWallChart(
+      [](const WallFamily& family) { return std::make_unique<IndexedWallCells>(family); });
 }
 
 void WallGeneration::statusLine(std::string_view text, int column) {
@@ -54,7 +51,9 @@ bool WallGeneration::generateWallChart(const CellsMaker& makeCells) {
   // Spacing is 1 or 2; a settings file holding any other value shows " No"
   // on the layout screen, and the chart is laid out as it says.
   const int spacing = settings_.wallSpacing == 2 ? 2 : 1;
-  WallPlacement placement(family, *cells, preview, WallLayout{grid_.chartType, spacing, settings_.wallOptimization, grid_.generationLimit});
+  WallPlacement placement(
+      family, *cells, preview,
+      WallLayout{grid_.chartType, spacing, settings_.wallOptimization, grid_.generationLimit});
   placement.placeTree();
   reportCollisions(*cells);
 
@@ -121,7 +120,8 @@ void WallGeneration::collisionKeys(int endColumn) {
   for (std::string_view hot : {"Esc", "A:"}) {
     const auto at = line.find(hot);
     if (at == std::string::npos) continue;
-    screen_.writeDirect(hot.substr(0, hot == "A:" ? 1 : hot.size()), kStatusRow, static_cast<int>(at) + 1, key);
+    screen_.writeDirect(hot.substr(0, hot == "A:" ? 1 : hot.size()), kStatusRow, static_cast<int>(at) + 1,
+                        key);
   }
 }
 

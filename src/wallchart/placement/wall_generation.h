@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "formats/printer_settings.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
 #include "person/person_store.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "wallchart/placement/wall_cells.h"
@@ -22,8 +22,8 @@ namespace grv {
 class WallGeneration {
  public:
   // The clock paints the preview in the terminal while the grid grows.
-  WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings, const ColorSettings& colors,
-                 const DosFiles& files, WallGrid& grid, Clock& clock);
+  WallGeneration(Screen& screen, PersonStore& persons, const PrinterSettings& settings,
+                 const ColorSettings& colors, const DosFiles& files, WallGrid& grid, Clock& clock);
 
   // One generation run: closes the layout window (the top window, opened by
   // the layout options), places the tree on the cleared full-screen window,

@@ -18,8 +18,7 @@ const char kBracketRight = cp437("┘")[0];
 }  // namespace
 
 WallLines::WallLines(int maxRow, int maxCol)
-    : maxRow_(std::max(maxRow, 0)),
-      maxCol_(std::max(maxCol, 0)),
+    : maxRow_(std::max(maxRow, 0)), maxCol_(std::max(maxCol, 0)),
       bytes_(static_cast<std::size_t>(maxRow_) * static_cast<std::size_t>(maxCol_), ' ') {}
 
 char WallLines::at(int row, int column) const {

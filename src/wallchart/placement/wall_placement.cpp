@@ -4,7 +4,8 @@
 
 namespace grv {
 
-WallPlacement::WallPlacement(const WallFamily& family, WallCells& cells, WallPreview& preview, WallLayout layout)
+WallPlacement::WallPlacement(const WallFamily& family, WallCells& cells, WallPreview& preview,
+                             WallLayout layout)
     : family_(family), cells_(cells), preview_(preview), layout_(layout) {}
 
 bool WallPlacement::lastGeneration(int generation) const {
@@ -159,7 +160,16 @@ int WallPlacement::columnForRecord(int record, int recordRow) {
 // --- Descendants and All People ---
 
 namespace {
-enum DescendStep { kFirstChild, kSpouse, kMarriages, kMarriagesNext, kSiblings, kSiblingsNext, kParents, kDone };
+enum DescendStep {
+  kFirstChild,
+  kSpouse,
+  kMarriages,
+  kMarriagesNext,
+  kSiblings,
+  kSiblingsNext,
+  kParents,
+  kDone
+};
 }  // namespace
 
 void WallPlacement::placeDescendants(int record) {
@@ -262,8 +272,7 @@ int WallPlacement::continueDescendants(DescendFrame& frame) {
         setCell(parent, row, columnOf(record));
         return parent;
       }
-      default:
-        return 0;
+      default: return 0;
     }
   }
 }

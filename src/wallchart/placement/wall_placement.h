@@ -21,7 +21,7 @@ inline constexpr int kAncestors = 2;
 
 struct WallLayout {
   int chartType = kAllPeople;
-  int spacing = 1;       // 1 adjacent, 2 one empty column between
+  int spacing = 1;  // 1 adjacent, 2 one empty column between
   int optimization = 4;  // rows that may be inserted to place a record further left
   // Descendants and Ancestors: the generations shown, the start's own
   // included; 0 for all. The All People chart has no limit.
@@ -58,8 +58,8 @@ class WallPlacement {
     int record = 0;
     int step = 0;
     int cursor = 0;  // the next record of the chain being walked
-    int steps = 0;   // records of that chain walked so far
-    int mark = 0;    // a record passed, remembered at the 1st, 2nd, 4th, 8th ... step
+    int steps = 0;  // records of that chain walked so far
+    int mark = 0;  // a record passed, remembered at the 1st, 2nd, 4th, 8th ... step
     int generation = 0;  // below the tree's start
   };
   // Whether a record of this generation (counted from the start's, 0) is

@@ -6,13 +6,8 @@
 namespace grv {
 
 IndexedWallCells::IndexedWallCells(const WallFamily& family)
-    : family_(family),
-      personCount_(family.personCount()),
-      rowId_(at(personCount_) + 1, 0),
-      col_(at(personCount_) + 1, 0),
-      idAt_(1, 0),
-      positionOf_(1, 0),
-      rows_(1) {}
+    : family_(family), personCount_(family.personCount()), rowId_(at(personCount_) + 1, 0),
+      col_(at(personCount_) + 1, 0), idAt_(1, 0), positionOf_(1, 0), rows_(1) {}
 
 int IndexedWallCells::row(int record) const {
   if (!family_.inFile(record)) return 0;
@@ -195,7 +190,8 @@ ColumnChoice IndexedWallCells::chooseColumn(int parentsRow, int depth, int first
     choice.column = firstColumn;
     return choice;
   }
-  std::sort(obstacles.begin(), obstacles.end(), [](const Obstacle& x, const Obstacle& y) { return x.col < y.col; });
+  std::sort(obstacles.begin(), obstacles.end(),
+            [](const Obstacle& x, const Obstacle& y) { return x.col < y.col; });
   choice.limit = std::max(firstColumn, obstacles.back().col + spacing);
 
   // From each obstacle on to the right: the highest cost, met first by the

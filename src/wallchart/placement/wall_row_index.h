@@ -39,7 +39,9 @@ class IndexedWallCells : public WallCells {
   struct Entry {
     int col;
     int rec;
-    friend bool operator<(const Entry& a, const Entry& b) { return a.col != b.col ? a.col < b.col : a.rec < b.rec; }
+    friend bool operator<(const Entry& a, const Entry& b) {
+      return a.col != b.col ? a.col < b.col : a.rec < b.rec;
+    }
   };
   using Row = std::vector<Entry>;  // ordered by column, then record
 
@@ -48,23 +50,23 @@ class IndexedWallCells : public WallCells {
   // The row gridRow, or nothing for a row no record has reached.
   const Row* rowAt(int gridRow) const;
   Row& ensureRow(int gridRow);
-  void take(int record);                               // out of its row's index
-  void slipInRow(int gridRow);                         // a new empty row there, the rows from it on one lower
+  void take(int record);  // out of its row's index
+  void slipInRow(int gridRow);  // a new empty row there, the rows from it on one lower
   bool rowHasIn(int gridRow, int from, int to) const;  // a record with from <= column <= to
   void moveSuffixDown(int gridRow, int afterColumn);
 
   const WallFamily& family_;
   int personCount_;
-  int placed_ = 0;          // records with a row
+  int placed_ = 0;  // records with a row
   std::vector<int> rowId_;  // per record, 0 when not on the chart
-  std::vector<int> col_;    // per record
+  std::vector<int> col_;  // per record
   // Row numbers: the id of the row at each number (from 1), and for each id
   // a position that gives the number with the common shift added, so a row
   // slipped in near the top moves the rows above it, not all below.
   std::deque<int> idAt_;
   std::vector<int> positionOf_;
   int shift_ = 0;
-  int lowColumns_ = 0;     // records in columns below 1
+  int lowColumns_ = 0;  // records in columns below 1
   std::vector<Row> rows_;  // per row id
 };
 

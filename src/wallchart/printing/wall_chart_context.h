@@ -3,12 +3,12 @@
 // the session.
 #pragma once
 
+#include "formats/name_file.h"
+#include "formats/printer_settings.h"
 #include "host/clock.h"
 #include "host/dos_files.h"
-#include "formats/name_file.h"
 #include "person/person_store.h"
 #include "printer/printer_output.h"
-#include "formats/printer_settings.h"
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "wallchart/wall_grid.h"

@@ -141,7 +141,8 @@ bool wallLayoutOptions(const WallChartContext& context, WallStamps& stamps,
     std::string key = context.screen.waitKey();
     if (key.size() == 1) key[0] = upperCase(key[0]);
     if (key == "C") {
-      context.grid.chartType = context.grid.chartType >= 2 || context.grid.chartType < 0 ? 0 : context.grid.chartType + 1;
+      context.grid.chartType =
+          context.grid.chartType >= 2 || context.grid.chartType < 0 ? 0 : context.grid.chartType + 1;
     } else if (key == "S") {
       context.settings.wallSpacing = context.settings.wallSpacing == 2 ? 1 : 2;
     } else if (key == "H") {

@@ -84,8 +84,7 @@ std::string headerPiece(int line, int chartColumn, int maxCol, const WallStamps&
         case 5: return cp437("──┼───────┤");
         default: return cp437("  │       │");
       }
-    case ChartColumn::grid:
-      return line == 6 ? blanks11() : columnNumberBox(line, chartColumn);
+    case ChartColumn::grid: return line == 6 ? blanks11() : columnNumberBox(line, chartColumn);
   }
   return blanks11();
 }
@@ -104,8 +103,7 @@ std::string footerPiece(int line, int chartColumn, int maxCol) {
         case 5: return cp437("──┴───────┘");
         default: return cp437("  │       │");
       }
-    case ChartColumn::grid:
-      return columnNumberBox(line, chartColumn);
+    case ChartColumn::grid: return columnNumberBox(line, chartColumn);
   }
   return blanks11();
 }
@@ -139,10 +137,10 @@ bool lineGoesDown(char lineByte) {
 CellLines marginCell(ChartColumn kind, int gridRow) {
   const std::string number = marginNumber(gridRow);
   if (kind == ChartColumn::leftMargin)
-    return {cp437("├───────┤  "), cp437("│       │  "), cp437("│") + number + cp437("│  "), cp437("│       │  "),
-            cp437("├───────┤  ")};
-  return {cp437("  ├───────┤"), cp437("  │       │"), cp437("  │") + number + cp437("│"), cp437("  │       │"),
-          cp437("  ├───────┤")};
+    return {cp437("├───────┤  "), cp437("│       │  "), cp437("│") + number + cp437("│  "),
+            cp437("│       │  "), cp437("├───────┤  ")};
+  return {cp437("  ├───────┤"), cp437("  │       │"), cp437("  │") + number + cp437("│"),
+          cp437("  │       │"), cp437("  ├───────┤")};
 }
 
 CellLines emptyCell(char bandAbove, int wallBlankDot) {
@@ -161,7 +159,8 @@ std::string crossReference(int page, int wallCrossRef) {
 CellLines personCell(const PersonCellFacts& facts, int wallDates, int wallOtherMarriageRef) {
   const Glyphs& g = glyphs();
   const std::string& h = g.horizontal;
-  std::string top = cp437("┌") + facts.crossRef + repeated(h, kCrossRefWidth - static_cast<int>(facts.crossRef.size())) +
+  std::string top = cp437("┌") + facts.crossRef +
+                    repeated(h, kCrossRefWidth - static_cast<int>(facts.crossRef.size())) +
                     (facts.lineFromParents ? cp437("┴") : h) +
                     (wallOtherMarriageRef == -1 && facts.otherMarriages ? cp437("─OM─┐") : cp437("────┐"));
   CellLines cell{top, g.vertical + centerCell(facts.givenName1) + g.vertical,
@@ -173,7 +172,8 @@ CellLines personCell(const PersonCellFacts& facts, int wallDates, int wallOtherM
   if (facts.spouseSide != 0) {
     std::size_t at = facts.spouseSide < 0 ? 0 : kCellWidth - 1;
     cell[0][at] = g.tee;
-    for (int i = 1; i <= 3; ++i) cell[static_cast<std::size_t>(i)][at] = facts.spouseSide < 0 ? g.leftDouble : g.rightDouble;
+    for (int i = 1; i <= 3; ++i)
+      cell[static_cast<std::size_t>(i)][at] = facts.spouseSide < 0 ? g.leftDouble : g.rightDouble;
     cell[4][at] = g.up;
   }
   return cell;

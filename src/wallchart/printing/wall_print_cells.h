@@ -53,11 +53,11 @@ CellLines emptyCell(char bandAbove, int wallBlankDot);
 struct PersonCellFacts {
   std::string givenName1, givenName2, surname;  // as the name file gives them
   PackedDate birth, death;
-  std::string crossRef;         // the chart page in digits, or empty
-  bool lineFromParents = false; // the parent record is on the chart
+  std::string crossRef;  // the chart page in digits, or empty
+  bool lineFromParents = false;  // the parent record is on the chart
   bool otherMarriages = false;  // the individual stands on the chart more than once
-  bool childrenLine = false;    // the couple's children's line leaves from here
-  int spouseSide = 0;           // -1 spouse joined on the left, 1 on the right, 0 none
+  bool childrenLine = false;  // the couple's children's line leaves from here
+  int spouseSide = 0;  // -1 spouse joined on the left, 1 on the right, 0 none
 };
 CellLines personCell(const PersonCellFacts& facts, int wallDates, int wallOtherMarriageRef);
 

@@ -67,8 +67,8 @@ struct PrintOptionsScreen {
       texts(7, 9, {"", "P", "ortrait/Landscape Mode: "});
     } else {
       texts(7, 9, {"", "P", "rinter Mode Command: "});
-      context.screen.showCommand(kModeRow, kModeColumn, context.colors.bar(),
-                                 kModeWidth, settings().wallModeCommand);
+      context.screen.showCommand(kModeRow, kModeColumn, context.colors.bar(), kModeWidth,
+                                 settings().wallModeCommand);
     }
     separator(8, "╟╢", "─");
     if (postScript()) {
@@ -142,8 +142,8 @@ struct PrintOptionsScreen {
       settings().wallLandscape = toggled(settings().wallLandscape);
       orientation();
     } else {
-      context.screen.editCommand(kModeRow, kModeColumn, context.colors.bar(),
-                                 kModeWidth, settings().wallModeCommand);
+      context.screen.editCommand(kModeRow, kModeColumn, context.colors.bar(), kModeWidth,
+                                 settings().wallModeCommand);
     }
     capCharsPerLine();
   }

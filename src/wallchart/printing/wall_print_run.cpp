@@ -36,10 +36,8 @@ StripColumns stripColumns(const StripColumns* previous, int charsPerLine, int ma
     }
     int q = (s.startChar + charsPerLine - 12) / kCellWidth;
     s.lastChars = charsPerLine - kCellWidth * q + s.startChar - 12;
-    if (s.lastChars == 0)
-      s.lastChars = kCellWidth;
-    else
-      q += 1;
+    if (s.lastChars == 0) s.lastChars = kCellWidth;
+    else q += 1;
     s.lastCol = s.firstCol + q;
   }
   if (s.lastCol > maxCol + 1) {
@@ -156,7 +154,9 @@ void WallPrintRun::printGridRow(int gridRow) {
   row.reserve(width);
   for (int k = strip_.firstCol; k <= strip_.lastCol; ++k) row.push_back(&cellAt(gridRow, k, made));
   for (std::size_t i = 0; i < kCellLines; ++i) {
-    printJoined([&](int k) -> const std::string& { return (*row[static_cast<std::size_t>(k - strip_.firstCol)])[i]; });
+    printJoined([&](int k) -> const std::string& {
+      return (*row[static_cast<std::size_t>(k - strip_.firstCol)])[i];
+    });
     wallLineDone();
   }
   printJoined([&](int k) {
@@ -244,9 +244,11 @@ void WallPrintRun::printJoined(Piece&& pieceOf) {
 }
 
 void WallPrintRun::printCut(std::string_view line) {
-  if (strip_.startChar > 1) line.remove_prefix(std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
+  if (strip_.startChar > 1)
+    line.remove_prefix(std::min(line.size(), static_cast<std::size_t>(strip_.startChar - 1)));
   const int width = settings_.wallCharsPerLine;
-  if (static_cast<int>(line.size()) > width) line = line.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
+  if (static_cast<int>(line.size()) > width)
+    line = line.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
   auto end = line.find_last_not_of(' ');
   line = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
   // The cells' names and the footer are text, never printer commands.

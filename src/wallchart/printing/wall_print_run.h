@@ -12,8 +12,8 @@
 
 #include "wallchart/printing/wall_cell_index.h"
 #include "wallchart/printing/wall_chart_context.h"
-#include "wallchart/printing/wall_print_cells.h"
 #include "wallchart/printing/wall_poster.h"
+#include "wallchart/printing/wall_print_cells.h"
 #include "wallchart/printing/wall_printed_size.h"
 #include "wallchart/printing/wall_stamps.h"
 
