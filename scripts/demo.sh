@@ -23,7 +23,7 @@ if [[ -n ${GRV_DEMO_BUILD:-} ]]; then
   build=$GRV_DEMO_BUILD
 else
   source "$root/scripts/packages.sh"
-  packages=(cmake g++ libncurses-dev libicu-dev libcairo2-dev zlib1g-dev libpoppler-glib-dev)
+  packages=(cmake g++ libncurses-dev libicu-dev libcairo2-dev libfontconfig-dev zlib1g-dev libpoppler-glib-dev)
   ((pdf)) && packages+=(ghostscript fonts-dejavu-core)
   grv_require_packages "${packages[@]}"
   build="$root/build/demo"

@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-grv_require_packages cmake clang libclang-rt-14-dev libncurses-dev libcairo2-dev zlib1g-dev libpoppler-glib-dev
+grv_require_packages cmake clang libclang-rt-14-dev libncurses-dev libicu-dev libcairo2-dev libfontconfig-dev zlib1g-dev \
+  libpoppler-glib-dev
 
 seconds=${1:-300}
 shift || true

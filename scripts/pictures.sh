@@ -14,7 +14,8 @@ if [[ -n ${GRV_DEMO_BUILD:-} ]]; then
   build=$GRV_DEMO_BUILD
 else
   source "$root/scripts/packages.sh"
-  grv_require_packages cmake g++ libncurses-dev libicu-dev libcairo2-dev zlib1g-dev libpoppler-glib-dev fonts-dejavu-core poppler-utils
+  grv_require_packages cmake g++ libncurses-dev libicu-dev libcairo2-dev libfontconfig-dev zlib1g-dev libpoppler-glib-dev \
+    fonts-dejavu-core poppler-utils
   build="$root/build/demo"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRV_TESTS=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)" --target grvprep make_sample_family screen_picture \

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev libcairo2-dev zlib1g-dev fonts-dejavu-core tmux ghostscript \
+grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev libcairo2-dev libfontconfig-dev zlib1g-dev fonts-dejavu-core \
+  tmux ghostscript clang-format \
   poppler-utils libpoppler-glib-dev clang libclang-rt-14-dev
 
 build=${GRV_BUILD_DIR:-build/test}
