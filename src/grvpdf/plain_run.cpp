@@ -12,7 +12,7 @@
 #include "formats/printer_settings.h"
 #include "grvpdf/base/progress_line.h"
 #include "grvpdf/base/stop_signals.h"
-#include "grvpdf/base/work_folder.h"
+#include "grvpdf/base/work_folder_name.h"
 #include "grvpdf/postscript/ghostscript.h"
 #include "grvpdf/postscript/pdf_job.h"
 #include "grvpdf/postscript/print_pieces.h"
@@ -20,6 +20,7 @@
 #include "grvpdf/text/text_stream.h"
 #include "host/dos_files.h"
 #include "host/whole_file.h"
+#include "host/work_folder.h"
 
 namespace grv {
 namespace {
@@ -298,10 +299,10 @@ int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   fs::path target = fs::absolute(options.pdfFile, ec);
   if (ec || !fs::is_directory(target.parent_path(), ec))
     return fail(err, input + ": the folder of " + options.pdfFile + " does not exist");
-  removeLeftoverWorkFolders();
+  removeLeftoverWorkFolders(kWorkFolderName);
   StagedFile fresh(target);
   if (!fresh.ok()) return fail(err, input + ": " + fresh.error());
-  WorkFolder work;
+  WorkFolder work(kWorkFolderName);
   std::error_code madeTemp;
   if (work.path().empty() || !fs::create_directory(work.path() / "gs", madeTemp))
     return fail(err, std::string("cannot make a temporary folder: ") + std::strerror(errno));

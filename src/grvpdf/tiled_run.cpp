@@ -4,9 +4,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "grvpdf/base/work_folder.h"
+#include "grvpdf/base/work_folder_name.h"
 #include "grvpdf/plain_run.h"
 #include "grvpdf/tiles/pdf_tiles.h"
+#include "host/work_folder.h"
 
 namespace grv {
 namespace {
@@ -43,7 +44,7 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
     err << "grvpdf: " << options.printerFile << ": the folder of " << options.pdfFile << " does not exist\n";
     return 1;
   }
-  WorkFolder scratch;
+  WorkFolder scratch(kWorkFolderName);
   if (scratch.path().empty()) {
     err << "grvpdf: cannot make a temporary folder\n";
     return 1;

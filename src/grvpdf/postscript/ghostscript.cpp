@@ -16,8 +16,9 @@
 #include <sstream>
 
 #include "grvpdf/base/stop_signals.h"
-#include "grvpdf/base/work_folder.h"
+#include "grvpdf/base/work_folder_name.h"
 #include "host/whole_file.h"
+#include "host/work_folder.h"
 
 extern char** environ;
 
@@ -362,7 +363,7 @@ PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs)
     return failure("the folder of " + target.string() + " does not exist");
   StagedFile fresh(absolute);
   if (!fresh.ok()) return failure(fresh.error());
-  WorkFolder work;
+  WorkFolder work(kWorkFolderName);
   if (work.path().empty())
     return failure(std::string("cannot make a temporary folder: ") + std::strerror(errno));
   if (gs.tempDir.empty()) gs.tempDir = work.path();

@@ -1,4 +1,4 @@
-#include "grvpdf/base/work_folder.h"
+#include "host/work_folder.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRunMark = "grvpdf-";
 constexpr std::size_t kRandomLetters = 6;  // what mkdtemp adds
 
 // The process number in "PID-XXXXXX"; 0 when the text is not of that form.
@@ -28,13 +27,15 @@ pid_t runOf(const std::string& rest) {
 
 bool runIsGone(pid_t run) { return run > 0 && run != ::getpid() && ::kill(run, 0) != 0 && errno == ESRCH; }
 
+std::string runMark(std::string_view program) { return std::string(program) + "-"; }
+
 }  // namespace
 
-WorkFolder::WorkFolder() {
+WorkFolder::WorkFolder(std::string_view program) {
   std::error_code ec;
   fs::path temp = fs::temp_directory_path(ec);
   if (ec) return;
-  std::string pattern = (temp / (kRunMark + std::to_string(::getpid()) + "-XXXXXX")).string();
+  std::string pattern = (temp / (runMark(program) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
 }
 
@@ -51,11 +52,11 @@ int WorkFolder::createFile(const std::string& name) const {
   return ::open((path_ / name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
-void removeLeftoverWorkFolders() {
+void removeLeftoverWorkFolders(std::string_view program) {
   std::error_code ec;
   fs::path temp = fs::temp_directory_path(ec);
   if (ec) return;
-  const std::string prefix = kRunMark;
+  const std::string prefix = runMark(program);
   for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (name.compare(0, prefix.size(), prefix) != 0 || !runIsGone(runOf(name.substr(prefix.size()))))
