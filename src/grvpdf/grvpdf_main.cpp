@@ -9,6 +9,7 @@
 #include "grvpdf/base/stop_signals.h"
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/grvpdf_run.h"
+#include "host/printer_port.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::filesystem::path programDir(const char* argv0) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  grv::ParsedOptions parsed = grv::parseGrvpdfOptions(args);
+  grv::ParsedOptions parsed = grv::parseGrvpdfOptions(args, grv::printerDestinationFromEnvironment());
   if (!parsed.options) {
     std::cerr << "grvpdf: " << parsed.error << "\n" << grv::kGrvpdfUsage;
     return 2;

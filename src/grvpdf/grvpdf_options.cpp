@@ -3,6 +3,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "host/printer_port.h"
+
 namespace grv {
 namespace {
 
@@ -35,12 +37,17 @@ std::string pdfNameFor(const std::string& printerFile) {
 
 }  // namespace
 
-ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
+ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args,
+                                 const std::string& printerDestination) {
   GrvpdfOptions options;
   bool paperGiven = false;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--blank-ok") {
+      options.blankOk = true;
+      continue;
+    }
     bool takesValue = arg == "--paper" || arg == "--settings" || arg == "--lines" || arg == "--time-limit" ||
                       arg == "--memory" || arg == "--tile";
     if (takesValue && i + 1 == args.size()) return {std::nullopt, arg + " needs a value"};
@@ -89,7 +96,13 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args) {
   }
   // Tiles are cut from the pages at their own size.
   if (options.tileSheets && !paperGiven) options.fitPages = true;
-  if (files.empty()) return {std::nullopt, "no printer file given"};
+  if (files.empty()) {
+    if (printsToPdf(printerDestination))
+      return {std::nullopt, "grv makes PDFs of its prints itself in " + printerDestination +
+                                " (GRV_PRINTER); name the printer file to convert"};
+    files.push_back(printerDestination);
+    options.printerFileDefaulted = true;
+  }
   if (files.size() > 2) return {std::nullopt, "too many files given"};
   options.printerFile = files[0];
   options.pdfFile = files.size() == 2 ? files[1] : pdfNameFor(files[0]);

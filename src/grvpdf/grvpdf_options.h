@@ -36,15 +36,24 @@ struct GrvpdfOptions {
   // conversion has taken progressDelay.
   bool showProgress = false;
   std::chrono::milliseconds progressDelay{1000};
+  // --blank-ok: a printer file that holds nothing to print is no failure:
+  // no PDF, no message, exit status kNothingToPrint.
+  bool blankOk = false;
+  // No printer file was named: the one grv prints to was taken.
+  bool printerFileDefaulted = false;
   bool help = false;
   bool version = false;
 };
 
+// The exit status of --blank-ok for a printer file with nothing to print.
+inline constexpr int kNothingToPrint = 3;
+
 inline constexpr const char* kGrvpdfUsage =
     "usage: grvpdf [--paper letter|a4|fit] [--tile letter|a4] [--settings PRTOPT.GRV] [--lines N]\n"
-    "              [--time-limit SECONDS] [--memory MB] PRINTERFILE [OUT.pdf]\n"
+    "              [--time-limit SECONDS] [--memory MB] [--blank-ok] [PRINTERFILE [OUT.pdf]]\n"
     "Turns the printer file grv wrote (GRV_PRINTER, default lpt1.prn) into a PDF, one page for\n"
-    "each page the printer would have put out.\n"
+    "each page the printer would have put out. Without PRINTERFILE it reads the file grv prints\n"
+    "to, GRV_PRINTER or lpt1.prn of the current folder, and says so.\n"
     "  --paper letter|a4|fit the PDF's paper (default letter); the printing is scaled down\n"
     "                        where it would not fit; fit: every page as large as what it\n"
     "                        holds (a poster print becomes one page)\n"
@@ -59,6 +68,8 @@ inline constexpr const char* kGrvpdfUsage =
     "  --time-limit SECONDS  stop Ghostscript when the conversion has not finished after\n"
     "                        SECONDS (default 600 and 30 for every megabyte of PRINTERFILE)\n"
     "  --memory MB           the memory Ghostscript may take (default 4096)\n"
+    "  --blank-ok            a printer file with nothing to print is no failure: no PDF is\n"
+    "                        written, nothing is said, and the exit status is 3\n"
     "OUT.pdf defaults to PRINTERFILE with the extension .pdf.\n";
 
 // The options, or the reason they cannot be used.
@@ -66,6 +77,9 @@ struct ParsedOptions {
   std::optional<GrvpdfOptions> options;
   std::string error;
 };
-ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args);
+// Without a printer file named, printerDestination is read (what grv prints
+// to: GRV_PRINTER, or lpt1.prn).
+ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args,
+                                 const std::string& printerDestination = "lpt1.prn");
 
 }  // namespace grv

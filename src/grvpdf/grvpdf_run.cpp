@@ -18,6 +18,8 @@ std::optional<fs::path> findDosFont(const fs::path& programDir) {
 
 int runGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile, std::ostream& out,
               std::ostream& err, const std::string& ghostscript) {
+  if (options.printerFileDefaulted)
+    out << "grvpdf: reading " << options.printerFile << ", the printer file grv prints to\n";
   if (options.tileSheets) return runTiledGrvpdf(options, dosFontFile, out, err, ghostscript);
   return runPlainGrvpdf(options, dosFontFile, out, err, ghostscript);
 }

@@ -277,8 +277,10 @@ int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   std::ifstream stream;
   if (printer.opened()) stream.open(descriptorPath(printer.fd()), std::ios::binary);
   if (!stream.is_open() || !stream) return fail(err, "cannot read the printer file " + input);
-  if (stream.peek() == std::ifstream::traits_type::eof() && !stream.bad())
+  if (stream.peek() == std::ifstream::traits_type::eof() && !stream.bad()) {
+    if (options.blankOk) return kNothingToPrint;
     return fail(err, "the printer file " + input + " is empty: nothing was printed to it");
+  }
 
   // A file of text prints alone is read in pieces; only one that holds
   // PostScript is read whole, to be cut into its prints.
@@ -316,6 +318,7 @@ int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   PrintPdf pdf = pieces.size() == 1 ? convertPrint(conversion, file, pieces[0], fresh.fd())
                                     : convertPrints(conversion, file, pieces, work, fresh.fd());
   if (pdf.stopSignal != 0) return fail(err, input + ": stopped; no PDF was written");
+  if (!pdf.ok && pdf.blank && options.blankOk) return kNothingToPrint;
   if (!pdf.ok)
     return pdf.message.empty() ? 1 : fail(err, pdf.blank ? pdf.message : input + ": " + pdf.message);
   if (!fresh.commit()) return fail(err, input + ": " + fresh.error());

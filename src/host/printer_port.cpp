@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 namespace grv {
 
@@ -64,6 +66,20 @@ bool FilePrinterPort::deliver() {
     file_ = nullptr;
   }
   return ok;
+}
+
+bool printsToPdf(const std::string& destination) {
+  if (destination.empty()) return false;
+  if (destination.back() == '/') return true;
+  std::error_code ec;
+  if (std::filesystem::is_directory(destination, ec)) return true;
+  const std::string_view name(destination);
+  constexpr std::string_view kPdf = ".pdf";
+  if (name.size() <= kPdf.size()) return false;
+  const std::string_view end = name.substr(name.size() - kPdf.size());
+  for (std::size_t i = 0; i < kPdf.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != kPdf[i]) return false;
+  return true;
 }
 
 std::string printerDestinationFromEnvironment() {

@@ -51,4 +51,9 @@ class FilePrinterPort : public PrinterPort {
 // GRV_PRINTER, or lpt1.prn when it is unset or empty.
 std::string printerDestinationFromEnvironment();
 
+// A destination that ends in .pdf (in any case) or names a folder (one that
+// is there, or any name ending in a slash) is a PDF printer: every print run
+// becomes a PDF of its own.
+bool printsToPdf(const std::string& destination);
+
 }  // namespace grv

@@ -71,6 +71,41 @@ TEST_F(GrvpdfBadInputs, StreamsWithoutAPage) {
   expectRefused(optionsFor(unfinished, pdf), "finishes no page");
 }
 
+// With --blank-ok (as grv's PDF printer asks) a print with nothing on it
+// is no failure: status 3, nothing said, no PDF, the older one untouched.
+TEST_F(GrvpdfBadInputs, NothingToPrintIsNoFailureWhenAskedSo) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty.prn", ""},
+      {"commands.prn", "\x12\r\n\x1b@"},
+      {"unfinished.prn", "/DOSfont findfont\r\n 12  scalefont setfont\r\n(Hello) show\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    fs::path input = dir.path() / name;
+    writeText(input, bytes);
+    auto before = files();
+    GrvpdfOptions options = optionsFor(input, pdf);
+    options.blankOk = true;
+    GrvpdfRun run = grvpdf(options);
+    EXPECT_EQ(run.status, kNothingToPrint);
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(readText(pdf), "an older PDF");
+    EXPECT_EQ(files(), before);
+  }
+}
+
+// Without a printer file named, the file grv prints to is read, and said.
+TEST_F(GrvpdfBadInputs, TheDefaultPrinterFileIsNamed) {
+  fs::path input = dir.path() / "lpt1.prn";
+  writeText(input, "Smith\r\n\f");
+  auto parsed = parseGrvpdfOptions({}, input.string());
+  ASSERT_TRUE(parsed.options);
+  GrvpdfRun run = grvpdf(*parsed.options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "grvpdf: reading " + input.string() + ", the printer file grv prints to\n" +
+                         "grvpdf: " + (dir.path() / "lpt1.pdf").string() + ": 1 page\n");
+}
+
 TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
   GRV_NEED_PDF_TOOLS();
   fs::path broken = dir.path() / "broken.prn";

@@ -198,8 +198,25 @@ TEST(GrvpdfOptions, CommandLines) {
   EXPECT_EQ(parsed.options->printerFile, "out/charts");
   EXPECT_EQ(parsed.options->pdfFile, "charts.pdf");
 
-  for (auto bad : std::vector<std::vector<std::string>>{{},
-                                                        {"--paper", "legal", "a.prn"},
+  // No printer file: the one grv prints to, unless that is a PDF printer.
+  parsed = parseGrvpdfOptions({});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->printerFile, "lpt1.prn");
+  EXPECT_EQ(parsed.options->pdfFile, "lpt1.pdf");
+  EXPECT_TRUE(parsed.options->printerFileDefaulted);
+  parsed = parseGrvpdfOptions({"--blank-ok"}, "prints/family.prn");
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->printerFile, "prints/family.prn");
+  EXPECT_EQ(parsed.options->pdfFile, "prints/family.pdf");
+  EXPECT_TRUE(parsed.options->blankOk);
+  EXPECT_FALSE(parseGrvpdfOptions({"a.prn"}).options->printerFileDefaulted);
+  for (const char* pdfPrinter : {"family.pdf", "prints/", "/tmp"}) {
+    parsed = parseGrvpdfOptions({}, pdfPrinter);
+    EXPECT_FALSE(parsed.options) << pdfPrinter;
+    EXPECT_NE(parsed.error.find("name the printer file to convert"), std::string::npos) << parsed.error;
+  }
+
+  for (auto bad : std::vector<std::vector<std::string>>{{"--paper", "legal", "a.prn"},
                                                         {"--lines", "0", "a.prn"},
                                                         {"--lines", "x", "a.prn"},
                                                         {"a.prn", "b.pdf", "c"},
