@@ -98,6 +98,7 @@ ChartPrintOptions::Outcome ChartPrintOptions::handleKey(const std::string& key, 
     editTitleNames();
     writeTitleName();
   } else if (key == "A") {
+    c_.output.beginRun("alignment");
     run_.startPrint();
     run_.printAlignmentLine();
   } else if (key == "T" || key == "C" || key == "R" || (key == "M" && modifiedChartsOffered())) {
@@ -111,6 +112,10 @@ ChartPrintOptions::Outcome ChartPrintOptions::handleKey(const std::string& key, 
 // The prints that close the options window while they run; the window opens
 // afresh afterwards.
 ChartPrintOptions::Outcome ChartPrintOptions::printFromTheOptions(const std::string& key, int currentPage) {
+  // A range is named once it is known.
+  if (key == "T") c_.output.beginRun("chart-" + std::to_string(currentPage));
+  if (key == "C") c_.output.beginRun("charts");
+  if (key == "M") c_.output.beginRun("modified-charts");
   run_.startPrint();
   c_.screen.closeWindow();
   bool ran = false;
@@ -122,6 +127,7 @@ ChartPrintOptions::Outcome ChartPrintOptions::printFromTheOptions(const std::str
   } else if (key == "R") {
     int first = 1, last = c_.persons.lastPage();
     if (!askRange(first, last)) return Outcome::reopen;
+    c_.output.beginRun("charts-" + std::to_string(first) + "-" + std::to_string(last));
     run_.printPages(first, last, currentPage);
     ran = true;
   } else {

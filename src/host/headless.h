@@ -78,8 +78,10 @@ class CapturedPrinter : public PrinterPort {
     return true;
   }
   std::string destination() const override { return "captured"; }
+  void beginRun(const PrintRun& run) override { runs.push_back(run); }
   std::string bytes;
   bool failing = false;
+  std::vector<PrintRun> runs;  // every run begun, in turn
 };
 
 }  // namespace grv

@@ -7,6 +7,13 @@
 
 namespace grv {
 
+// What a print run holds, for a port that makes every run a document of its
+// own and names it after the run.
+struct PrintRun {
+  std::string name = "print";  // a word or two joined by hyphens: "charts", "poster"
+  bool onePage = false;  // one page as large as what it holds (a poster)
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
@@ -18,6 +25,14 @@ class PrinterPort {
   virtual bool close() { return flush(); }
   // Where the bytes go, for messages to the user.
   virtual std::string destination() const = 0;
+
+  // A print run starts (the port that keeps runs apart names it).
+  virtual void beginRun(const PrintRun&) {}
+  // What close() will be busy with, to show meanwhile; empty when it is quick.
+  virtual std::string finishingNotice() const { return {}; }
+  // What the user is to be told of the run close() ended, once; empty when
+  // there is nothing to tell.
+  virtual std::string takeNotice() { return {}; }
 };
 
 // The file or device named by GRV_PRINTER (default lpt1.prn in the current

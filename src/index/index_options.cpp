@@ -87,6 +87,7 @@ bool IndexPrinter::indexOptions() {
     } else if (key == "A") {
       // An Esc that stopped the last alignment lines must not silence these.
       output_.printCancelled = 0;
+      output_.beginRun("alignment");
       printAlignmentLines();
     } else if (key == "I") {
       return true;

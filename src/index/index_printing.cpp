@@ -24,6 +24,7 @@ void IndexPrinter::printIndex(IndexKind kind, std::string_view stampDate, std::s
   // An Esc or a failed write while the alignment lines printed belongs to
   // that print, not to the index.
   output_.printCancelled = 0;
+  output_.beginRun(kind == IndexKind::wall ? "wall-chart-index" : "index");
 
   SurnameTable table;
   if (!prepareIndex(kind, table)) {

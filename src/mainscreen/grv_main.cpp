@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "host/dos_files.h"
@@ -9,6 +11,8 @@
 #include "host/terminal.h"
 #include "host/video_memory.h"
 #include "mainscreen/grv_session.h"
+#include "pdfprinter/grvpdf_maker.h"
+#include "pdfprinter/pdf_printer_port.h"
 
 namespace {
 
@@ -26,9 +30,26 @@ const char* const kUsage =
     "        grvtitle.txt (the title page's family name and credit lines, current directory)\n"
     "\n"
     "environment:\n"
-    "  GRV_PRINTER    file or device the printer output is appended to (default lpt1.prn)\n"
+    "  GRV_PRINTER    file or device the printer output is appended to (default lpt1.prn);\n"
+    "                 a name ending in .pdf or a folder: every print becomes a PDF there\n"
+    "  GRV_PAPER      letter or a4: the paper of those PDFs (default: the locale's paper)\n"
+    "  GRV_GRVPDF     the grvpdf program that makes them (default: beside grv, or on PATH)\n"
     "  GRV_DRIVE_A .. GRV_DRIVE_Z\n"
     "                 the directory a drive letter stands for (the drive window offers A-D)\n";
+
+std::filesystem::path programFolder() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// GRV_PRINTER as a file or a device the bytes are appended to, or as a PDF
+// printer (a .pdf file or a folder) that makes every print run a PDF.
+std::unique_ptr<grv::PrinterPort> printerPort(grv::Clock& clock) {
+  const std::string destination = grv::printerDestinationFromEnvironment();
+  if (!grv::printsToPdf(destination)) return std::make_unique<grv::FilePrinterPort>(destination);
+  return std::make_unique<grv::PdfPrinterPort>(
+      destination, clock, grv::grvpdfMaker(grv::grvpdfProgram(programFolder()), grv::pdfPaper()));
+}
 
 }  // namespace
 
@@ -55,10 +76,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   grv::DosFiles files;
-  grv::FilePrinterPort printer(grv::printerDestinationFromEnvironment());
+  std::unique_ptr<grv::PrinterPort> printer = printerPort(*terminal);
   grv::Screen screen(video, *terminal, *terminal);
+  screen.showNow = [&terminal] { terminal->paint(); };
   try {
-    grv::GrvSession session(screen, *terminal, files, printer);
+    grv::GrvSession session(screen, *terminal, files, *printer);
     session.run(commandLine, terminal->hasColors());
   } catch (const std::exception& e) {
     terminal->close();

@@ -227,7 +227,31 @@ void PrinterOutput::flush() {
   // Once a failure has been reported the run is over; the message's own wait
   // for a key must not try the printer again.
   if (writeFailed_ && printCancelled == -1) return;
-  if (!(waitingWithinRun_ ? port_.flush() : port_.close())) reportFailedWrite();
+  if (waitingWithinRun_) {
+    if (!port_.flush()) reportFailedWrite();
+    return;
+  }
+  if (!closePort()) {
+    reportFailedWrite();
+    return;
+  }
+  // A PDF printer tells where the run's PDF went, or why there is none.
+  if (const std::string notice = port_.takeNotice(); !notice.empty())
+    showMessageWindow(screen_, colors_, cp437(notice));
+}
+
+// While a port finishes a run (a PDF being made), a window says so.
+bool PrinterOutput::closePort() {
+  const std::string busy = port_.finishingNotice();
+  if (busy.empty()) return port_.close();
+  const int width = static_cast<int>(busy.size()) + 6;
+  const int left = (kScreenCols - width) / 2 + 1;
+  screen_.openWindow(11, left, 13, left + width - 1, 1, colors_.bar(), 0);
+  screen_.writeDirect(cp437(busy), 12, left + 3, attribute(colors_.bar()));
+  if (screen_.showNow) screen_.showNow();
+  const bool closed = port_.close();
+  screen_.closeWindow();
+  return closed;
 }
 
 void PrinterOutput::reportFailedWrite() {

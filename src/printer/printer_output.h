@@ -56,6 +56,10 @@ class PrinterOutput {
   // nothing.
   void ownPageSize(int width, int height, int turnedWidth);
   void letterPageSize();
+  // A print run starts: what it prints, for a printer that makes each run a
+  // document of its own (a PDF printer names the PDF after it). onePage: the
+  // run prints one page as large as what it holds (the poster).
+  void beginRun(std::string_view name, bool onePage = false) { port_.beginRun({std::string(name), onePage}); }
   // With single sheets, asks for the next sheet and waits for a key.
   void promptNextSheet();
   // Between the two passes of a double-sided print: the window that asks
@@ -88,6 +92,7 @@ class PrinterOutput {
   void sendLandscapeSetupIfNeeded();
   void sendPageSize(int width, int height);
   void send(std::string_view bytes);
+  bool closePort();
   void reportFailedWrite();
   void pollForEsc();
 

@@ -85,6 +85,10 @@ class Screen {
   // Every wait for a key goes through waitKey; the program hangs on it what
   // must be done before it may wait (the printer's held bytes delivered).
   std::function<void()> beforeKeyWait;
+  // Shows the screen now, not at the next wait for a key: for a window that
+  // stands while the program works without reading keys. Set by the program
+  // that paints; nothing headless.
+  std::function<void()> showNow;
   std::string waitKey();
   std::optional<std::string> pollKey();
   void errorBeep();

@@ -64,7 +64,10 @@ bool WallPrintRun::readLinesFile() {
   return static_cast<std::size_t>(in.gcount()) == cells;
 }
 
-bool WallPrintRun::printWallChart() { return print(context_.settings); }
+bool WallPrintRun::printWallChart() {
+  context_.output.beginRun("wall-chart");
+  return print(context_.settings);
+}
 
 bool WallPrintRun::printWallPoster() {
   PrinterSettings poster = context_.settings;
@@ -74,6 +77,7 @@ bool WallPrintRun::printWallPoster() {
   // after its last line.
   poster.wallUsableLines = poster.wallTotalLines = shape.lines + 1;
   PrinterOutput& out = context_.output;
+  out.beginRun("poster", true);
   const int letterTop = out.pageTop;
   std::optional<PosterPage> page;
   if (context_.settings.postScript == 1)
