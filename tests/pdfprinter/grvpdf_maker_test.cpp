@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "harness/scratch_dir.h"
+#include "harness/session_fixture.h"
 
 namespace grv::test {
 namespace {
@@ -35,6 +37,43 @@ TEST(GrvpdfMaker, APdfNothingOrWhyNot) {
   made = grvpdfMaker((dir / "no-such-program").string(), "letter")(print, dir / "x.pdf", false);
   EXPECT_EQ(made.outcome, PdfMade::Outcome::failed);
   EXPECT_NE(made.problem.find("could not be started"), std::string::npos) << made.problem;
+}
+
+// Esc in a run to a PDF printer: the PDF of what was printed before it.
+TEST(GrvpdfMaker, EscGivesThePdfOfWhatWasPrinted) {
+  SessionFixture f;
+  FakeClock clock;
+  PdfPrinterPort port((f.dir / "prints/").string(), clock, grvpdfMaker(GRVPDF_PROGRAM, "letter"));
+  fs::create_directory(f.dir / "prints");
+  GrvSession session(f.h.screen, f.h.clock, f.h.files, port);
+  couples(40).write(f.dir.path());
+  f.h.keys.press({" ", "P", "T", "C"});
+  f.h.keys.pressDuringPolls(400, keys::kEsc);
+  EXPECT_THROW(session.run("", true), KeysExhausted);
+  std::vector<fs::path> pdfs;
+  for (const auto& entry : fs::directory_iterator(f.dir / "prints")) pdfs.push_back(entry.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("charts-1991-03-15-1000", 0), 0u) << pdfs[0];
+  // The title page and some chart pages, not all 40.
+  std::string info;
+  if (std::FILE* pipe = ::popen(("pdfinfo " + pdfs[0].string() + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) info.append(buffer, n);
+    ::pclose(pipe);
+  }
+  if (!info.empty()) {
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const int pages = std::stoi(info.substr(at + 6));
+    EXPECT_GT(pages, 1);
+    EXPECT_LT(pages, 41);
+  }
+  const std::string shown = [&] {
+    std::string all;
+    for (const std::string& row : f.h.snapshot()) all += toUtf8(row);
+    return all;
+  }();
+  EXPECT_NE(shown.find("The PDF is written:"), std::string::npos) << shown;
 }
 
 TEST(GrvpdfMaker, TheProgramAndThePaper) {
