@@ -1,6 +1,7 @@
 #include "host/terminal.h"
 
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,15 @@ bool sameCells(const Cells& a, const Cells& b) {
 
 constexpr std::string_view kTooSmall = "grv needs a terminal of at least 80 x 25";
 constexpr std::string_view kHowToLeave = "Enlarge the window, or press Ctrl-C to leave.";
+// The terminal did not grow when asked: how else to make room.
+constexpr std::string_view kHowToMakeRoom[] = {
+    "",
+    "The window can be made larger with the mouse or the terminal's own menu;",
+    "or leave and make it 80 x 25 before grv starts:",
+    "  resize -s 25 80                    (xterm and others; from the xterm package)",
+    "  tmux resize-window -x 80 -y 25     (inside tmux)",
+    "grv goes on as soon as the window is large enough.",
+};
 // Esc leaves every screen and cancels a print, so it must not wait long for
 // the rest of an escape sequence that is not coming.
 constexpr int kEscDelayMs = 25;
@@ -166,11 +176,17 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     if (closed_) return;
     closed_ = true;
     guard_->disarm();
-    // The prompt that follows the program goes below the picture where the
-    // terminal has room, else on the command line; the picture stays.
+    // The prompt that follows the program goes below the picture: on the row
+    // under it where the terminal has one, else on a new line the terminal
+    // scrolls in under the command line. The picture stays.
+    const bool roomBelow = LINES > kScreenRows;
     wmove(stdscr, std::min(kScreenRows, LINES - 1), 0);
     wrefresh(stdscr);
+    // Keys typed while the program was ending are not the shell's: dropped
+    // whole, so that no half of a key's sequence reaches the prompt.
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
     endwin();
+    if (!roomBelow) writeOut("\r\n");
     guard_.reset();
     delscreen(screen_);
     screen_ = nullptr;
@@ -248,6 +264,11 @@ class CursesTerminal final : public Terminal, private term::Restorer {
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, line.c_str(), std::max(COLS, 1));
     if (LINES > 1) mvwaddnstr(stdscr, 1, 0, std::string(kHowToLeave).c_str(), std::max(COLS, 1));
+    int y = 2;
+    for (std::string_view hint : kHowToMakeRoom) {
+      if (y >= LINES) break;
+      mvwaddnstr(stdscr, y++, 0, std::string(hint).c_str(), std::max(COLS, 1));
+    }
     curs_set(0);
     cursorShown_.reset();
     wrefresh(stdscr);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/dos_files.h"
 #include "host/printer_port.h"
@@ -79,9 +80,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<grv::PrinterPort> printer = printerPort(*terminal);
   grv::Screen screen(video, *terminal, *terminal);
   screen.showNow = [&terminal] { terminal->paint(); };
+  std::vector<std::filesystem::path> foldersWithoutFamily;
   try {
     grv::GrvSession session(screen, *terminal, files, *printer);
     session.run(commandLine, terminal->hasColors());
+    foldersWithoutFamily = session.startUp.foldersWithoutFamily;
   } catch (const std::exception& e) {
     terminal->close();
     std::fprintf(stderr, "grv: %s\n", e.what());
@@ -89,5 +92,8 @@ int main(int argc, char** argv) {
   }
   terminal->paint();  // the quit path's last picture stays in the terminal
   terminal->close();
+  // Started where there is no family: a word on what to do, once the screen
+  // has gone back to the shell.
+  if (!foldersWithoutFamily.empty()) std::fputs(grv::noFamilyHint(foldersWithoutFamily).c_str(), stderr);
   return 0;
 }

@@ -24,6 +24,14 @@ DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor)
   return d;
 }
 
+std::string noFamilyHint(const std::vector<std::filesystem::path>& folders) {
+  std::string where;
+  for (const auto& folder : folders) where += (where.empty() ? "" : " nor in ") + folder.string();
+  return "grv: no family here: INDIV2.GRV is not in " + where +
+         ". Make one from a GEDCOM file with ged2paf FAMILY.ged and start grv in the folder it names, "
+         "or run grvprep in a folder of PAF 2.1 files.\n";
+}
+
 void showUnreadableSettingsMessage(Screen& screen, const ColorSettings& colors) {
   showMessageWindow(screen, colors, kUnreadableSettingsMessage);
 }
@@ -106,14 +114,18 @@ bool StartUp::askForDrive(std::string& prefix) {
 bool StartUp::openPersonFiles() {
   std::string prefix;
   if (files_.findFirstFile("indiv2.grv").error != 0) {
+    foldersWithoutFamily = {files_.currentDir()};
     if (!askForDrive(prefix)) {
       clearForDos();
       return false;
     }
     if (files_.findFirstFile(prefix + "indiv2.grv").error != 0) {
+      if (auto drive = files_.find(prefix); drive && *drive != files_.currentDir())
+        foldersWithoutFamily.push_back(*drive);
       endWithTerminationWindow(5, 10, {std::string("The file INDIV2.GRV was not found")}, 6, 24, 8);
       return false;
     }
+    foldersWithoutFamily.clear();
   }
   titleName = "indiv2";
 

@@ -2,8 +2,10 @@
 // and opening the person file and the name file, loading; and the way out.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/name_file.h"
 #include "formats/printer_settings.h"
@@ -21,6 +23,10 @@ struct DisplaySwitches {
   int noSnow;  // 1 direct writes, 0 retrace waiting
 };
 DisplaySwitches readSwitches(std::string_view commandLine, bool displayHasColor);
+
+// The line grv leaves in the shell when it found no person file: where it
+// looked and how a family is made.
+std::string noFamilyHint(const std::vector<std::filesystem::path>& folders);
 
 // What the start-up shows when prtopt.grv could not be read in full.
 inline constexpr std::string_view kUnreadableSettingsMessage =
@@ -43,6 +49,9 @@ class StartUp {
   int colorMode = -1;
   // The family's name on the title page of a printed set.
   std::string titleName;
+  // When the start-up ended for want of a person file: the folders it looked
+  // in, for a word to the shell once the screen is gone.
+  std::vector<std::filesystem::path> foldersWithoutFamily;
 
  private:
   void endWithTerminationWindow(int top, int bottom, const std::vector<std::string>& lines, int textRow,

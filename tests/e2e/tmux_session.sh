@@ -137,12 +137,17 @@ sample_family() {
 }
 
 # start_grv GRV DIR: grv started in DIR, printing to $printer; its
-# exit status lands in $work/status and its stderr in $work/stderr.
+# exit status lands in $work/status and its stderr in $work/stderr. The
+# shell commands in $after_grv run once grv has ended (before the status is
+# written).
+after_grv=
 start_grv() {
   cat >"$work/run.sh" <<RUN
 cd '$2' || exit 1
 GRV_PRINTER='$printer' '$1'
-echo \$? >'$work/status'
+status=\$?
+$after_grv
+echo \$status >'$work/status'
 RUN
   t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
 }

@@ -6,6 +6,8 @@
 namespace grv::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(Switches, PrecedenceAndCase) {
   struct Case {
     const char* line;
@@ -133,6 +135,37 @@ TEST(StartUp, AChosenDriveWithoutThePersonFileEndsTheProgram) {
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[5].substr(23, 33), "The file INDIV2.GRV was not found");
   EXPECT_EQ(rows[7].substr(21, 38), "Program terminated -  Press any key to");
+}
+
+// Where there is no family, the folders looked in are kept for the line grv
+// leaves in the shell; where one was found (here or on a drive), none.
+TEST(StartUp, TheFoldersWithoutAFamilyAreNamedForTheShell) {
+  ScratchDir driveB, driveD;
+  smithFamily().write(driveD.path());
+  auto drives = [&](char d) -> std::optional<std::string> {
+    if (d == 'B') return driveB.path().string();
+    if (d == 'D') return driveD.path().string();
+    return std::nullopt;
+  };
+  SessionFixture escaped(drives);
+  escaped.h.keys.press(keys::kEsc);
+  EXPECT_TRUE(escaped.run());
+  EXPECT_EQ(escaped.session.startUp.foldersWithoutFamily, std::vector<fs::path>{escaped.dir.path()});
+
+  SessionFixture onB(drives);
+  onB.h.keys.press({"B", " "});
+  EXPECT_TRUE(onB.run());
+  EXPECT_EQ(onB.session.startUp.foldersWithoutFamily, (std::vector<fs::path>{onB.dir.path(), driveB.path()}));
+  EXPECT_EQ(noFamilyHint(onB.session.startUp.foldersWithoutFamily),
+            "grv: no family here: INDIV2.GRV is not in " + onB.dir.path().string() + " nor in " +
+                driveB.path().string() +
+                ". Make one from a GEDCOM file with ged2paf FAMILY.ged and start grv in the folder it names, "
+                "or run grvprep in a folder of PAF 2.1 files.\n");
+
+  SessionFixture onD(drives);
+  onD.h.keys.press({"D", " "});
+  EXPECT_FALSE(onD.run());
+  EXPECT_TRUE(onD.session.startUp.foldersWithoutFamily.empty());
 }
 
 TEST(StartUp, UnreadableSettingsAreReportedAndLeftOnDisk) {

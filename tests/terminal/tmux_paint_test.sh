@@ -68,10 +68,14 @@ demo_term=
 # status); the program gets the default dispositions. The shell's standard
 # error (where it reports a program killed by a signal) goes to a file, not
 # onto the screen under test.
+# With gate set, the program waits for the file $work/go, so that the
+# pane's output can be kept from its first byte on (tmux pipe-pane).
+gate=
 write_runner() {
   local locale=$1
   cat >"$work/run.sh" <<EOF
 trap true INT
+${gate:+while [ ! -e "$work/go" ]; do sleep 0.01; done}
 LANG=$locale LC_ALL=$locale ${demo_term:+TERM=$demo_term} "$demo" "\$@"
 echo \$? >"$work/status"
 EOF
@@ -160,17 +164,21 @@ repeat() {
 
 # The frame, the texts and the shadow of the window paint_demo draws, in the
 # given characters for the frame, the desk shade and the text line.
+# With up=1 the picture is looked for one row higher (after the program
+# ended and the terminal scrolled a line in for the shell's prompt), its
+# first row gone.
+up=0
 expect_known_screen() {
   local h=$1 v=$2 tl=$3 tr=$4 bl=$5 br=$6 shade=$7 text=$8
-  expect_at 1 3 "Paint check"
-  expect_at 6 1 "$(repeat "$shade" 20)$tl$(repeat "$h" 11) Family details $(repeat "$h" 11)$tr$(repeat "$shade" 20)"
-  expect_at 7 1 "$(repeat "$shade" 18)  $v"
-  expect_at 7 60 "$v$(repeat "$shade" 20)"
-  expect_at 8 24 "$text"
-  expect_at 10 24 "Press a key"
-  expect_at 14 19 "  $bl$(repeat "$h" 38)$br"
-  expect_at 15 1 "$(repeat "$shade" 18)$(repeat " " 40)$(repeat "$shade" 22)"
-  expect_at 25 1 "Esc Quit"
+  ((up)) || expect_at 1 3 "Paint check"
+  expect_at $((6 - up)) 1 "$(repeat "$shade" 20)$tl$(repeat "$h" 11) Family details $(repeat "$h" 11)$tr$(repeat "$shade" 20)"
+  expect_at $((7 - up)) 1 "$(repeat "$shade" 18)  $v"
+  expect_at $((7 - up)) 60 "$v$(repeat "$shade" 20)"
+  expect_at $((8 - up)) 24 "$text"
+  expect_at $((10 - up)) 24 "Press a key"
+  expect_at $((14 - up)) 19 "  $bl$(repeat "$h" 38)$br"
+  expect_at $((15 - up)) 1 "$(repeat "$shade" 18)$(repeat " " 40)$(repeat "$shade" 22)"
+  expect_at $((25 - up)) 1 "Esc Quit"
 }
 
 # expect_colours ROW SGR TEXT WHAT: the text comes right after the colour
@@ -183,7 +191,16 @@ expect_colours() {
 
 expect_unicode_screen() {
   expect_known_screen "═" "║" "╔" "╗" "╚" "╝" "░" "Müller · Ça ░▒▓█ ┌─┬─┐"
-  expect_at 25 79 " ▓"
+  expect_at $((25 - up)) 79 " ▓"
+}
+
+# The last screen stays on display after the program has ended, a line up:
+# below it the terminal's last line is blank, where the shell's prompt goes.
+expect_left_with_a_clean_line() {
+  up=1
+  expect_unicode_screen
+  up=0
+  [[ -z "$(row_of 25 | tr -d ' ')" ]] || fail "the last line is not clean for the prompt: '$(row_of 25)'"
 }
 
 painted() { shows 10 24 "Press a key"; }
@@ -224,8 +241,7 @@ case_paint() {
   t send-keys -t grv x
   expect_exit 0
   expect_restored
-  # The last screen stays on display after the program has ended.
-  expect_unicode_screen
+  expect_left_with_a_clean_line
 }
 
 case_keys() {
@@ -324,12 +340,24 @@ case_ascii() {
 
 case_small() {
   need_tmux
+  gate=1
   start 80 24 C.UTF-8
+  gate=
+  t pipe-pane -t grv -o "cat >>'$work/output'"
+  touch "$work/go"
   local want="grv needs a terminal of at least 80 x 25 (now 80 x 24)"
   wait_until shows 1 1 "$want" || fail "row 1: want '$want', got '$(row_of 1)'"
+  # First the terminal was asked to become 80 x 25 (tmux does not do it).
+  grep -qF $'\e[8;25;80t' "$work/output" || fail "the terminal was not asked to grow"
   want="Enlarge the window, or press Ctrl-C to leave."
   shows 2 1 "$want" || fail "row 2: want '$want', got '$(row_of 2)'"
-  [[ -z "$(screen_text | sed 1,2d | tr -d ' \n')" ]] || fail "more than the two lines are shown"
+  # How to make room, since the terminal did not grow when asked.
+  shows 4 1 "The window can be made larger with the mouse or the terminal's own menu;" ||
+    fail "row 4: got '$(row_of 4)'"
+  shows 6 1 "  resize -s 25 80" || fail "row 6: got '$(row_of 6)'"
+  shows 7 1 "  tmux resize-window -x 80 -y 25" || fail "row 7: got '$(row_of 7)'"
+  shows 8 1 "grv goes on as soon as the window is large enough." || fail "row 8: got '$(row_of 8)'"
+  [[ -z "$(screen_text | sed 1,8d | tr -d ' \n')" ]] || fail "more than the eight lines are shown"
   # A key while the terminal is too small is not taken. Nothing on the
   # screen shows a key refused, so the program is given the time in which it
   # would have ended; the wait is what this check is about.
