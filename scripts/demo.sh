@@ -27,8 +27,31 @@ else
   ((pdf)) && packages+=(ghostscript fonts-dejavu-core)
   grv_require_packages "${packages[@]}"
   build="$root/build/demo"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRV_TESTS=OFF >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf grvpdf make_sample_family print_by_keys >/dev/null
+  log="$root/build/demo-build.log"
+  mkdir -p "$root/build"
+  echo "Building GRV in $build (a minute or two the first time; the steps go to $log)"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRV_TESTS=OFF >"$log" 2>&1 ||
+    { tail -20 "$log" >&2; echo "demo.sh: the build could not be set up (see $log)" >&2; exit 1; }
+  # The build's own percentage, on one line of the terminal (a line a step
+  # elsewhere).
+  progress() {
+    local line last=""
+    while IFS= read -r line; do
+      printf '%s\n' "$line" >>"$log"
+      [[ $line =~ ^\[\ *([0-9]+)%\] ]] || continue
+      [[ ${BASH_REMATCH[1]} == "$last" ]] && continue
+      last=${BASH_REMATCH[1]}
+      if [[ -t 1 ]]; then printf '\r  built: %3s%%' "$last"; else echo "  built: $last%"; fi
+    done
+    [[ -t 1 ]] && printf '\n'
+    return 0
+  }
+  if ! cmake --build "$build" -j "$(nproc)" --target grv grvprep ged2paf grvpdf make_sample_family print_by_keys \
+    2>&1 | progress; then
+    tail -20 "$log" >&2
+    echo "demo.sh: the build failed (see $log)" >&2
+    exit 1
+  fi
 fi
 
 family=${GRV_DEMO_DIR:-$root/build/demo-family}
@@ -36,7 +59,12 @@ mkdir -p "$family"
 "$build/tools/make_sample_family" "$family"
 printf '%s\n' "$family" | "$build/src/grvprep/grvprep" >/dev/null
 echo "sample family in $family"
-echo "programs in $build/src/mainscreen/grv and $build/src/grvprep/grvprep"
+programs() {
+  echo "programs in $build/src/mainscreen/grv and $build/src/grvprep/grvprep"
+  echo "  ged2paf: $build/src/gedcom/ged2paf"
+  echo "  grvpdf:  $build/src/grvpdf/grvpdf"
+}
+programs
 cd "$family"
 if ((pdf)); then
   # grv run headless on the keys a user types: past the title screen, "P"
@@ -61,4 +89,9 @@ if ((pdf)); then
   print wallchart-landscape --postscript x P W G P W
   exit 0
 fi
-exec "$build/src/mainscreen/grv" "$@"
+# grv's last screen stays in the terminal; the programs are named again
+# below it, where they can still be read.
+status=0
+"$build/src/mainscreen/grv" "$@" || status=$?
+programs
+exit "$status"

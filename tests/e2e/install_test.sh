@@ -31,4 +31,12 @@ copy=$prefix/copy
 cp -r "$prefix/share/grv/sample-family" "$copy"
 printf '%s\n' "$copy" | "$prefix/bin/grvprep" >/dev/null
 cmp "$copy/INDIV2.GRV" "$prefix/share/grv/sample-family/INDIV2.GRV" || fail "the sample person file differs"
+
+# A tree built for some programs alone, as scripts/demo.sh builds build/demo,
+# has not written the sample family yet: the install writes it first.
+rm -rf "$build/sample-family"
+second=$prefix/second
+cmake --install "$build" --prefix "$second" >/dev/null || fail "the install failed without the sample family built"
+cmp "$second/share/grv/sample-family/INDIV2.GRV" "$prefix/share/grv/sample-family/INDIV2.GRV" ||
+  fail "the sample family written by the install differs"
 echo "installed into $prefix"
