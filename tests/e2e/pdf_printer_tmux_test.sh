@@ -84,13 +84,7 @@ t kill-server
 rm -f "$work/status"
 printer="$work/missing/"
 start_grv "$grv" "$family"
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key P
-wait_for "Three generation charts   Wall chart   Config"
-key T
-wait_for "Three Generation Chart Printing Options"
+to_chart_options
 key T
 wait_for "The PDF could not be made:"
 has "does not exist" || fail "the message does not say why"
