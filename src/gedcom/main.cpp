@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "gedcom/ged2paf_run.h"
+#include "host/write_failures.h"
 
 int main(int argc, char** argv) {
+  grv::failWritesPastTheFileSizeLimit();
   try {
     std::vector<std::string> args(argv + 1, argv + argc);
     return grv::gedcom::runGed2paf(args, std::cout, std::cerr, std::filesystem::current_path());

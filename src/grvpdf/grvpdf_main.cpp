@@ -10,6 +10,7 @@
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/grvpdf_run.h"
 #include "host/printer_port.h"
+#include "host/write_failures.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::filesystem::path programDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  grv::failWritesPastTheFileSizeLimit();
   std::vector<std::string> args(argv + 1, argv + argc);
   grv::ParsedOptions parsed = grv::parseGrvpdfOptions(args, grv::printerDestinationFromEnvironment());
   if (!parsed.options) {

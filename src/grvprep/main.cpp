@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "grvprep/grvprep_run.h"
+#include "host/write_failures.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const char* const kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  grv::failWritesPastTheFileSizeLimit();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::cout << kUsage;
     return 0;

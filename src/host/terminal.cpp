@@ -100,8 +100,10 @@ struct TermSize {
 
 class CursesTerminal final : public Terminal, private term::Restorer {
  public:
-  CursesTerminal(VideoMemory& video, SCREEN* screen, std::unique_ptr<term::SignalGuard> guard)
-      : video_(video), screen_(screen), guard_(std::move(guard)) {
+  CursesTerminal(VideoMemory& video, SCREEN* screen, std::unique_ptr<term::SignalGuard> guard,
+                 std::optional<termios> original)
+      : video_(video), screen_(screen), guard_(std::move(guard)), original_(original) {
+    prepareRestore();
     stayOnOrdinaryScreen();
     setUpInput();
     setUpColours();
@@ -195,7 +197,23 @@ class CursesTerminal final : public Terminal, private term::Restorer {
  private:
   enum class Input { Nothing, Key, Resize };
 
-  void restoreNow() noexcept override { endwin(); }
+  // Called from a signal handler (or at exit): no more than write() and
+  // tcsetattr(), which a handler may call, with bytes made at start-up.
+  void restoreNow() noexcept override {
+    for (std::size_t done = 0; done < restoreBytes_.size();) {
+      const ssize_t n = ::write(STDOUT_FILENO, restoreBytes_.data() + done, restoreBytes_.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (original_) ::tcsetattr(STDIN_FILENO, TCSANOW, &*original_);
+  }
+
+  // What puts the terminal back without the library: plain attributes, the
+  // keypad in its ordinary mode, the cursor shown, and a new line for the
+  // shell's prompt.
+  void prepareRestore() {
+    restoreBytes_ = capability("sgr0") + capability("rmkx") + capability("cnorm") + "\r\n";
+  }
 
   void requireOpen() const {
     if (closed_) throw std::logic_error("the terminal was used after it was closed");
@@ -381,6 +399,8 @@ class CursesTerminal final : public Terminal, private term::Restorer {
 
   std::deque<std::string> typedAhead_;
   term::BellGate bell_;
+  std::optional<termios> original_;  // the terminal's modes before the program took it
+  std::string restoreBytes_;
 };
 
 }  // namespace
@@ -401,6 +421,9 @@ std::unique_ptr<Terminal> Terminal::open(VideoMemory& video, std::string& whyNot
     return nullptr;
   }
   const char* type = std::getenv("TERM");
+  // The modes the terminal had, for putting it back from a signal handler.
+  std::optional<termios> original;
+  if (termios modes{}; ::tcgetattr(STDIN_FILENO, &modes) == 0) original = modes;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     whyNot = type == nullptr || *type == '\0' ? std::string("the terminal type is not set (TERM)")
@@ -413,7 +436,7 @@ std::unique_ptr<Terminal> Terminal::open(VideoMemory& video, std::string& whyNot
     whyNot = "the terminal \"" + std::string(type ? type : "") + "\" cannot place its cursor";
     return nullptr;
   }
-  return std::make_unique<CursesTerminal>(video, screen, std::move(guard));
+  return std::make_unique<CursesTerminal>(video, screen, std::move(guard), original);
 }
 
 }  // namespace grv

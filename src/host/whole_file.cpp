@@ -12,13 +12,15 @@
 #include <system_error>
 #include <utility>
 
+#include "host/write_failures.h"
+
 namespace grv {
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string failure(const std::string& what, const fs::path& file, int error) {
-  return what + " " + file.string() + ": " + std::strerror(error);
+  return what + " " + file.string() + ": " + writeFailureText(error);
 }
 
 std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".new-"; }

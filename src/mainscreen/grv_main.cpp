@@ -11,6 +11,7 @@
 #include "host/printer_port.h"
 #include "host/terminal.h"
 #include "host/video_memory.h"
+#include "host/write_failures.h"
 #include "mainscreen/grv_session.h"
 #include "pdfprinter/grvpdf_maker.h"
 #include "pdfprinter/pdf_printer_port.h"
@@ -55,6 +56,7 @@ std::unique_ptr<grv::PrinterPort> printerPort(grv::Clock& clock) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  grv::failWritesPastTheFileSizeLimit();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {

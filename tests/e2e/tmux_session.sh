@@ -138,12 +138,14 @@ sample_family() {
 
 # start_grv GRV DIR: grv started in DIR, printing to $printer; its
 # exit status lands in $work/status and its stderr in $work/stderr. The
-# shell commands in $after_grv run once grv has ended (before the status is
-# written).
+# shell commands in $before_grv run first, those in $after_grv once grv has
+# ended (before the status is written).
+before_grv=
 after_grv=
 start_grv() {
   cat >"$work/run.sh" <<RUN
 cd '$2' || exit 1
+$before_grv
 GRV_PRINTER='$printer' '$1'
 status=\$?
 $after_grv

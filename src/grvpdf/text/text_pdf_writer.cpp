@@ -19,6 +19,7 @@
 #include "grvpdf/text/box_glyphs.h"
 #include "grvpdf/text/cairo_pdf_output.h"
 #include "grvpdf/text/text_fonts.h"
+#include "host/write_failures.h"
 
 namespace grv {
 namespace {
@@ -367,7 +368,7 @@ std::string TextPdfWriter::finish() {
   s.surface.reset();
   s.drawings.clear();
   if (status == CAIRO_STATUS_SUCCESS && s.pdf.finish()) return {};
-  if (s.writeError != 0) return std::string("cannot write the PDF: ") + std::strerror(s.writeError);
+  if (s.writeError != 0) return "cannot write the PDF: " + writeFailureText(s.writeError);
   if (status != CAIRO_STATUS_SUCCESS && s.pdf.error().empty())
     return std::string("cannot write the PDF: ") + cairo_status_to_string(status);
   return "cannot write the PDF: " + s.pdf.error();
