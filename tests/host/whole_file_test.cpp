@@ -119,7 +119,8 @@ TEST(WholeFile, AFailedWriteOrRenameLeavesTheOldFileAndNothingBeside) {
       {"no room left", noRoom, false, "cannot write DIR/grvlines.txt: No space left on device"},
       {"a file that cannot be replaced", immutable, false,
        "cannot replace DIR/grvlines.txt: Operation not permitted"},
-      {"a real file size limit", FileCalls{}, true, "cannot write DIR/grvlines.txt: File too large"},
+      {"a real file size limit", FileCalls{}, true,
+       "cannot write DIR/grvlines.txt: the file is larger than the file size limit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
