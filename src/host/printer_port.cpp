@@ -1,7 +1,10 @@
 #include "host/printer_port.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cctype>
 #include <cstdlib>
@@ -24,12 +27,33 @@ bool FilePrinterPort::open() {
   if (file_ != nullptr) return true;
   const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  if (!holdForThisRun(fd)) {
+    ::close(fd);
+    return false;
+  }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 || (file_ = ::fdopen(fd, "ab")) == nullptr) {
     ::close(fd);
     return false;
   }
   return true;
+}
+
+// Another program's run that holds the destination is waited for, as long
+// as the wait says so. A destination that cannot be locked at all (a file
+// system without locks) is written as it is.
+bool FilePrinterPort::holdForThisRun(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+  bool held = false;
+  while (inUse_ && inUse_(false)) {
+    ::usleep(100 * 1000);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
+      held = true;
+      break;
+    }
+  }
+  if (inUse_) inUse_(true);
+  return held;
 }
 
 // A destination that cannot be opened is reported at the first write; a

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ class PrinterPort {
 
   // A print run starts (the port that keeps runs apart names it).
   virtual void beginRun(const PrintRun&) {}
+  // How to wait while another program's print holds the destination: asked
+  // again and again, a tenth of a second apart, whether to go on waiting
+  // (false gives this print up: the write fails); then once more with
+  // ended true when the wait is over, either way.
+  using InUseWait = std::function<bool(bool ended)>;
+  virtual void waitWhileInUse(InUseWait wait) { (void)wait; }
   // What close() will be busy with, to show meanwhile; empty when it is quick.
   virtual std::string finishingNotice() const { return {}; }
   // What the user is to be told of the run close() ended, once; empty when
@@ -41,7 +48,9 @@ class PrinterPort {
 // it was removed in between). Bytes are held until 64 KiB have gathered or
 // flush() or close() is called, so a print of millions of lines is not
 // millions of system calls, and what a run printed is all on its way once
-// it ends.
+// it ends. While a run has the destination open it holds it for itself (an
+// advisory lock), so two programs printing to it at once never mix their
+// bytes: the second waits.
 class FilePrinterPort : public PrinterPort {
  public:
   explicit FilePrinterPort(std::string path);
@@ -53,14 +62,17 @@ class FilePrinterPort : public PrinterPort {
   bool flush() override;
   bool close() override;
   std::string destination() const override { return path_; }
+  void waitWhileInUse(InUseWait wait) override { inUse_ = std::move(wait); }
 
  private:
   bool open();
+  bool holdForThisRun(int fd);
   bool deliver();
 
   std::string path_;
   std::FILE* file_ = nullptr;
   std::string held_;
+  InUseWait inUse_;
 };
 
 // GRV_PRINTER, or lpt1.prn when it is unset or empty.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "host/cp437.h"
 #include "host/keyboard.h"
@@ -29,7 +31,45 @@ std::string postScriptNumber(int value) {
 
 PrinterOutput::PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSettings& settings,
                              const ColorSettings& colors)
-    : port_(port), screen_(screen), settings_(settings), colors_(colors) {}
+    : port_(port), screen_(screen), settings_(settings), colors_(colors) {
+  port_.waitWhileInUse([this](bool ended) { return waitForThePrinter(ended); });
+}
+
+PrinterOutput::~PrinterOutput() { port_.waitWhileInUse(nullptr); }
+
+// Another program prints to the same destination: a window says so while
+// this print waits for it; Esc stops this print instead.
+bool PrinterOutput::waitForThePrinter(bool ended) {
+  if (ended) {
+    if (inUseShown_) screen_.closeWindow();
+    inUseShown_ = false;
+    return false;
+  }
+  if (!inUseShown_) {
+    // The destination's name may be long: the lines are broken as a message's.
+    const std::vector<std::string> lines =
+        messageLines(cp437("The printer output " + port_.destination() + " is in use by another print."));
+    const std::string waiting = "Waiting for it ...   ";
+    int textWidth = static_cast<int>(waiting.size()) + 21;
+    for (const std::string& line : lines) textWidth = std::max(textWidth, static_cast<int>(line.size()));
+    const int left = (kScreenCols - (textWidth + 4)) / 2 + 1;
+    const int top = 10, bottom = top + static_cast<int>(lines.size()) + 3;
+    screen_.openWindow(top, left, bottom, left + textWidth + 3, 1, colors_.bar(), 0);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      screen_.writeDirect(lines[i], top + 1 + static_cast<int>(i), left + 2, attribute(colors_.bar()));
+    screen_.writeDirect(waiting, bottom - 1, left + 2, attribute(colors_.bar()));
+    const int keyColumn = left + 2 + static_cast<int>(waiting.size());
+    screen_.writeDirect("[ESC]", bottom - 1, keyColumn, attribute(colors_.key()));
+    screen_.writeDirect(" Stop this print", bottom - 1, keyColumn + 5, attribute(colors_.bar()));
+    if (screen_.showNow) screen_.showNow();
+    inUseShown_ = true;
+  }
+  if (auto key = screen_.pollKey(); key && *key == keys::kEsc) {
+    inUseGivenUp_ = true;
+    return false;
+  }
+  return true;
+}
 
 // The position of each code among the box characters, -1 for the others.
 constexpr std::array<int, 256> kBoxCharPosition = [] {
@@ -220,6 +260,13 @@ void PrinterOutput::send(std::string_view bytes) {
   if (writeFailed_ && printCancelled == -1) return;
   writeFailed_ = false;
   if (port_.write(bytes)) return;
+  if (std::exchange(inUseGivenUp_, false)) {
+    // Stopped by the user while another print held the printer: nothing to
+    // report, and nothing more is tried in this run.
+    writeFailed_ = true;
+    printCancelled = -1;
+    return;
+  }
   reportFailedWrite();
 }
 

@@ -22,6 +22,9 @@ class PrinterOutput {
  public:
   PrinterOutput(PrinterPort& port, Screen& screen, const PrinterSettings& settings,
                 const ColorSettings& colors);
+  ~PrinterOutput();
+  PrinterOutput(const PrinterOutput&) = delete;
+  PrinterOutput& operator=(const PrinterOutput&) = delete;
 
   // -1 once Esc was seen (or the printer could not be written) during a
   // run; while it is -1 printText sends nothing. The products clear it
@@ -93,6 +96,7 @@ class PrinterOutput {
   void sendPageSize(int width, int height);
   void send(std::string_view bytes);
   bool closePort();
+  bool waitForThePrinter(bool ended);
   void reportFailedWrite();
   void pollForEsc();
 
@@ -104,6 +108,8 @@ class PrinterOutput {
   // hears about it once.
   bool writeFailed_ = false;
   bool waitingWithinRun_ = false;
+  bool inUseShown_ = false;
+  bool inUseGivenUp_ = false;
   std::string translatedText_;
   // Set by ownPageSize: the pages have their own size and turn.
   bool ownPage_ = false;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "host/cp437.h"
 #include "host/dos_files.h"
@@ -123,6 +124,47 @@ TEST(PrinterPort, ClosingLetsTheFileGoSoARemovedOneIsMadeAgain) {
   EXPECT_TRUE(port.close());
   EXPECT_EQ(onDisk(), "twothree");  // appended, as before
   EXPECT_TRUE(port.close());  // nothing held: nothing to do
+  fs::remove_all(dir);
+}
+
+// Two programs printing to one file at once: the second run waits for the
+// first to end (told as it waits), or gives up; the bytes are never mixed.
+TEST(PrinterPort, ARunHoldsTheDestinationUntilItEnds) {
+  fs::path dir = scratch("printer-lock");
+  fs::path out = dir / "lpt1.prn";
+  FilePrinterPort first(out.string()), second(out.string());
+  ASSERT_TRUE(first.write("first run, "));
+
+  std::vector<bool> asked;
+  second.waitWhileInUse([&](bool ended) {
+    asked.push_back(ended);
+    if (!ended && asked.size() == 3) {
+      EXPECT_TRUE(first.write("still the first"));
+      EXPECT_TRUE(first.close());  // the first run ends: the second may go on
+    }
+    return !ended;
+  });
+  ASSERT_TRUE(second.write("second run"));
+  EXPECT_EQ(asked, (std::vector<bool>{false, false, false, true}));
+  EXPECT_TRUE(second.close());
+  EXPECT_EQ(fixtures::readText(out), "first run, still the firstsecond run");
+
+  // Given up: the write fails and nothing is written.
+  ASSERT_TRUE(first.write("third run"));
+  asked.clear();
+  second.waitWhileInUse([&](bool ended) {
+    asked.push_back(ended);
+    return false;
+  });
+  EXPECT_FALSE(second.write("never"));
+  EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(first.close());
+  EXPECT_EQ(fixtures::readText(out), "first run, still the firstsecond runthird run");
+  // Once the destination is free no wait is asked.
+  asked.clear();
+  EXPECT_TRUE(second.write("fourth"));
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(second.close());
   fs::remove_all(dir);
 }
 

@@ -398,3 +398,71 @@ TEST(NextSheet, ContinuousPaperShowsNothingAndWaitsForNothing) {
 
 }  // namespace
 }  // namespace grv::test
+
+namespace grv::test {
+namespace {
+
+// A printer that another program's print holds for a few tries.
+struct HeldPrinter : CapturedPrinter {
+  int triesHeld = 3;
+  InUseWait wait;
+  std::vector<std::vector<std::string>> screens;  // the screen at each try
+  VideoMemory* video = nullptr;
+  void waitWhileInUse(InUseWait w) override { wait = std::move(w); }
+  bool write(std::string_view b) override {
+    for (; triesHeld > 0; --triesHeld) {
+      std::vector<std::string> rows;
+      if (!wait(false)) {
+        wait(true);
+        return false;
+      }
+      for (int r = 1; r <= kScreenRows; ++r) rows.push_back(toUtf8(video->rowText(r)));
+      screens.push_back(rows);
+    }
+    if (wait && triesHeld == 0) {
+      wait(true);
+      triesHeld = -1;
+    }
+    return CapturedPrinter::write(b);
+  }
+};
+
+TEST(PrinterInUse, APrintWaitsWithAWindowAndGoesOn) {
+  Harness h;
+  HeldPrinter printer;
+  printer.video = &h.video;
+  PrinterSettings settings;
+  ColorSettings colors;
+  PrinterOutput output(printer, h.screen, settings, colors);
+  fillPattern(h.video);
+  const auto before = h.snapshot();
+  output.printText("Smith", -1);
+  ASSERT_EQ(printer.screens.size(), 3u);
+  const auto& shown = printer.screens[0];
+  EXPECT_NE(shown[10].find("The printer output captured is in use by another print."), std::string::npos)
+      << shown[10];
+  EXPECT_NE(shown[12].find("Waiting for it ...   [ESC] Stop this print"), std::string::npos) << shown[12];
+  EXPECT_EQ(h.snapshot(), before);  // the window gone again once the print goes on
+  EXPECT_EQ(printer.bytes, "Smith\r\n");
+  EXPECT_EQ(output.printCancelled, 0);
+}
+
+TEST(PrinterInUse, EscStopsThePrintWithoutAMessage) {
+  Harness h;
+  HeldPrinter printer;
+  printer.video = &h.video;
+  PrinterSettings settings;
+  ColorSettings colors;
+  PrinterOutput output(printer, h.screen, settings, colors);
+  h.keys.pressDuringPolls(1, keys::kEsc);
+  output.printText("Smith", -1);
+  output.printText("Jones", -1);
+  EXPECT_EQ(output.printCancelled, -1);
+  EXPECT_EQ(printer.bytes, "");
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  output.flush();  // no message window waits for a key
+  EXPECT_EQ(h.speaker.beeps(), 0u);
+}
+
+}  // namespace
+}  // namespace grv::test
