@@ -47,10 +47,13 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& written) {
   std::array<std::int16_t, 5> words{};
   if (written.line == 0) return words;
   const GedcomName& name = nameToRead(written);
-  if (&name != &written)
-    report_.add(Note::RomanisedName, name.line,
-                inQuotes(trimmed(written.value)) + " read from its " + name.tag + " " +
-                    inQuotes(trimmed(name.value)));
+  if (&name != &written) {
+    const std::string form =
+        trimmed(name.value).empty() ? trimmed(name.given) + " /" + trimmed(name.surname) + "/" : name.value;
+    report_.add(
+        Note::RomanisedName, name.line,
+        inQuotes(trimmed(written.value)) + " read from its " + name.tag + " " + inQuotes(trimmed(form)));
+  }
   const NameParts p = nameParts(name);
   const int line = name.line;
   noteNameRules(name, p);
