@@ -50,9 +50,9 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& written) {
   if (&name != &written) {
     const std::string form =
         trimmed(name.value).empty() ? trimmed(name.given) + " /" + trimmed(name.surname) + "/" : name.value;
-    report_.add(
-        Note::RomanisedName, name.line,
-        inQuotes(trimmed(written.value)) + " read from its " + name.tag + " " + inQuotes(trimmed(form)));
+    report_.add(Note::RomanisedName, name.line,
+                inQuotes(trimmed(written.value)) + " read from its " + std::string(name.tag) + " " +
+                    inQuotes(trimmed(form)));
   }
   const NameParts p = nameParts(name);
   const int line = name.line;
@@ -74,6 +74,9 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& written) {
 // What each reading rule did, with the name as the file has it.
 void PafFields::noteNameRules(const GedcomName& name, const NameParts& p) {
   const int line = name.line;
+  if (!p.underscores && p.joinedSurname.empty() && !p.withoutFamilyName && p.suffixRead.empty() &&
+      p.title.empty() && p.givenAfterSurname.empty() && name.prefix.empty())
+    return;
   const std::string v = inQuotes(trimmed(name.value));
   if (p.underscores) report_.add(Note::Underscores, line, v + ": its underscores read as blanks");
   if (!p.joinedSurname.empty())
@@ -160,7 +163,6 @@ PackedDate PafFields::date(const std::string& value, int line) {
 }
 
 Event PafFields::event(const GedcomEvent& e) {
-  noteRecords(e.notes);
   Event out;
   if (e.dateLine) out.date = date(e.date, e.dateLine);
   if (e.placeLine) out.place = place(e.place, e.placeLine, e.placeForm);

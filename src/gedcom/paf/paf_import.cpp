@@ -120,6 +120,7 @@ class Assembler {
       paf::PafMarriage m;
       m.husband = static_cast<std::int16_t>(number(h));
       m.wife = static_cast<std::int16_t>(number(w));
+      fields_.noteRecords(file_.families[f].notes);
       const Event marriage = fields_.event(file_.families[f].marriage);
       m.place = marriage.place;
       m.date = marriage.date;

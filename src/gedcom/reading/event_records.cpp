@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grv::gedcom {
@@ -11,9 +12,9 @@ namespace {
 
 struct EventTag {
   EventKind kind;
-  const char* tag;
+  std::string_view tag;
   // The TYPE of an EVEN that tells of this event, in lower case.
-  std::array<const char*, 4> evenTypes;
+  std::array<std::string_view, 4> evenTypes;
 };
 
 // Each event's tags in their order of preference.
@@ -74,24 +75,34 @@ bool names(const EventTag& row, const std::string& type) {
   return !type.empty() && std::find(row.evenTypes.begin(), row.evenTypes.end(), type) != row.evenTypes.end();
 }
 
-struct EventRecord {
+struct Tagged {
   int at;  // line index
+  std::size_t row;  // in kEventTags
   bool even;
 };
 
 class EventReader {
  public:
-  EventReader(const GedcomTree& tree, EventKind kind) : t_(tree), kind_(kind) {}
+  EventReader(const GedcomTree& tree, EventKind kind, std::vector<NoteEntry>& notes)
+      : t_(tree), kind_(kind), notes_(notes) {}
 
-  GedcomEvent read(const std::vector<EventRecord>& records, const char* tag) {
-    tag_ = tag;
-    for (std::size_t k = 0; k < records.size(); ++k) take(records[k], k == 0);
+  // The records of the row: the event's own tags first, then the EVEN
+  // records that name it.
+  GedcomEvent read(const std::vector<Tagged>& tagged, std::size_t row, std::string tag) {
+    tag_ = std::move(tag);
+    const Tagged* first = nullptr;
+    for (bool even : {false, true})
+      for (const Tagged& t : tagged) {
+        if (t.row != row || t.even != even) continue;
+        take(t, first == nullptr);
+        if (first == nullptr) first = &t;
+      }
     if (kind_ == EventKind::Death && !out_.dateLine && !out_.placeLine) {
-      const GedcomLine& l = t_.lines[records.front().at];
+      const GedcomLine& l = t_.lines[first->at];
       const std::string value = trimmed(l.value);
-      out_.notes.push_back({Note::DeathWithoutDate, l.lineNumber,
-                            (records.front().even ? what(records.front()) : quoted(l.tag + " " + value)) +
-                                ": a death without a date or place, which the charts cannot show"});
+      notes_.push_back({Note::DeathWithoutDate, l.lineNumber,
+                        (first->even ? what(*first) : quoted(l.tag + " " + value)) +
+                            ": a death without a date or place, which the charts cannot show"});
     }
     return std::move(out_);
   }
@@ -100,15 +111,15 @@ class EventReader {
   // The value of the record's DATE or PLAC line; -1 when it has none or a blank one.
   int valueLine(int record, const char* tag) const {
     const int line = t_.child(record, tag);
-    return line >= 0 && !trimmed(t_.lines[line].value).empty() ? line : -1;
+    return line >= 0 && t_.lines[line].value.find_first_not_of(" \t\n") != std::string::npos ? line : -1;
   }
 
-  std::string what(const EventRecord& r) const {
+  std::string what(const Tagged& r) const {
     return r.even ? "an EVEN of TYPE " + quoted(t_.lines[t_.child(r.at, "TYPE")].value)
                   : "another " + tag_ + " record";
   }
 
-  void take(const EventRecord& r, bool first) {
+  void take(const Tagged& r, bool first) {
     const int date = valueLine(r.at, "DATE"), place = valueLine(r.at, "PLAC");
     const int lineNumber = t_.lines[r.at].lineNumber;
     if (first) {
@@ -116,7 +127,7 @@ class EventReader {
       if (date >= 0) setDate(date);
       if (place >= 0) setPlace(place);
       if (r.even)
-        out_.notes.push_back({Note::EventFromEven, lineNumber, what(r) + " read as the " + eventName(kind_)});
+        notes_.push_back({Note::EventFromEven, lineNumber, what(r) + " read as the " + eventName(kind_)});
       return;
     }
     // A record that says otherwise than the first is another account of
@@ -126,10 +137,10 @@ class EventReader {
     const bool otherPlace =
         place >= 0 && out_.placeLine && comparable(t_.lines[place].value) != comparable(out_.place);
     if (otherDate || otherPlace) {
-      out_.notes.push_back({Note::EventRecordLeftOut, lineNumber,
-                            what(r) + " (" + listed(lineValue(date), lineValue(place)) + ") left out; the " +
-                                eventName(kind_) + " keeps " +
-                                listed(out_.dateLine ? out_.date : "", out_.placeLine ? out_.place : "")});
+      notes_.push_back({Note::EventRecordLeftOut, lineNumber,
+                        what(r) + " (" + listed(lineValue(date), lineValue(place)) + ") left out; the " +
+                            eventName(kind_) + " keeps " +
+                            listed(out_.dateLine ? out_.date : "", out_.placeLine ? out_.place : "")});
       return;
     }
     const bool fillsDate = date >= 0 && !out_.dateLine;
@@ -141,9 +152,9 @@ class EventReader {
     if (fillsPlace) taken += "place " + quoted(t_.lines[place].value);
     if (fillsDate) setDate(date);
     if (fillsPlace) setPlace(place);
-    out_.notes.push_back({Note::EventFilled, lineNumber, taken + " taken from " + what(r)});
+    notes_.push_back({Note::EventFilled, lineNumber, taken + " taken from " + what(r)});
     if (r.even)
-      out_.notes.push_back({Note::EventFromEven, lineNumber, what(r) + " read as the " + eventName(kind_)});
+      notes_.push_back({Note::EventFromEven, lineNumber, what(r) + " read as the " + eventName(kind_)});
   }
 
   std::string lineValue(int line) const { return line >= 0 ? t_.lines[line].value : std::string(); }
@@ -171,23 +182,40 @@ class EventReader {
 
   const GedcomTree& t_;
   EventKind kind_;
+  std::vector<NoteEntry>& notes_;
   std::string tag_;
   GedcomEvent out_;
 };
 
 }  // namespace
 
-GedcomEvent readEvent(const GedcomTree& tree, int record, EventKind kind) {
-  const std::vector<int> evens = tree.children(record, "EVEN");
-  for (const EventTag& row : kEventTags) {
-    if (row.kind != kind) continue;
-    std::vector<EventRecord> records;
-    for (int r : tree.children(record, row.tag)) records.push_back({r, false});
-    for (int e : evens)
-      if (names(row, evenType(tree, e))) records.push_back({e, true});
-    if (!records.empty()) return EventReader(tree, kind).read(records, row.tag);
+std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int record,
+                                                std::vector<NoteEntry>& notes) {
+  // Each line below the record that tells of an event, with the row of its
+  // tag, found in one pass.
+  std::vector<Tagged> tagged;
+  for (int c = tree.lines[record].firstChild; c >= 0; c = tree.lines[c].nextSibling) {
+    const std::string& tag = tree.lines[c].tag;
+    if (tag.size() != 3 && tag.size() != 4) continue;
+    const bool even = tag == "EVEN";
+    const std::string type = even ? evenType(tree, c) : std::string();
+    for (std::size_t k = 0; k < kEventTags.size(); ++k)
+      if (even ? names(kEventTags[k], type) : std::string_view(tag) == kEventTags[k].tag) {
+        if (tagged.empty()) tagged.reserve(8);
+        tagged.push_back({c, k, even});
+        break;
+      }
   }
-  return {};
+  std::array<GedcomEvent, kEventKinds> out;
+  for (std::size_t kind = 0; kind < out.size(); ++kind) {
+    std::size_t best = kEventTags.size();
+    for (const Tagged& t : tagged)
+      if (static_cast<std::size_t>(kEventTags[t.row].kind) == kind) best = std::min(best, t.row);
+    if (best != kEventTags.size())
+      out[kind] = EventReader(tree, static_cast<EventKind>(kind), notes)
+                      .read(tagged, best, std::string(kEventTags[best].tag));
+  }
+  return out;
 }
 
 }  // namespace grv::gedcom

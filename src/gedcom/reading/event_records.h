@@ -5,13 +5,19 @@
 // second record of it.
 #pragma once
 
+#include <array>
+
 #include "gedcom/reading/gedcom_lines.h"
 #include "gedcom/reading/gedcom_records.h"
 
 namespace grv::gedcom {
 
 enum class EventKind { Birth, Christening, Death, Burial, Marriage };
+inline constexpr std::size_t kEventKinds = 5;
 
-GedcomEvent readEvent(const GedcomTree& tree, int record, EventKind kind);
+// The record's events, by EventKind; an event the record does not tell of
+// has line 0. What the report should say of them is added to notes.
+std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int record,
+                                                std::vector<NoteEntry>& notes);
 
 }  // namespace grv::gedcom

@@ -246,8 +246,13 @@ int daysInMonth(int year, int month, bool julian) {
 
 // Digits only, of a length from `least` to `most`.
 std::optional<int> number(std::string_view w, std::size_t least, std::size_t most) {
-  if (w.size() < least || w.size() > most || !allDigits(std::string(w))) return std::nullopt;
-  return std::stoi(std::string(w));
+  if (w.size() < least || w.size() > most) return std::nullopt;
+  int n = 0;
+  for (char c : w) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
 }
 
 // 1850-03-12 or 1850-03: the year first, so the order is plain.
@@ -269,20 +274,16 @@ std::optional<DayMonthYear> isoDate(const std::vector<std::string>& words) {
 // 12.03.1850, 12/03/1850, 03-12-1850: day and month in figures, in an
 // order only the writer knew.
 bool figuresOnly(const std::vector<std::string>& words) {
-  std::vector<std::string> parts = words;
-  if (parts.size() == 1) {
-    parts.clear();
-    std::string w;
-    for (char c : words[0] + "-") {
-      if (c != '-' && c != '/') {
-        w += c;
-        continue;
-      }
-      parts.push_back(w);
-      w.clear();
-    }
-  }
-  return parts.size() == 3 && number(parts[0], 1, 2) && number(parts[1], 1, 2) && number(parts[2], 3, 4);
+  auto figures = [](std::string_view day, std::string_view month, std::string_view year) {
+    return number(day, 1, 2) && number(month, 1, 2) && number(year, 3, 4);
+  };
+  if (words.size() == 3) return figures(words[0], words[1], words[2]);
+  if (words.size() != 1) return false;
+  const std::string_view w = words[0];
+  const std::size_t first = w.find_first_of("-/");
+  const std::size_t second = first == std::string_view::npos ? first : w.find_first_of("-/", first + 1);
+  if (second == std::string_view::npos) return false;
+  return figures(w.substr(0, first), w.substr(first + 1, second - first - 1), w.substr(second + 1));
 }
 
 PafDate gregorianOrJulian(const DatePhrase& phrase) {

@@ -1,5 +1,6 @@
 #include "gedcom/reading/gedcom_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -72,11 +73,11 @@ class RecordReader {
   }
 
   // A NAME, or a ROMN, TRAN or FONE below it, with its pieces.
-  GedcomName namePieces(int n) const {
+  GedcomName namePieces(int n, const char* tag) const {
     GedcomName out;
     out.value = t_.lines[n].value;
     out.line = t_.lines[n].lineNumber;
-    out.tag = t_.lines[n].tag;
+    out.tag = tag;
     auto part = [&](const char* tag, std::string& text, bool& has) {
       if (int p = t_.child(n, tag); p >= 0) {
         text = t_.lines[p].value;
@@ -94,14 +95,16 @@ class RecordReader {
 
   // The first NAME, with its variants; the further ones go into notes.
   GedcomName name(int record, std::vector<NoteEntry>& notes) const {
-    const std::vector<int> all = t_.children(record, "NAME");
-    if (all.empty()) return {};
-    GedcomName out = namePieces(all.front());
-    for (const char* tag : {"ROMN", "TRAN", "FONE"})
-      for (int v : t_.children(all.front(), tag)) out.variants.push_back(namePieces(v));
-    for (std::size_t k = 1; k < all.size(); ++k) {
-      const GedcomLine& l = t_.lines[all[k]];
-      const int type = t_.child(all[k], "TYPE");
+    const int first = t_.child(record, "NAME");
+    if (first < 0) return {};
+    GedcomName out = namePieces(first, "NAME");
+    if (t_.lines[first].firstChild >= 0)
+      for (const char* tag : {"ROMN", "TRAN", "FONE"})
+        for (int v : t_.children(first, tag)) out.variants.push_back(namePieces(v, tag));
+    for (int further = t_.lines[first].nextSibling; further >= 0; further = t_.lines[further].nextSibling) {
+      if (t_.lines[further].tag != "NAME") continue;
+      const GedcomLine& l = t_.lines[further];
+      const int type = t_.child(further, "TYPE");
       const std::string kind = type >= 0 ? trimmed(t_.lines[type].value) : "";
       notes.push_back({Note::FurtherNames, l.lineNumber,
                        "the further name \"" + trimmed(l.value) + "\"" +
@@ -120,10 +123,11 @@ class RecordReader {
       std::string sex = upper(trimmed(t_.lines[s].value));
       if (sex == "M" || sex == "F") out.sex = sex[0];
     }
-    out.birth = readEvent(t_, record, EventKind::Birth);
-    out.christening = readEvent(t_, record, EventKind::Christening);
-    out.death = readEvent(t_, record, EventKind::Death);
-    out.burial = readEvent(t_, record, EventKind::Burial);
+    auto events = readEvents(t_, record, out.notes);
+    out.birth = std::move(events[static_cast<std::size_t>(EventKind::Birth)]);
+    out.christening = std::move(events[static_cast<std::size_t>(EventKind::Christening)]);
+    out.death = std::move(events[static_cast<std::size_t>(EventKind::Death)]);
+    out.burial = std::move(events[static_cast<std::size_t>(EventKind::Burial)]);
     out.childOf = links(record, "FAMC");
     out.spouseOf = links(record, "FAMS");
     return out;
@@ -137,7 +141,8 @@ class RecordReader {
     if (int h = t_.child(record, "HUSB"); h >= 0) out.husband = link(h);
     if (int w = t_.child(record, "WIFE"); w >= 0) out.wife = link(w);
     out.children = links(record, "CHIL");
-    out.marriage = readEvent(t_, record, EventKind::Marriage);
+    out.marriage =
+        std::move(readEvents(t_, record, out.notes)[static_cast<std::size_t>(EventKind::Marriage)]);
     return out;
   }
 
@@ -193,6 +198,12 @@ GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
   reader.homePerson(file);
   bool header = !tree.records.empty() && tree.lines[tree.records.front()].tag == "HEAD";
   if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
+  auto records = [&](const char* tag) {
+    return std::count_if(tree.records.begin(), tree.records.end(),
+                         [&](int r) { return tree.lines[r].tag == tag; });
+  };
+  file.individuals.reserve(static_cast<std::size_t>(records("INDI")));
+  file.families.reserve(static_cast<std::size_t>(records("FAM")));
   for (int r : tree.records) {
     const std::string& tag = tree.lines[r].tag;
     if (tag == "INDI") file.individuals.push_back(reader.individual(r));

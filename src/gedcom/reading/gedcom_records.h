@@ -16,9 +16,6 @@ struct GedcomEvent {
   int placeLine = 0;
   std::string placeForm;  // the PLAC's own FORM: the names of its levels, "" when not given
   int line = 0;  // of the event's first record; 0 when the record tells of no such event
-  // How its records came together, for the report: a date or place taken
-  // from a second record, an EVEN read as the event, a further record left out.
-  std::vector<NoteEntry> notes;
 };
 
 struct GedcomName {
@@ -28,7 +25,7 @@ struct GedcomName {
   std::string prefix;  // NPFX: "Dr.", "Sir"
   bool hasGiven = false, hasSurname = false, hasSuffix = false;
   int line = 0;  // 0 when the individual has no NAME
-  std::string tag;  // "NAME", or the variant's "ROMN", "TRAN", "FONE"
+  const char* tag = "NAME";  // or the variant's "ROMN", "TRAN", "FONE"
   // The name in other scripts or spellings the file gives: ROMN first,
   // then TRAN, then FONE, each in file order.
   std::vector<GedcomName> variants;
@@ -44,7 +41,10 @@ struct GedcomIndividual {
   std::string xref;
   int line = 0;
   GedcomName name;  // the first NAME
-  std::vector<NoteEntry> notes;  // the further NAME records, not shown
+  // For the report: the further NAME records, not shown, and how the
+  // records of each event came together (a date or place taken from a
+  // second record, an EVEN read as the event, a further record left out).
+  std::vector<NoteEntry> notes;
   char sex = ' ';  // 'M', 'F' or blank
   GedcomEvent birth, christening, death, burial;
   std::vector<GedcomLink> childOf;  // FAMC
@@ -57,6 +57,7 @@ struct GedcomFamily {
   GedcomLink husband, wife;  // xref "" when none
   std::vector<GedcomLink> children;
   GedcomEvent marriage;
+  std::vector<NoteEntry> notes;  // how the marriage's records came together
 };
 
 struct GedcomFile {

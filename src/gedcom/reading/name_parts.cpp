@@ -24,13 +24,16 @@ std::string trimmedOfCommas(const std::string& s) {
 // the parts stand side by side.
 std::string pieceText(const std::string& piece) { return joined(splitNames(piece), 0, " "); }
 
-std::string blanksForUnderscores(std::string s, bool& changed) {
-  for (char& c : s)
-    if (c == '_') {
-      c = ' ';
-      changed = true;
-    }
-  return s;
+// The name with its underscores as blanks; the name itself when it has none.
+const GedcomName& withBlanksForUnderscores(const GedcomName& name, GedcomName& copy, bool& changed) {
+  auto has = [](const std::string& s) { return s.find('_') != std::string::npos; };
+  changed =
+      has(name.value) || has(name.given) || has(name.surname) || has(name.suffix) || has(name.surnamePrefix);
+  if (!changed) return name;
+  copy = name;
+  for (std::string* s : {&copy.value, &copy.given, &copy.surname, &copy.suffix, &copy.surnamePrefix})
+    std::replace(s->begin(), s->end(), '_', ' ');
+  return copy;
 }
 
 struct Tail {
@@ -119,20 +122,17 @@ std::string joined(const std::vector<std::string>& v, std::size_t from, const ch
   return out;
 }
 
-NameParts nameParts(const GedcomName& name) {
+NameParts nameParts(const GedcomName& written) {
   NameParts p;
-  bool& u = p.underscores;
-  const Slashed s = slashedParts(blanksForUnderscores(name.value, u));
-  const std::string givenPiece = blanksForUnderscores(name.given, u);
-  const std::string surnamePiece = blanksForUnderscores(name.surname, u);
-  const std::string suffixPiece = blanksForUnderscores(name.suffix, u);
-  const std::string prefixPiece = blanksForUnderscores(name.surnamePrefix, u);
+  GedcomName copy;
+  const GedcomName& name = withBlanksForUnderscores(written, copy, p.underscores);
+  const Slashed s = slashedParts(name.value);
 
   const std::vector<std::string> before = splitNames(s.before);
   const Tail tail = tailOf(s.after);
   p.surname = joined(s.surnames, 0, " ");
   if (s.surnames.size() > 1 && !name.hasSurname) p.joinedSurname = p.surname;
-  p.given = name.hasGiven ? splitNames(givenPiece) : before;
+  p.given = name.hasGiven ? splitNames(name.given) : before;
 
   const bool regnal = !tail.suffixWords.empty() &&
                       std::all_of(tail.suffixWords.begin(), tail.suffixWords.end(), isRomanNumeral);
@@ -148,9 +148,9 @@ NameParts nameParts(const GedcomName& name) {
     p.given = tail.otherWords;
     p.givenAfterSurname = joined(tail.otherWords, 0, " ");
   }
-  if (name.hasSurname && !p.withoutFamilyName) p.surname = withPrefix(prefixPiece, surnamePiece);
+  if (name.hasSurname && !p.withoutFamilyName) p.surname = withPrefix(name.surnamePrefix, name.surname);
   if (name.hasSuffix) {
-    p.suffix = pieceText(suffixPiece);
+    p.suffix = pieceText(name.suffix);
   } else {
     p.suffix = tail.suffix;
     if (!p.withoutFamilyName) p.suffixRead = tail.suffix;

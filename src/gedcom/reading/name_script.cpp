@@ -17,6 +17,14 @@ Letters lettersOfName(const GedcomName& n) {
   return out;
 }
 
+// Nearly every name has an ASCII letter: no need to ask ICU.
+bool hasAsciiLetter(const GedcomName& n) {
+  for (const std::string* part : {&n.value, &n.given, &n.surname})
+    for (char c : *part)
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  return false;
+}
+
 }  // namespace
 
 Letters lettersOf(std::string_view utf8) {
@@ -35,6 +43,7 @@ Letters lettersOf(std::string_view utf8) {
 }
 
 const GedcomName& nameToRead(const GedcomName& name) {
+  if (name.variants.empty() || hasAsciiLetter(name)) return name;
   const Letters own = lettersOfName(name);
   if (own.latin || !own.other) return name;
   for (const GedcomName& v : name.variants) {
