@@ -325,9 +325,9 @@ TEST(Exports, TheSummaryCountsWhatWasSimplified) {
                           &kGeneanetWebtrees, &kReunion, &kGedcom7, &kQuirky}) {
     Imported f(bytesOf(e->bytes));
     for (Note kind : {Note::RomanisedName, Note::Underscores, Note::SurnamesJoined, Note::SuffixRead,
-                      Note::NoFamilyName, Note::TitleLeftOut, Note::GivenAfterSurname, Note::NamePrefixLeftOut,
-                      Note::DateImpossible, Note::DateNonGedcom, Note::EventFilled, Note::EventFromEven,
-                      Note::EventRecordLeftOut, Note::DeathWithoutDate})
+                      Note::NoFamilyName, Note::TitleLeftOut, Note::GivenAfterSurname,
+                      Note::NamePrefixLeftOut, Note::DateImpossible, Note::DateNonGedcom, Note::EventFilled,
+                      Note::EventFromEven, Note::EventRecordLeftOut, Note::DeathWithoutDate})
       EXPECT_EQ(f.count(kind), 0) << e->program << ": " << noteLabel(kind);
   }
   Imported quirky(bytesOf(kQuirky.bytes));

@@ -189,8 +189,9 @@ class EventReader {
 
 }  // namespace
 
-std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int record,
+std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int record, EventsOf of,
                                                 std::vector<NoteEntry>& notes) {
+  auto wanted = [of](EventKind kind) { return (kind == EventKind::Marriage) == (of == EventsOf::Family); };
   // Each line below the record that tells of an event, with the row of its
   // tag, found in one pass.
   std::vector<Tagged> tagged;
@@ -200,7 +201,8 @@ std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int reco
     const bool even = tag == "EVEN";
     const std::string type = even ? evenType(tree, c) : std::string();
     for (std::size_t k = 0; k < kEventTags.size(); ++k)
-      if (even ? names(kEventTags[k], type) : std::string_view(tag) == kEventTags[k].tag) {
+      if (wanted(kEventTags[k].kind) &&
+          (even ? names(kEventTags[k], type) : std::string_view(tag) == kEventTags[k].tag)) {
         if (tagged.empty()) tagged.reserve(8);
         tagged.push_back({c, k, even});
         break;

@@ -15,9 +15,13 @@ namespace grv::gedcom {
 enum class EventKind { Birth, Christening, Death, Burial, Marriage };
 inline constexpr std::size_t kEventKinds = 5;
 
+// An individual's four life events, or a family's marriage.
+enum class EventsOf { Individual, Family };
+
 // The record's events, by EventKind; an event the record does not tell of
-// has line 0. What the report should say of them is added to notes.
-std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int record,
+// (and every event of the other kind of record) has line 0. What the
+// report should say of them is added to notes.
+std::array<GedcomEvent, kEventKinds> readEvents(const GedcomTree& tree, int record, EventsOf of,
                                                 std::vector<NoteEntry>& notes);
 
 }  // namespace grv::gedcom

@@ -123,7 +123,7 @@ class RecordReader {
       std::string sex = upper(trimmed(t_.lines[s].value));
       if (sex == "M" || sex == "F") out.sex = sex[0];
     }
-    auto events = readEvents(t_, record, out.notes);
+    auto events = readEvents(t_, record, EventsOf::Individual, out.notes);
     out.birth = std::move(events[static_cast<std::size_t>(EventKind::Birth)]);
     out.christening = std::move(events[static_cast<std::size_t>(EventKind::Christening)]);
     out.death = std::move(events[static_cast<std::size_t>(EventKind::Death)]);
@@ -141,8 +141,8 @@ class RecordReader {
     if (int h = t_.child(record, "HUSB"); h >= 0) out.husband = link(h);
     if (int w = t_.child(record, "WIFE"); w >= 0) out.wife = link(w);
     out.children = links(record, "CHIL");
-    out.marriage =
-        std::move(readEvents(t_, record, out.notes)[static_cast<std::size_t>(EventKind::Marriage)]);
+    out.marriage = std::move(
+        readEvents(t_, record, EventsOf::Family, out.notes)[static_cast<std::size_t>(EventKind::Marriage)]);
     return out;
   }
 
