@@ -4,18 +4,9 @@
 // letters), before any transliteration of our own.
 #pragma once
 
-#include <string_view>
-
 #include "gedcom/reading/gedcom_records.h"
 
 namespace grv::gedcom {
-
-struct Letters {
-  bool latin = false;  // a letter of the Latin script
-  bool other = false;  // a letter of another script
-};
-
-Letters lettersOf(std::string_view utf8);
 
 // The name itself, or the variant to read in its place.
 const GedcomName& nameToRead(const GedcomName& name);
