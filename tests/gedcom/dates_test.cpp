@@ -76,8 +76,6 @@ const DateCase kDates[] = {
     {"ABT @#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Approximate, false, false, kFrench},
     {"BET @#DFRENCH R@ 1 VEND 8 AND @#DFRENCH R@ 1 VEND 9", "23 Sep 1799", Kept::Approximate, false, false,
      kFrench},
-    {"@#DFRENCH R@ 6 COMP 10", "           ", Kept::Dropped},
-    {"@#DFRENCH R@ 31 PLUV 1", "           ", Kept::Dropped},
     {"@#DFRENCH R@ 1 VEND 15", "           ", Kept::Dropped},
     {"@#DFRENCH R@ 1 JAN 3", "           ", Kept::Dropped},
     // The Hebrew calendar through ICU's.
@@ -87,10 +85,8 @@ const DateCase kDates[] = {
     {"@#DHEBREW@ 14 ADR 5784", "23 Feb 2024", Kept::Exact, false, false, kHebrew},  // Adar I of a leap year
     {"@#DHEBREW@ 14 ADS 5784", "24 Mar 2024", Kept::Exact, false, false, kHebrew},
     {"@#DHEBREW@ 14 ADR 5783", " 7 Mar 2023", Kept::Exact, false, false, kHebrew},  // no Adar I: plain Adar
-    {"@#DHEBREW@ 14 ADS 5783", " 7 Mar 2023", Kept::Exact, false, false, kHebrew},
     {"@#DHEBREW@ NSN 5660", "       1900", Kept::Exact, false, false, kHebrew},
     {"@#DHEBREW@ 5660", "       1899", Kept::Approximate, false, false, kHebrew},
-    {"@#DHEBREW@ 30 TVT 5784", "           ", Kept::Dropped},
     {"@#DHEBREW@ 1 VEND 5784", "           ", Kept::Dropped},
     {"@#DHEBREW@ 1 TSH 4000", "           ", Kept::Dropped},  // 239: no year the charts show
     // Other calendars, phrases and years the charts cannot show.
@@ -121,6 +117,104 @@ TEST(Dates, EveryDateFormAsTheChartShowsIt) {
       EXPECT_EQ(d.oddDualYear, c.oddDual);
     }
   }
+}
+
+// Days the month does not have lose the day; dates in ISO's order are
+// read; figures in an order nobody can tell stay unread; what ends a value
+// beyond its date does not drop it.
+enum class Form { GedcomDate, ImpossibleDay, Iso, IsoImpossibleDay, Unread };
+
+struct FormCase {
+  const char* value;
+  const char* shown;
+  Form form;
+  bool approximate = false;
+};
+
+// clang-format off
+const FormCase kForms[] = {
+    {"29 FEB 1900", "   Feb 1900", Form::ImpossibleDay},
+    {"29 FEB 2000", "29 Feb 2000", Form::GedcomDate},
+    {"29 FEB 1904", "29 Feb 1904", Form::GedcomDate},
+    {"29 FEB 1700", "   Feb 1700", Form::ImpossibleDay},
+    {"@#DJULIAN@ 29 FEB 1700", "29 Feb 1700", Form::GedcomDate},  // a Julian leap year
+    {"29 FEB 1699/00", "29 Feb 1700", Form::GedcomDate},  // Old Style, so Julian
+    {"31 APR 1850", "   Apr 1850", Form::ImpossibleDay},
+    {"30 FEB 1850", "   Feb 1850", Form::ImpossibleDay},
+    {"31 NOV 1850", "   Nov 1850", Form::ImpossibleDay},
+    {"30 NOV 1850", "30 Nov 1850", Form::GedcomDate},
+    {"ABT 31 JUN 1850", "   Jun 1850", Form::ImpossibleDay, true},
+    {"32 MAR 1900", "           ", Form::Unread},  // no day of any month
+    // In the other calendars the day goes and the month is converted.
+    {"@#DHEBREW@ 14 ADS 5783", "       2023", Form::ImpossibleDay},  // no Adar II in a common year
+    {"@#DHEBREW@ 30 TVT 5784", "       2023", Form::ImpossibleDay, true},  // Tevet has 29 days
+    {"@#DFRENCH R@ 6 COMP 10", "   Sep 1802", Form::ImpossibleDay},  // year X had five
+    {"@#DFRENCH R@ 31 PLUV 1", "       1793", Form::ImpossibleDay},
+    // ISO's order: the year first.
+    {"1850-03-12", "12 Mar 1850", Form::Iso},
+    {"1850-03", "   Mar 1850", Form::Iso},
+    {"1850-3-5", " 5 Mar 1850", Form::Iso},
+    {"ABT 1850-03", "   Mar 1850", Form::Iso, true},
+    {"1900-02-29", "   Feb 1900", Form::IsoImpossibleDay},
+    {"1850-13-01", "           ", Form::Unread},
+    {"1850-1860", "           ", Form::Unread},
+    {"850-03-12", "           ", Form::Unread},
+    // Day and month in figures: which is which only the writer knew.
+    {"12.03.1850", "           ", Form::Unread},
+    {"12/03/1850", "           ", Form::Unread},
+    {"03-12-1850", "           ", Form::Unread},
+    {"12 03 1850", "           ", Form::Unread},
+    // Control characters and blanks after the date.
+    {"12 MAR 1850\x1A", "12 Mar 1850", Form::GedcomDate},
+    {"12 MAR 1850\x0B\x0C", "12 Mar 1850", Form::GedcomDate},
+    {"12 MAR 1850 \x7F", "12 Mar 1850", Form::GedcomDate},
+    {"12 MAR 1850\xC2\xA0", "12 Mar 1850", Form::GedcomDate},  // a no-break space
+    {"12 MAR 1850\xC2\x85", "12 Mar 1850", Form::GedcomDate},  // NEL
+    {"12 MAR 1850\xE3\x80\x80", "12 Mar 1850", Form::GedcomDate},  // an ideographic space
+    {"12 MAR 1850\xEF\xBB\xBF", "12 Mar 1850", Form::GedcomDate},
+    {"\x1A 12 MAR\x1A" "1850 ", "12 Mar 1850", Form::GedcomDate},
+    {"ABT 1850\x1A", "       1850", Form::GedcomDate, true},
+};
+// clang-format on
+
+TEST(Dates, ImpossibleDaysIsoDatesAndWhatEndsTheValue) {
+  for (const FormCase& c : kForms) {
+    SCOPED_TRACE(printable(c.value));
+    const PafDate d = pafDate(c.value);
+    EXPECT_EQ(dateText(d.date), c.shown);
+    EXPECT_EQ(d.impossibleDay, c.form == Form::ImpossibleDay || c.form == Form::IsoImpossibleDay);
+    EXPECT_EQ(d.nonGedcom, c.form == Form::Iso || c.form == Form::IsoImpossibleDay);
+    EXPECT_EQ(!d.dropped.empty(), c.form == Form::Unread) << d.dropped;
+    EXPECT_EQ(d.approximate, c.approximate);
+  }
+}
+
+TEST(Dates, ImpossibleIsoAndUnreadDatesAreCountedAndListedWithTheirLines) {
+  Imported f(
+      gedcomFile("0 @I1@ INDI\n"  // line 7
+                 "1 BIRT\n2 DATE 31 APR 1850\n"  // 9
+                 "1 CHR\n2 DATE 1850-05-02\n"  // 11
+                 "1 DEAT\n2 DATE 12.03.1900\n"  // 13
+                 "1 BURI\n2 DATE 1900-02-29\x1A\n"  // 15
+                 "0 @I2@ INDI\n1 BIRT\n2 DATE 12 MAR 1851\x1A\n"));  // 18
+  ASSERT_EQ(f.result.failure, "");
+  std::vector<std::string> listed;
+  for (const NoteEntry& e : f.result.report.entries())
+    listed.push_back(std::to_string(e.line) + ": " + e.text);
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "9: \"31 APR 1850\" names a day its month does not have: kept as Apr 1850",
+                        "11: \"1850-05-02\" read as 2 May 1850",
+                        "13: \"12.03.1900\" dropped: day and month in figures, in an order that is not known",
+                        "15: \"1900-02-29?\" read as Feb 1900",
+                        "15: \"1900-02-29?\" names a day its month does not have: kept as Feb 1900",
+                    }));
+  EXPECT_EQ(f.count(Note::DateImpossible), 2);
+  EXPECT_EQ(f.count(Note::DateNonGedcom), 2);
+  EXPECT_EQ(f.count(Note::DateDropped), 1);
+  EXPECT_EQ(dateText(f.record(1).birth.date), "   Apr 1850");
+  EXPECT_EQ(dateText(f.record(1).christening.date), " 2 May 1850");
+  EXPECT_EQ(f.record(1).death.date, PackedDate{});
+  EXPECT_EQ(dateText(f.record(2).birth.date), "12 Mar 1851");
 }
 
 TEST(Dates, AnEmptyValueIsNoDateAndNothingToCount) {

@@ -315,6 +315,21 @@ TEST(Exports, TheSummaryCountsWhatWasSimplified) {
   EXPECT_EQ(fr.count(Note::PlaceShortened), 2);  // the area code; the empty levels
   EXPECT_EQ(fr.place(fr.record(1).birth.place), "Saint-Etienne,Loire,Auvergne-Rhone-A,France");
   EXPECT_EQ(fr.place(fr.record(1).marriagePlace), "Lyon,Rhone,France");
+  // The further names (Gramps' aka, MyHeritage's married name, 7.0's AKA)
+  // are counted; nothing else of these exports is read by a name rule.
+  for (const Export* e : {&kGramps, &kMyHeritage, &kGedcom7}) {
+    Imported f(bytesOf(e->bytes));
+    EXPECT_EQ(f.count(Note::FurtherNames), 1) << e->program;
+  }
+  for (const Export* e : {&kGramps, &kRootsMagic, &kFamilyTreeMaker, &kLegacy, &kMyHeritage, &kPaf5,
+                          &kGeneanetWebtrees, &kReunion, &kGedcom7, &kQuirky}) {
+    Imported f(bytesOf(e->bytes));
+    for (Note kind : {Note::RomanisedName, Note::Underscores, Note::SurnamesJoined, Note::SuffixRead,
+                      Note::NoFamilyName, Note::TitleLeftOut, Note::GivenAfterSurname,
+                      Note::NamePrefixLeftOut, Note::DateImpossible, Note::DateNonGedcom, Note::EventFilled,
+                      Note::EventFromEven, Note::EventRecordLeftOut, Note::DeathWithoutDate})
+      EXPECT_EQ(f.count(kind), 0) << e->program << ": " << noteLabel(kind);
+  }
   Imported quirky(bytesOf(kQuirky.bytes));
   EXPECT_EQ(quirky.result.encoding, "UTF-8");
   EXPECT_EQ(quirky.count(Note::DateApproximate), 1);

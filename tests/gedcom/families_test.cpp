@@ -153,6 +153,51 @@ TEST(Families, FrelAndMrelUnderChilTellTheBirthFamily) {
   EXPECT_EQ(f.result.childLinks, 3);
 }
 
+// Bo's FAMC names a family whose partner links lead nowhere; the family
+// that lists him as its child has his real parents, and he keeps them.
+TEST(Families, AFamilyWithBrokenPartnerLinksDoesNotTakeAChildFromHisRealParents) {
+  struct Case {
+    const char* what;
+    const char* brokenFamily;
+    int missingLinks;
+  };
+  const Case cases[] = {
+      {"partners that are missing", "0 @F1@ FAM\n1 HUSB @I98@\n1 WIFE @I99@\n1 CHIL @I3@\n", 2},
+      {"partners that are void", "0 @F1@ FAM\n1 HUSB @VOID@\n1 WIFE @VOID@\n1 CHIL @I3@\n", 0},
+      {"no partners at all", "0 @F1@ FAM\n1 CHIL @I3@\n", 0},
+      {"no partners and no child", "0 @F1@ FAM\n1 NOTE lost\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Imported f(gedcomFile(individual(1, "Hans", 'M', "1 FAMS @F2@\n") +
+                          individual(2, "Eva", 'F', "1 FAMS @F2@\n") +
+                          individual(3, "Bo", 'M', "1 FAMC @F1@\n") + c.brokenFamily +
+                          "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"));
+    ASSERT_EQ(f.result.failure, "");
+    EXPECT_EQ(f.children(1), (std::vector<std::string>{"Bo"}));
+    EXPECT_EQ(f.given(f.record(3).parent), "Hans");
+    EXPECT_EQ(f.result.families, 1);  // the broken family has nobody left
+    EXPECT_EQ(f.count(Note::EmptyFamily), 1);
+    EXPECT_EQ(f.count(Note::MissingLink), c.missingLinks);
+    ChartScreen screen(f);
+    ASSERT_TRUE(screen.loaded);
+    screen.draw(1);
+    EXPECT_EQ(screen.h.text(17, 12, 11), "  1 Bo VIK ");
+  }
+}
+
+// With no other family the broken one stays: partners PAF makes for it.
+TEST(Families, AChildWhoseOnlyFamilyHasNoPartnersKeepsIt) {
+  Imported f(gedcomFile(individual(1, "Bo", 'M', "1 FAMC @F1@\n") +
+                        individual(2, "Liv", 'F', "1 FAMC @F1@\n") +
+                        "0 @F1@ FAM\n1 HUSB @I98@\n1 CHIL @I1@\n1 CHIL @I2@\n"));
+  ASSERT_EQ(f.result.failure, "");
+  ASSERT_NE(f.record(1).parent, 0);
+  EXPECT_EQ(f.record(1).parent, f.record(2).parent);
+  EXPECT_EQ(f.children(f.record(1).parent), (std::vector<std::string>{"Bo", "Liv"}));
+  EXPECT_EQ(f.result.families, 1);
+}
+
 TEST(Families, LinksToMissingRecordsAreReportedAndTheRestKept) {
   Imported f(gedcomFile(individual(1, "Hans", 'M', "1 FAMS @F1@\n1 FAMC @F9@\n") +  // FAMC: line 11
                         individual(2, "Eva", 'F', "1 FAMC @F1@\n") +

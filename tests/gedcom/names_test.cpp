@@ -42,7 +42,8 @@ const NameCase kNames[] = {
     {"a long name is cut at 16", "1 NAME Bartholomew-Alexander /Featherstonehaugh-Smith/", "Featherstonehaug",
      "Bartholomew-Alex", "", "", ""},
     // Suffixes after the last given name; other text after the surname is given names.
-    {"a suffix and no given name", "1 NAME /Kamanawa/ II", "Kamanawa", "II", "", "", "II"},
+    {"a suffix and no given name", "1 NAME /Smith/ Jr.", "Smith", "Jr.", "", "", "Jr."},
+    {"a regnal number and no given name", "1 NAME /Kamanawa/ II", "", "Kamanawa", "II", "", "II"},
     {"a suffix beside the second given name", "1 NAME John Henry /Smith/ Sr.", "Smith", "John", "Henry Sr.",
      "", "Sr."},
     {"a suffix of several words", "1 NAME John Henry /Smith/ Jr., MD", "Smith", "John", "Henry Jr., MD", "",
@@ -60,8 +61,14 @@ const NameCase kNames[] = {
     {"Eastern order with a suffix", "1 NAME /Kovács/ János Jr.", "Kovacs", "Janos", "Jr.", "", "Jr."},
     {"Eastern order and GIVN", "1 NAME /Kovács/ János\n2 GIVN János\n2 SURN Kovács", "Kovacs", "Janos", "",
      "", ""},
-    {"given names before and after", "1 NAME Anna /Berg/ Liv", "Berg", "Anna", "Liv", "", ""},
+    {"text after the surname when given names stand before it", "1 NAME Anna /Berg/ Liv", "Berg", "Anna", "",
+     "", ""},
     {"a roman numeral counts only in capitals", "1 NAME /Berg/ Vi", "Berg", "Vi", "", "", ""},
+    {"NSFX with commas", "1 NAME John /Smith/\n2 NSFX Jr., MD", "Smith", "John", "Jr. MD", "", "Jr. MD"},
+    {"SURN with a comma", "1 NAME Jean /de Clermont/\n2 SURN de, Clermont", "de Clermont", "Jean", "", "",
+     ""},
+    {"SPFX and SURN with commas", "1 NAME Jean /de Clermont/\n2 SPFX de,\n2 SURN de, Clermont", "de Clermont",
+     "Jean", "", "", ""},
 };
 
 TEST(Names, EveryNameFormFillsTheNameWords) {
@@ -86,7 +93,8 @@ TEST(Names, ASuffixWithNoRoomIsCountedWithItsLine) {
   EXPECT_EQ(f.name(2), "Karl Josef Jr. /Berg/");
 }
 
-// Kamanawa I and his son Kamanawa II on the chart page and in the index.
+// Kamanawa I and his son Kamanawa II, chiefs without a family name, on the
+// chart page and in the index.
 TEST(Names, SuffixesTellPeopleApartOnTheChartPageAndInTheIndex) {
   Imported f(
       gedcomFile("0 @I1@ INDI\n1 NAME /Kamanawa/ I\n1 SEX M\n1 FAMS @F1@\n"
@@ -101,11 +109,13 @@ TEST(Names, SuffixesTellPeopleApartOnTheChartPageAndInTheIndex) {
   PersonStore& persons = screen.persons;
   const grv::test::Harness& h = screen.h;
   screen.draw(persons.pageOfPerson(2));
-  EXPECT_EQ(h.text(9, 11, 21), "║        II         ║");  // the husband
-  EXPECT_EQ(h.text(11, 11, 21), "║     KAMANAWA      ║");
+  EXPECT_EQ(h.text(9, 11, 21), "║     Kamanawa      ║");  // the husband
+  EXPECT_EQ(h.text(10, 11, 21), "║        II         ║");
+  EXPECT_EQ(h.text(11, 11, 21), "║                   ║");
   // His father, in one of the boxes of the husband's parents.
-  EXPECT_NE(h.text(2, 4, 35).find("│       I       │"), std::string::npos) << h.row(2);
-  EXPECT_NE(h.text(4, 4, 35).find("│   KAMANAWA    │"), std::string::npos) << h.row(4);
+  EXPECT_NE(h.text(2, 4, 35).find("│   Kamanawa    │"), std::string::npos) << h.row(2);
+  EXPECT_NE(h.text(3, 4, 35).find("│       I       │"), std::string::npos) << h.row(3);
+  EXPECT_EQ(h.text(4, 4, 17), "│               │") << h.row(4);
   EXPECT_EQ(h.text(17, 12, 25), "  1 John Henry Jr. SMITH ");
   std::vector<std::string> entries;
   for (int n : {1, 2, 4}) {
@@ -116,7 +126,7 @@ TEST(Names, SuffixesTellPeopleApartOnTheChartPageAndInTheIndex) {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     entries.push_back(name);
   }
-  EXPECT_EQ(entries, (std::vector<std::string>{"I", "II", "John Henry Jr."}));
+  EXPECT_EQ(entries, (std::vector<std::string>{"Kamanawa I", "Kamanawa II", "John Henry Jr."}));
 }
 
 TEST(Names, OnlyTheFirstNameStructureCounts) {

@@ -17,6 +17,9 @@ struct PlaceCase {
 const char* const kFrenchForm = "Lieu-dit, Commune, Code INSEE, Département, Région, Pays";
 const char* const kCemeteryForm = "Cemetery, City, County, State, Country";
 const char* const kAddressForm = "Address, Town, Parish, County, State/Province, Country";
+const char* const kNorwegianForm = "Gård, Sogn, Kommune, Fylke, Land";
+const char* const kGermanForm = "Ortsteil, Ort, Kreis, Bundesland, Staat";
+const char* const kBoroughForm = "Cemetery, Borough, City, County, Country";
 
 const PlaceCase kPlaces[] = {
     {"London", "", {"London"}},
@@ -51,6 +54,20 @@ const PlaceCase kPlaces[] = {
     {"Farm, Parish, Hundred, County, Country", "Farm, Parish, Hundred, County, Country",
      {"Parish", "Hundred", "County", "Country"}, true},
     {"Springfield, Sangamon, Illinois, USA", kCemeteryForm, {"Springfield", "Sangamon", "Illinois", "USA"}},
+    // A form of five or more levels whose names are not all known, or that
+    // names two towns: the general rule, so the last four levels remain.
+    {"Nordre Li, Nes, Ringsaker, Hedmark, Norge", kNorwegianForm, {"Nes", "Ringsaker", "Hedmark", "Norge"}, true},
+    {"Haidhausen, München, Oberbayern, Bayern, Deutschland", kGermanForm, {"Munchen", "Oberbayern", "Bayern", "Deutschland"},
+     true},
+    {"Green-Wood, Brooklyn, New York City, Kings, USA", kBoroughForm, {"Brooklyn", "New York City", "Kings", "USA"}, true},
+    {"Nordre Li, , Ringsaker, Hedmark, Norge", kNorwegianForm, {"Nordre Li", "Ringsaker", "Hedmark", "Norge"}, true},
+    {"Hof, Kirchspiel, Amt, Provinz, Land", "Hof, Kirchspiel, Amt, Provinz, Land", {"Kirchspiel", "Amt", "Provinz", "Land"},
+     true},
+    // A form of four levels or fewer changes nothing.
+    {"Nes, Ringsaker, Hedmark, Norge", "Sogn, Kommune, Fylke, Land", {"Nes", "Ringsaker", "Hedmark", "Norge"}},
+    {"Brooklyn, New York City, Kings, USA", "Borough, City, County, Country", {"Brooklyn", "New York City", "Kings", "USA"}},
+    {"Oak Ridge, Springfield, Sangamon, Illinois, USA", "City, County, State, Country",
+     {"Springfield", "Sangamon", "Illinois", "USA"}, true},
 };
 // clang-format on
 

@@ -158,20 +158,28 @@ class Linker {
     }
   }
 
-  // The first FAMC that is a birth family, else the first FAMC, else the
-  // first family that lists the individual as its birth child, else the
-  // first that lists the individual at all.
+  bool hasPartner(int f) const { return out_.husband[f] >= 0 || out_.wife[f] >= 0; }
+
+  // Of the families with a partner (a family whose partner links are all
+  // broken gives the child no parents to show): the first FAMC that is a
+  // birth family, else the first FAMC, else the first family that lists
+  // the individual as its birth child, else the first that lists the
+  // individual at all.
   void chooseParents() {
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
       const auto& c = candidates_[i];
       if (c.empty()) continue;
-      auto chosen =
-          std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc && p.birth; });
-      if (chosen == c.end())
-        chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.fromFamc; });
-      if (chosen == c.end())
-        chosen = std::find_if(c.begin(), c.end(), [](const ParentCandidate& p) { return p.birth; });
-      if (chosen == c.end()) chosen = c.begin();
+      const bool anyPartner =
+          std::any_of(c.begin(), c.end(), [&](const ParentCandidate& p) { return hasPartner(p.family); });
+      auto first = [&](auto&& wanted) {
+        return std::find_if(c.begin(), c.end(), [&](const ParentCandidate& p) {
+          return (!anyPartner || hasPartner(p.family)) && wanted(p);
+        });
+      };
+      auto chosen = first([](const ParentCandidate& p) { return p.fromFamc && p.birth; });
+      if (chosen == c.end()) chosen = first([](const ParentCandidate& p) { return p.fromFamc; });
+      if (chosen == c.end()) chosen = first([](const ParentCandidate& p) { return p.birth; });
+      if (chosen == c.end()) chosen = first([](const ParentCandidate&) { return true; });
       out_.parents[i] = chosen->family;
       parentLine_[static_cast<int>(i)] = chosen->line;
       for (const ParentCandidate& other : c)

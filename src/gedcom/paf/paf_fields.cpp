@@ -4,6 +4,7 @@
 
 #include "formats/name_file.h"
 #include "gedcom/reading/name_parts.h"
+#include "gedcom/reading/name_script.h"
 #include "gedcom/reading/place_levels.h"
 #include "person/names.h"
 
@@ -42,11 +43,20 @@ std::int16_t PafFields::text(const std::string& utf8, int line, Note cutKind) {
   return static_cast<std::int16_t>(names_.number(a.text));
 }
 
-std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& name) {
+std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& written) {
   std::array<std::int16_t, 5> words{};
-  if (name.line == 0) return words;
+  if (written.line == 0) return words;
+  const GedcomName& name = nameToRead(written);
+  if (&name != &written) {
+    const std::string form =
+        trimmed(name.value).empty() ? trimmed(name.given) + " /" + trimmed(name.surname) + "/" : name.value;
+    report_.add(Note::RomanisedName, name.line,
+                inQuotes(trimmed(written.value)) + " read from its " + std::string(name.tag) + " " +
+                    inQuotes(trimmed(form)));
+  }
   const NameParts p = nameParts(name);
   const int line = name.line;
+  noteNameRules(name, p);
   const std::vector<std::string>& given = p.given;
   words[0] = text(p.surname, line, Note::NameCut);
   if (given.size() > 0) words[1] = text(given[0], line, Note::NameCut);
@@ -59,6 +69,36 @@ std::array<std::int16_t, 5> PafFields::nameWords(const GedcomName& name) {
   words[4] = text(p.suffix, line, Note::NameCut);
   if (words[4] != 0) showSuffix(words, given, p.suffix, line);
   return words;
+}
+
+// What each reading rule did, with the name as the file has it.
+void PafFields::noteNameRules(const GedcomName& name, const NameParts& p) {
+  const int line = name.line;
+  if (!p.underscores && p.joinedSurname.empty() && !p.withoutFamilyName && p.suffixRead.empty() &&
+      p.title.empty() && p.givenAfterSurname.empty() && name.prefix.empty())
+    return;
+  const std::string v = inQuotes(trimmed(name.value));
+  if (p.underscores) report_.add(Note::Underscores, line, v + ": its underscores read as blanks");
+  if (!p.joinedSurname.empty())
+    report_.add(Note::SurnamesJoined, line, v + ": the surname read as " + inQuotes(p.joinedSurname));
+  if (p.withoutFamilyName)
+    report_.add(Note::NoFamilyName, line,
+                v + ": " + inQuotes(joined(p.given, 0, " ")) + " read as given names and " +
+                    inQuotes(p.suffix) + " as the suffix, without a surname");
+  else if (!p.suffixRead.empty())
+    report_.add(Note::SuffixRead, line, v + ": " + inQuotes(p.suffixRead) + " read as the suffix");
+  if (!p.title.empty())
+    report_.add(Note::TitleLeftOut, line, v + ": " + inQuotes(p.title) + " left out as a title");
+  if (!p.givenAfterSurname.empty())
+    report_.add(Note::GivenAfterSurname, line,
+                v + ": " + inQuotes(p.givenAfterSurname) + " read as given names");
+  if (!trimmed(name.prefix).empty())
+    report_.add(Note::NamePrefixLeftOut, line,
+                inQuotes(trimmed(name.prefix)) + " before " + v + " not shown");
+}
+
+void PafFields::noteRecords(const std::vector<NoteEntry>& notes) {
+  for (const NoteEntry& n : notes) report_.add(n.kind, n.line, n.text);
 }
 
 // The charts show two given names and the surname: a suffix is shown after
@@ -96,11 +136,15 @@ PlaceRef PafFields::place(const std::string& place, int line, const std::string&
 
 PackedDate PafFields::date(const std::string& value, int line) {
   const PafDate d = dates_.read(value);
-  if (d.dropped.empty() && d.convertedFrom.empty() && !d.dualYear && !d.approximate && !d.julian)
+  if (d.dropped.empty() && d.convertedFrom.empty() && !d.dualYear && !d.approximate && !d.julian &&
+      !d.impossibleDay && !d.nonGedcom)
     return d.date;
   const std::string v = inQuotes(trimmed(value));
   const std::string shown = shownDate(d.date);
   if (!d.dropped.empty()) report_.add(Note::DateDropped, line, v + " dropped: " + d.dropped);
+  if (d.nonGedcom) report_.add(Note::DateNonGedcom, line, v + " read as " + shown);
+  if (d.impossibleDay)
+    report_.add(Note::DateImpossible, line, v + " names a day its month does not have: kept as " + shown);
   if (!d.convertedFrom.empty())
     report_.add(Note::DateConverted, line,
                 v + " converted from the " + d.convertedFrom + " calendar: " + shown);

@@ -14,6 +14,7 @@
 #include "gedcom/reading/gedcom_dates.h"
 #include "gedcom/reading/gedcom_records.h"
 #include "gedcom/reading/import_report.h"
+#include "gedcom/reading/name_parts.h"
 
 namespace grv::gedcom {
 
@@ -27,12 +28,17 @@ class PafFields {
 
   // Surname, first and second given name, the further given names, the
   // suffix: the five name words of an individual.
+  // A name written without Latin letters is read from its romanised form
+  // when the file gives one.
   std::array<std::int16_t, 5> nameWords(const GedcomName& name);
+  // Notes the reading of the records left for the report, in their order.
+  void noteRecords(const std::vector<NoteEntry>& notes);
   Event event(const GedcomEvent& event);
   PlaceRef place(const std::string& place, int line, const std::string& ownForm = "");
   PackedDate date(const std::string& date, int line);
 
  private:
+  void noteNameRules(const GedcomName& name, const NameParts& parts);
   void showSuffix(std::array<std::int16_t, 5>& words, const std::vector<std::string>& given,
                   const std::string& suffix, int line);
   // The entry for a text, transliterated and cut to 16 characters.

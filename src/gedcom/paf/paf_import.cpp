@@ -100,6 +100,7 @@ class Assembler {
       const GedcomIndividual& g = file_.individuals[k];
       paf::PafIndividual& p = paf(i);
       p.names = fields_.nameWords(g.name);
+      fields_.noteRecords(g.notes);
       p.sex = static_cast<std::uint8_t>(g.sex);
       p.events = {fields_.event(g.birth), fields_.event(g.christening), fields_.event(g.death),
                   fields_.event(g.burial)};
@@ -119,6 +120,7 @@ class Assembler {
       paf::PafMarriage m;
       m.husband = static_cast<std::int16_t>(number(h));
       m.wife = static_cast<std::int16_t>(number(w));
+      fields_.noteRecords(file_.families[f].notes);
       const Event marriage = fields_.event(file_.families[f].marriage);
       m.place = marriage.place;
       m.date = marriage.date;

@@ -1,6 +1,7 @@
 #include "gedcom/paf/paf_text.h"
 
 #include <unicode/translit.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <stdexcept>
@@ -50,6 +51,47 @@ std::string_view firstCodePoints(std::string_view s, std::size_t n) {
   return s.substr(0, i);
 }
 
+// A capital that becomes two Latin letters is one capital and one small
+// letter before small letters: "Þórður" is Thordur, "Æsa" Aesa; in a word
+// of capitals it stays two capitals (THORDUR).
+void titleCaseDoubleCapitals(icu::UnicodeString& text) {
+  struct Double {
+    UChar32 capital;
+    const char16_t* titleCase;
+  };
+  static constexpr Double kDoubles[] = {
+      {0x00DE, u"Th"},  // Þ
+      {0x00C6, u"Ae"},  // Æ
+      {0x0152, u"Oe"},  // Œ
+  };
+  for (std::int32_t i = text.length() - 2; i >= 0; --i) {
+    if (!u_islower(text.char32At(i + 1))) continue;
+    for (const Double& d : kDoubles)
+      if (text.charAt(i) == d.capital) text.replace(i, 1, icu::UnicodeString(d.titleCase));
+  }
+}
+
+// A script without capitals (Chinese, Japanese, Arabic ...) comes out in
+// small letters; a name starts each word with a capital: "Ze Dong".
+bool hasLettersButNoCase(const icu::UnicodeString& text) {
+  bool letters = false;
+  for (std::int32_t i = 0; i < text.length();) {
+    const UChar32 c = text.char32At(i);
+    i += U16_LENGTH(c);
+    if (u_hasBinaryProperty(c, UCHAR_CASED)) return false;
+    letters = letters || u_isalpha(c);
+  }
+  return letters;
+}
+
+void capitaliseWords(std::string& s) {
+  bool start = true;
+  for (char& c : s) {
+    if (start && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    start = c == ' ';
+  }
+}
+
 }  // namespace
 
 AsciiTransliterator::AsciiTransliterator() = default;
@@ -70,6 +112,8 @@ std::string AsciiTransliterator::transliterate(std::string_view utf8) {
   }
   icu::UnicodeString text =
       icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+  const bool caseless = hasLettersButNoCase(text);
+  titleCaseDoubleCapitals(text);
   toLatin_->transliterate(text);
   std::string out;
   for (std::int32_t i = 0; i < text.length();) {
@@ -77,6 +121,7 @@ std::string AsciiTransliterator::transliterate(std::string_view utf8) {
     i += U16_LENGTH(c);
     out += c < 0x80 ? static_cast<char>(c) : '?';
   }
+  if (caseless) capitaliseWords(out);
   done_.emplace(std::string(utf8), out);
   return out;
 }

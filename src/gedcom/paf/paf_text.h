@@ -1,6 +1,8 @@
 // Text in PAF's form: 7-bit ASCII with no control codes. Letters of other
 // scripts are transliterated (é → e, ß → ss, Ł → L, Cyrillic and Greek to
-// Latin letters) through ICU, never dropped.
+// Latin letters) through ICU, never dropped. Text of a script without
+// capitals starts each word with one ("Ze Dong"); Þ, Æ and Œ before small
+// letters give "Th", "Ae" and "Oe".
 #pragma once
 
 #include <memory>

@@ -79,6 +79,22 @@ std::string upper(std::string_view s) {
   return out;
 }
 
+// The length of the blank at s[i]: blanks, tabs, control codes, and the
+// spaces of Unicode (no-break, ideographic ...) that some files end a
+// value with; 0 for any other character.
+std::size_t blankAt(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c <= 0x20 || c == 0x7F) return 1;
+  auto byte = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0; };
+  if (c == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0xA0) return 2;  // C1 controls, no-break space
+  if (c == 0xE2 && byte(1) == 0x80 && (byte(2) <= 0x8B || byte(2) == 0xAF))
+    return 3;  // U+2000 to U+200B, U+202F
+  if (c == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;  // U+205F
+  if (c == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;  // ideographic space
+  if (c == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;  // zero-width no-break space
+  return 0;
+}
+
 // Upper-cased words up to a phrase in parentheses (an INT date's); commas,
 // full stops and question marks count as blanks. A calendar escape is one
 // word, its blank read as "_" ("@#DFRENCH R@" gives "@#DFRENCH_R"), and so
@@ -103,7 +119,10 @@ std::vector<std::string> words(std::string_view s) {
       i = close;
     } else if (c == '(') {
       break;
-    } else if (c == ' ' || c == '\t' || c == '\n' || c == ',' || c == '.' || c == '?') {
+    } else if (std::size_t blank = blankAt(s, i); blank > 0) {
+      end();
+      i += blank - 1;
+    } else if (c == ',' || c == '.' || c == '?') {
       end();
     } else {
       w += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -215,8 +234,63 @@ PafDate kept(int year, int month, int day) {
   return d;
 }
 
+bool isLeapYear(int year, bool julian) {
+  return year % 4 == 0 && (julian || year % 100 != 0 || year % 400 == 0);
+}
+
+int daysInMonth(int year, int month, bool julian) {
+  static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && isLeapYear(year, julian)) return 29;
+  return month >= 1 && month <= 12 ? kDays[static_cast<std::size_t>(month - 1)] : 31;
+}
+
+// Digits only, of a length from `least` to `most`.
+std::optional<int> number(std::string_view w, std::size_t least, std::size_t most) {
+  if (w.size() < least || w.size() > most) return std::nullopt;
+  int n = 0;
+  for (char c : w) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// 1850-03-12 or 1850-03: the year first, so the order is plain.
+std::optional<DayMonthYear> isoDate(const std::vector<std::string>& words) {
+  if (words.size() != 1) return std::nullopt;
+  const std::string& w = words[0];
+  const std::size_t dash = w.find('-');
+  if (dash == std::string::npos) return std::nullopt;
+  const std::size_t second = w.find('-', dash + 1);
+  const auto year = number(std::string_view(w).substr(0, dash), 4, 4);
+  const auto month = number(
+      std::string_view(w).substr(dash + 1, second == std::string::npos ? second : second - dash - 1), 1, 2);
+  const auto day = second == std::string::npos ? std::optional<int>(0)
+                                               : number(std::string_view(w).substr(second + 1), 1, 2);
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day > 31) return std::nullopt;
+  return DayMonthYear{*day, *month, std::to_string(*year)};
+}
+
+// 12.03.1850, 12/03/1850, 03-12-1850: day and month in figures, in an
+// order only the writer knew.
+bool figuresOnly(const std::vector<std::string>& words) {
+  auto figures = [](std::string_view day, std::string_view month, std::string_view year) {
+    return number(day, 1, 2) && number(month, 1, 2) && number(year, 3, 4);
+  };
+  if (words.size() == 3) return figures(words[0], words[1], words[2]);
+  if (words.size() != 1) return false;
+  const std::string_view w = words[0];
+  const std::size_t first = w.find_first_of("-/");
+  const std::size_t second = first == std::string_view::npos ? first : w.find_first_of("-/", first + 1);
+  if (second == std::string_view::npos) return false;
+  return figures(w.substr(0, first), w.substr(first + 1, second - first - 1), w.substr(second + 1));
+}
+
 PafDate gregorianOrJulian(const DatePhrase& phrase) {
-  auto dmy = dayMonthYear(phrase.words, gregorianMonth);
+  if (figuresOnly(phrase.words)) return dropped("day and month in figures, in an order that is not known");
+  auto dmy = isoDate(phrase.words);
+  const bool iso = dmy.has_value();
+  if (!iso) dmy = dayMonthYear(phrase.words, gregorianMonth);
   if (!dmy || dmy->day > 31) return dropped("not a date");
   int year = 0;
   DualYear dual;
@@ -230,8 +304,13 @@ PafDate gregorianOrJulian(const DatePhrase& phrase) {
   } else {
     return dropped("not a date");
   }
-  PafDate out = kept(year, dmy->month, dmy->day);
+  // A dual year is an Old Style date, of the Julian calendar's leap years.
+  const bool julian = phrase.calendar == "JULIAN" || isDual;
+  const bool impossible = dmy->day > daysInMonth(year, dmy->month, julian);
+  PafDate out = kept(year, dmy->month, impossible ? 0 : dmy->day);
   if (!out.dropped.empty()) return out;
+  out.impossibleDay = impossible;
+  out.nonGedcom = iso;
   if (isDual && dual.odd) {
     out.oddDualYear = dmy->year;
     out.approximate = true;
@@ -262,8 +341,9 @@ PafDate fromSpan(const GregorianSpan& s, const char* calendar) {
 }  // namespace
 
 PafDate DateReader::read(std::string_view value) {
-  std::size_t first = value.find_first_not_of(" \t\n");
-  if (first == std::string_view::npos) return {};
+  std::size_t first = 0;
+  while (first < value.size() && blankAt(value, first) > 0) first += blankAt(value, first);
+  if (first >= value.size()) return {};
   if (value[first] == '(') return dropped("a date phrase");
   const Qualified q = splitDates(words(value));
   const DatePhrase* date = nullptr;
@@ -285,12 +365,19 @@ PafDate DateReader::read(std::string_view value) {
     if (!dmy || !allDigits(dmy->year) || dmy->year.size() > 4) return dropped("not a date");
     const int year = std::stoi(dmy->year);
     if (french && (year < 1 || year > 14)) return dropped("a French Republican year outside 1 to 14");
-    auto span = french ? frenchRepublicanToGregorian(year, dmy->month, dmy->day)
-                       : hebrew_.toGregorian(year, dmy->month, dmy->day);
+    auto convert = [&](int day) {
+      return french ? frenchRepublicanToGregorian(year, dmy->month, day)
+                    : hebrew_.toGregorian(year, dmy->month, day);
+    };
+    auto span = convert(dmy->day);
+    // A day the month does not have (30 TVT, 6 COMP in a year of five
+    // complementary days): the month stands.
+    const bool impossible = !span && dmy->day > 0 && dmy->day <= 31 && (span = convert(0)).has_value();
     if (!span)
       return dropped(french ? "not a day of the French Republican calendar"
                             : "not a day of the Hebrew calendar");
     out = fromSpan(*span, french ? "French Republican" : "Hebrew");
+    out.impossibleDay = impossible && out.dropped.empty();
   } else {
     return dropped(calendarName(calendar));
   }

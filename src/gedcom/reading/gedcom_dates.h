@@ -1,6 +1,7 @@
 // A GEDCOM date value in PAF's form: day, month and year of the first date
 // in the value, in the 12/5/5-bit packed date. French Republican and Hebrew
-// dates become Gregorian ones; Julian dates are kept as written.
+// dates become Gregorian ones; Julian dates are kept as written. A day the
+// month does not have is left out; ISO dates (1850-03-12) are read.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ struct PafDate {
   std::string oddDualYear;  // "1647/16", not the next year: the first year kept
   bool spansYears = false;  // a converted month or year that runs into the next Gregorian year
   bool julian = false;  // kept as written
+  bool impossibleDay = false;  // 31 APR, 29 FEB 1900: the day left out, the month and year kept
+  bool nonGedcom = false;  // read from a form GEDCOM does not define: 1850-03-12
   std::string convertedFrom;  // "French Republican", "Hebrew"; "" when not converted
   std::string dropped;  // why no date could be kept; "" when kept
 };

@@ -1,7 +1,10 @@
 #include "gedcom/reading/gedcom_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+
+#include "gedcom/reading/event_records.h"
 
 namespace grv::gedcom {
 namespace {
@@ -41,26 +44,6 @@ class RecordReader {
  public:
   explicit RecordReader(const GedcomTree& tree) : t_(tree) {}
 
-  // The first event of the first tag that is present.
-  GedcomEvent event(int record, std::initializer_list<const char*> tags) const {
-    for (const char* tag : tags) {
-      int e = t_.child(record, tag);
-      if (e < 0) continue;
-      GedcomEvent out;
-      if (int d = t_.child(e, "DATE"); d >= 0) {
-        out.date = t_.lines[d].value;
-        out.dateLine = t_.lines[d].lineNumber;
-      }
-      if (int p = t_.child(e, "PLAC"); p >= 0) {
-        out.place = t_.lines[p].value;
-        out.placeLine = t_.lines[p].lineNumber;
-        if (int f = t_.child(p, "FORM"); f >= 0) out.placeForm = t_.lines[f].value;
-      }
-      return out;
-    }
-    return {};
-  }
-
   GedcomLink link(int line) const {
     GedcomLink out;
     out.xref = trimmed(t_.lines[line].value);
@@ -89,12 +72,12 @@ class RecordReader {
     return out;
   }
 
-  GedcomName name(int record) const {
+  // A NAME, or a ROMN, TRAN or FONE below it, with its pieces.
+  GedcomName namePieces(int n, const char* tag) const {
     GedcomName out;
-    int n = t_.child(record, "NAME");
-    if (n < 0) return out;
     out.value = t_.lines[n].value;
     out.line = t_.lines[n].lineNumber;
+    out.tag = tag;
     auto part = [&](const char* tag, std::string& text, bool& has) {
       if (int p = t_.child(n, tag); p >= 0) {
         text = t_.lines[p].value;
@@ -104,8 +87,29 @@ class RecordReader {
     part("GIVN", out.given, out.hasGiven);
     part("SURN", out.surname, out.hasSurname);
     part("NSFX", out.suffix, out.hasSuffix);
-    bool hasPrefix = false;
-    part("SPFX", out.surnamePrefix, hasPrefix);
+    bool has = false;
+    part("SPFX", out.surnamePrefix, has);
+    part("NPFX", out.prefix, has);
+    return out;
+  }
+
+  // The first NAME, with its variants; the further ones go into notes.
+  GedcomName name(int record, std::vector<NoteEntry>& notes) const {
+    const int first = t_.child(record, "NAME");
+    if (first < 0) return {};
+    GedcomName out = namePieces(first, "NAME");
+    if (t_.lines[first].firstChild >= 0)
+      for (const char* tag : {"ROMN", "TRAN", "FONE"})
+        for (int v : t_.children(first, tag)) out.variants.push_back(namePieces(v, tag));
+    for (int further = t_.lines[first].nextSibling; further >= 0; further = t_.lines[further].nextSibling) {
+      if (t_.lines[further].tag != "NAME") continue;
+      const GedcomLine& l = t_.lines[further];
+      const int type = t_.child(further, "TYPE");
+      const std::string kind = type >= 0 ? trimmed(t_.lines[type].value) : "";
+      notes.push_back({Note::FurtherNames, l.lineNumber,
+                       "the further name \"" + trimmed(l.value) + "\"" +
+                           (kind.empty() ? "" : " (" + kind + ")") + " not shown; the first NAME is used"});
+    }
     return out;
   }
 
@@ -114,15 +118,16 @@ class RecordReader {
     GedcomIndividual out;
     out.xref = l.xref;
     out.line = l.lineNumber;
-    out.name = name(record);
+    out.name = name(record, out.notes);
     if (int s = t_.child(record, "SEX"); s >= 0) {
       std::string sex = upper(trimmed(t_.lines[s].value));
       if (sex == "M" || sex == "F") out.sex = sex[0];
     }
-    out.birth = event(record, {"BIRT"});
-    out.christening = event(record, {"CHR", "BAPM"});
-    out.death = event(record, {"DEAT"});
-    out.burial = event(record, {"BURI", "CREM"});
+    auto events = readEvents(t_, record, EventsOf::Individual, out.notes);
+    out.birth = std::move(events[static_cast<std::size_t>(EventKind::Birth)]);
+    out.christening = std::move(events[static_cast<std::size_t>(EventKind::Christening)]);
+    out.death = std::move(events[static_cast<std::size_t>(EventKind::Death)]);
+    out.burial = std::move(events[static_cast<std::size_t>(EventKind::Burial)]);
     out.childOf = links(record, "FAMC");
     out.spouseOf = links(record, "FAMS");
     return out;
@@ -136,7 +141,8 @@ class RecordReader {
     if (int h = t_.child(record, "HUSB"); h >= 0) out.husband = link(h);
     if (int w = t_.child(record, "WIFE"); w >= 0) out.wife = link(w);
     out.children = links(record, "CHIL");
-    out.marriage = event(record, {"MARR"});
+    out.marriage = std::move(
+        readEvents(t_, record, EventsOf::Family, out.notes)[static_cast<std::size_t>(EventKind::Marriage)]);
     return out;
   }
 
@@ -192,6 +198,12 @@ GedcomFile readGedcomRecords(const GedcomTree& tree, ImportReport& report) {
   reader.homePerson(file);
   bool header = !tree.records.empty() && tree.lines[tree.records.front()].tag == "HEAD";
   if (!header) report.add(Note::NoHeader, 1, "the file does not start with a 0 HEAD line");
+  auto records = [&](const char* tag) {
+    return std::count_if(tree.records.begin(), tree.records.end(),
+                         [&](int r) { return tree.lines[r].tag == tag; });
+  };
+  file.individuals.reserve(static_cast<std::size_t>(records("INDI")));
+  file.families.reserve(static_cast<std::size_t>(records("FAM")));
   for (int r : tree.records) {
     const std::string& tag = tree.lines[r].tag;
     if (tag == "INDI") file.individuals.push_back(reader.individual(r));

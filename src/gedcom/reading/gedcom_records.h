@@ -15,14 +15,20 @@ struct GedcomEvent {
   std::string place;
   int placeLine = 0;
   std::string placeForm;  // the PLAC's own FORM: the names of its levels, "" when not given
+  int line = 0;  // of the event's first record; 0 when the record tells of no such event
 };
 
 struct GedcomName {
   std::string value;  // "Given names /Surname/ suffix"
   std::string given, surname, suffix;  // GIVN, SURN, NSFX
   std::string surnamePrefix;  // SPFX: "van", "de, la"
+  std::string prefix;  // NPFX: "Dr.", "Sir"
   bool hasGiven = false, hasSurname = false, hasSuffix = false;
   int line = 0;  // 0 when the individual has no NAME
+  const char* tag = "NAME";  // or the variant's "ROMN", "TRAN", "FONE"
+  // The name in other scripts or spellings the file gives: ROMN first,
+  // then TRAN, then FONE, each in file order.
+  std::vector<GedcomName> variants;
 };
 
 struct GedcomLink {
@@ -34,7 +40,11 @@ struct GedcomLink {
 struct GedcomIndividual {
   std::string xref;
   int line = 0;
-  GedcomName name;
+  GedcomName name;  // the first NAME
+  // For the report: the further NAME records, not shown, and how the
+  // records of each event came together (a date or place taken from a
+  // second record, an EVEN read as the event, a further record left out).
+  std::vector<NoteEntry> notes;
   char sex = ' ';  // 'M', 'F' or blank
   GedcomEvent birth, christening, death, burial;
   std::vector<GedcomLink> childOf;  // FAMC
@@ -47,6 +57,7 @@ struct GedcomFamily {
   GedcomLink husband, wife;  // xref "" when none
   std::vector<GedcomLink> children;
   GedcomEvent marriage;
+  std::vector<NoteEntry> notes;  // how the marriage's records came together
 };
 
 struct GedcomFile {

@@ -24,12 +24,32 @@ const char* noteLabel(Note kind) {
     case Note::PlaceNameCut: return "place names cut to 16 characters";
     case Note::FurtherGivenNames: return "names with more than two given names (the rest not shown)";
     case Note::SuffixNotShown: return "suffixes with no room beside the second given name (not shown)";
+    case Note::RomanisedName:
+      return "names without Latin letters, read from the file's romanised form (ROMN, FONE)";
+    case Note::Underscores: return "names with underscores between words, read as blanks (Edward_VII)";
+    case Note::SurnamesJoined: return "second surnames between slashes, joined to the first";
+    case Note::SuffixRead: return "suffixes after the surname (Jr., III ...), put after the given names";
+    case Note::NoFamilyName:
+      return "names of a slashed part and a regnal number (/William/ I), read as given names without a surname";
+    case Note::TitleLeftOut: return "titles after the surname (Anne /Boleyn/ Queen of England), left out";
+    case Note::GivenAfterSurname:
+      return "names written surname first (/Kovacs/ Janos), the rest read as given names";
+    case Note::NamePrefixLeftOut: return "name prefixes and titles (NPFX: Dr., Sir ...), not shown";
+    case Note::FurtherNames: return "further names of an individual (married names, aka ...), not shown";
     case Note::PlaceShortened: return "places of more than four levels shortened";
     case Note::DateApproximate: return "dates approximate (ABT, BEF, BET ...), the date kept";
     case Note::DualYear: return "dual years, the later year kept";
     case Note::JulianDate: return "Julian dates, kept as written";
     case Note::DateConverted: return "French Republican and Hebrew dates, converted to Gregorian";
+    case Note::DateImpossible: return "impossible dates (31 APR, 29 FEB 1900 ...), the day left out";
+    case Note::DateNonGedcom: return "dates read from a non-GEDCOM form (1850-03-12)";
     case Note::DateDropped: return "dates dropped (other calendars, phrases, years out of range)";
+    case Note::EventFilled: return "dates and places of an event taken from its second record";
+    case Note::EventFromEven:
+      return "EVEN records read as the birth, christening, death, burial or marriage they name";
+    case Note::EventRecordLeftOut: return "further records of an event with another date or place, left out";
+    case Note::DeathWithoutDate:
+      return "deaths without a date or place (DEAT Y), which the charts cannot show";
     case Note::SecondParentsIgnored: return "second parents' families ignored";
     case Note::EmptyFamily: return "families without partners or children, left out";
   }

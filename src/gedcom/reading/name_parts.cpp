@@ -1,8 +1,8 @@
 #include "gedcom/reading/name_parts.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+
+#include "gedcom/reading/name_suffixes.h"
 
 namespace grv::gedcom {
 namespace {
@@ -13,73 +13,90 @@ std::string trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
 }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
+// Blanks and commas off both ends: "John /Smith/, Jr." has the suffix "Jr.".
+std::string trimmedOfCommas(const std::string& s) {
+  auto first = s.find_first_not_of(" \t\n,");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\n,") - first + 1);
 }
 
-bool isRomanNumeral(const std::string& w) {
-  static constexpr std::array<const char*, 20> kNumerals = {
-      "I",  "II",  "III",  "IV",  "V",  "VI",  "VII",  "VIII",  "IX",  "X",
-      "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
-  return std::find(kNumerals.begin(), kNumerals.end(), w) != kNumerals.end();
-}
+// GEDCOM's name pieces list their parts with commas ("de, la"); shown,
+// the parts stand side by side.
+std::string pieceText(const std::string& piece) { return joined(splitNames(piece), 0, " "); }
 
-// "1st", "2nd", "3rd", "4th" ...
-bool isOrdinal(const std::string& w) {
-  std::size_t digits = 0;
-  while (digits < w.size() && std::isdigit(static_cast<unsigned char>(w[digits]))) ++digits;
-  const std::string rest = lower(w.substr(digits));
-  return digits > 0 && digits <= 2 && (rest == "st" || rest == "nd" || rest == "rd" || rest == "th");
-}
-
-// A word of a name suffix, its full stop and comma aside. Roman numerals
-// count only in capitals, so that given names such as "Liv" or "Vi" stay
-// given names.
-bool isSuffixWord(const std::string& word) {
-  std::string w = word;
-  while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.pop_back();
-  if (w.empty()) return false;
-  if (isRomanNumeral(w) || isOrdinal(w)) return true;
-  static constexpr std::array<const char*, 21> kWords = {
-      "jr",      "jnr",  "junior", "sr",   "snr",   "senior", "jun",      "sen",    "esq", "esquire", "elder",
-      "younger", "fils", "pere",   "père", "filho", "neto",   "sobrinho", "júnior", "phd", "md"};
-  return std::find(kWords.begin(), kWords.end(), lower(w)) != kWords.end();
+// The name with its underscores as blanks; the name itself when it has none.
+const GedcomName& withBlanksForUnderscores(const GedcomName& name, GedcomName& copy, bool& changed) {
+  auto has = [](const std::string& s) { return s.find('_') != std::string::npos; };
+  changed =
+      has(name.value) || has(name.given) || has(name.surname) || has(name.suffix) || has(name.surnamePrefix);
+  if (!changed) return name;
+  copy = name;
+  for (std::string* s : {&copy.value, &copy.given, &copy.surname, &copy.suffix, &copy.surnamePrefix})
+    std::replace(s->begin(), s->end(), '_', ' ');
+  return copy;
 }
 
 struct Tail {
-  std::vector<std::string> given;
-  std::string suffix;
+  std::vector<std::string> suffixWords, otherWords;
+  std::string suffix;  // as written, when it is the whole tail
 };
 
 // The words after the surname: suffix words ("the" with "Elder" or
-// "Younger") make the suffix, the others are given names.
+// "Younger") make the suffix, the others are given names or a title.
 Tail tailOf(const std::string& text) {
   Tail out;
   const std::vector<std::string> words = splitNames(text);
-  std::vector<std::string> suffix;
   for (std::size_t k = 0; k < words.size(); ++k) {
-    const bool theElder = lower(words[k]) == "the" && k + 1 < words.size() &&
-                          (lower(words[k + 1]) == "elder" || lower(words[k + 1]) == "younger");
-    if (theElder || isSuffixWord(words[k])) suffix.push_back(words[k]);
-    else out.given.push_back(words[k]);
+    const bool article = k + 1 < words.size() && isArticleOfSuffix(words[k], words[k + 1]);
+    (article || isSuffixWord(words[k]) ? out.suffixWords : out.otherWords).push_back(words[k]);
   }
   // The suffix as written, commas between its words kept ("Jr., MD").
-  if (!suffix.empty() && out.given.empty()) {
-    out.suffix = trimmed(text);
-  } else {
-    out.suffix = joined(suffix, 0, " ");
-  }
+  out.suffix = out.otherWords.empty() ? trimmedOfCommas(text) : joined(out.suffixWords, 0, " ");
   return out;
 }
 
 // SURN without its articles ("van", "de, la") where SPFX holds them, as
 // some programs write it; the articles belong in front of the surname.
 std::string withPrefix(const std::string& prefix, const std::string& surname) {
-  const std::string articles = joined(splitNames(prefix), 0, " ");
-  const std::string s = trimmed(surname);
-  if (articles.empty() || s.rfind(articles + " ", 0) == 0) return surname;
+  const std::string articles = pieceText(prefix);
+  const std::string s = pieceText(surname);
+  if (articles.empty() || s.rfind(articles + " ", 0) == 0) return s;
   return articles + " " + s;
+}
+
+// The NAME value in its pieces: before the first slash, the slashed parts
+// (and any text between them), and what follows the last.
+struct Slashed {
+  std::string before, after;
+  std::vector<std::string> surnames;
+  bool slashes = false;
+};
+
+Slashed slashedParts(const std::string& v) {
+  Slashed out;
+  std::size_t open = v.find('/');
+  if (open == std::string::npos) {
+    out.before = v;
+    return out;
+  }
+  out.slashes = true;
+  out.before = v.substr(0, open);
+  for (;;) {
+    const std::size_t close = v.find('/', open + 1);
+    const std::string part =
+        trimmed(v.substr(open + 1, close == std::string::npos ? close : close - open - 1));
+    if (!part.empty()) out.surnames.push_back(part);
+    if (close == std::string::npos) return out;
+    const std::size_t next = v.find('/', close + 1);
+    if (next == std::string::npos) {
+      out.after = v.substr(close + 1);
+      return out;
+    }
+    // "Juan /García/ y /López/": the text between joins the surname too.
+    const std::string between = trimmed(v.substr(close + 1, next - close - 1));
+    if (!between.empty()) out.surnames.push_back(between);
+    open = next;
+  }
 }
 
 }  // namespace
@@ -105,24 +122,39 @@ std::string joined(const std::vector<std::string>& v, std::size_t from, const ch
   return out;
 }
 
-NameParts nameParts(const GedcomName& name) {
+NameParts nameParts(const GedcomName& written) {
   NameParts p;
-  const std::string& v = name.value;
-  auto open = v.find('/');
-  std::string given;
-  Tail tail;
-  if (open == std::string::npos) {
-    given = v;
-  } else {
-    given = v.substr(0, open);
-    auto close = v.find('/', open + 1);
-    p.surname = v.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-    if (close != std::string::npos) tail = tailOf(v.substr(close + 1));
+  GedcomName copy;
+  const GedcomName& name = withBlanksForUnderscores(written, copy, p.underscores);
+  const Slashed s = slashedParts(name.value);
+
+  const std::vector<std::string> before = splitNames(s.before);
+  const Tail tail = tailOf(s.after);
+  p.surname = joined(s.surnames, 0, " ");
+  if (s.surnames.size() > 1 && !name.hasSurname) p.joinedSurname = p.surname;
+  p.given = name.hasGiven ? splitNames(name.given) : before;
+
+  const bool regnal = !tail.suffixWords.empty() &&
+                      std::all_of(tail.suffixWords.begin(), tail.suffixWords.end(), isRomanNumeral);
+  if (before.empty() && !name.hasGiven && tail.otherWords.empty() && regnal && !p.surname.empty()) {
+    // "/William/ I": the slashed words are his names.
+    p.given = splitNames(p.surname);
+    p.surname.clear();
+    p.joinedSurname.clear();
+    p.withoutFamilyName = true;
+  } else if (!tail.otherWords.empty() && !before.empty()) {
+    p.title = joined(tail.otherWords, 0, " ");
+  } else if (!tail.otherWords.empty() && !name.hasGiven) {
+    p.given = tail.otherWords;
+    p.givenAfterSurname = joined(tail.otherWords, 0, " ");
   }
-  p.given = name.hasGiven ? splitNames(name.given) : splitNames(given);
-  if (!name.hasGiven) p.given.insert(p.given.end(), tail.given.begin(), tail.given.end());
-  if (name.hasSurname) p.surname = withPrefix(name.surnamePrefix, name.surname);
-  p.suffix = name.hasSuffix ? trimmed(name.suffix) : tail.suffix;
+  if (name.hasSurname && !p.withoutFamilyName) p.surname = withPrefix(name.surnamePrefix, name.surname);
+  if (name.hasSuffix) {
+    p.suffix = pieceText(name.suffix);
+  } else {
+    p.suffix = tail.suffix;
+    if (!p.withoutFamilyName) p.suffixRead = tail.suffix;
+  }
   return p;
 }
 

@@ -98,8 +98,10 @@ std::optional<GregorianSpan> HebrewCalendar::toGregorian(int year, int month, in
     return GregorianSpan{civilFromDays(first->firstDay), civilFromDays(next->firstDay - 1)};
   }
   // ADR is Adar I in a leap year and plain Adar otherwise; ADS is Adar II,
-  // which is plain Adar in a year without Adar I.
+  // which a common year does not have: ADS alone is read as its Adar, a
+  // day of it is no day.
   const bool leap = (7 * year + 1) % 19 < 7;
+  if (month == 7 && !leap && day > 0) return std::nullopt;
   const auto m = this->month(year, month == 6 && !leap ? 6 : month - 1);
   if (!m || day > m->length) return std::nullopt;
   if (day > 0)

@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace grv::gedcom {
 namespace {
 
 constexpr std::size_t kPafLevels = 4;
 
-enum class Role { Town, County, State, Country, Other };
+enum class Role { Town, County, State, Country, Minor, Unknown };
 
 // The jurisdictions PAF's four levels hold, as genealogy programs name
 // them in their place forms (in English and the common languages of the
-// exports); anything else (a farm, a building, a street, a postal code, a
-// parish, a hamlet) is a level that can go.
+// exports), and the smaller places that can go (a farm, a building, a
+// street, a postal code, a parish, a hamlet). A level of another name is
+// unknown.
 Role roleOfWord(const std::string& w) {
   static constexpr std::array<const char*, 22> kTown = {
       "city",     "town",     "village", "commune",   "municipality", "municipalite", "municipio", "gemeinde",
@@ -27,15 +29,20 @@ Role roleOfWord(const std::string& w) {
       "state",      "province",  "provincia", "provinz",    "region",      "canton", "kanton",
       "bundesland", "territory", "estado",    "prefecture", "voivodeship", "oblast", "provincie"};
   static constexpr std::array<const char*, 5> kCountry = {"country", "nation", "pays", "pais", "paese"};
+  static constexpr std::array<const char*, 17> kMinor = {
+      "cemetery", "churchyard", "church", "parish", "address", "street", "farm",     "estate", "building",
+      "house",    "hamlet",     "lieu",   "code",   "postal",  "zip",    "postcode", "insee"};
   auto in = [&](const auto& list) { return std::find(list.begin(), list.end(), w) != list.end(); };
   if (in(kTown)) return Role::Town;
   if (in(kCounty)) return Role::County;
   if (in(kState)) return Role::State;
   if (in(kCountry)) return Role::Country;
-  return Role::Other;
+  if (in(kMinor)) return Role::Minor;
+  return Role::Unknown;
 }
 
-// "City/Town", "State or Province": the first word that names a role.
+// "City/Town", "State or Province", "Code INSEE": the first word that
+// names a role.
 Role roleOf(const std::string& name) {
   std::string w;
   for (std::size_t i = 0; i <= name.size(); ++i) {
@@ -44,10 +51,10 @@ Role roleOf(const std::string& name) {
       w += static_cast<char>(std::tolower(c));
       continue;
     }
-    if (!w.empty() && roleOfWord(w) != Role::Other) return roleOfWord(w);
+    if (!w.empty() && roleOfWord(w) != Role::Unknown) return roleOfWord(w);
     w.clear();
   }
-  return Role::Other;
+  return Role::Unknown;
 }
 
 // A postal or INSEE code: digits, perhaps in groups ("750 01").
@@ -63,18 +70,26 @@ bool isCode(const std::string& level) {
 bool worthKeeping(const std::string& level) { return !level.empty() && !isCode(level); }
 
 // The town, county, state and country by the form's names, when the form
-// has a name for every level and the place's town is filled in.
+// has a name for every level, every name is known, no two name the same
+// one of PAF's levels (a borough and a city) and the place's town is
+// filled in. A form in a language we do not know ("Gård, Sogn, Kommune,
+// Fylke, Land") is no reason to drop a level the general rule keeps.
 std::vector<std::string> byForm(const std::vector<std::string>& levels, const std::string& form) {
   const std::vector<std::string> names = placeLevels(form);
   if (names.size() != levels.size()) return {};
+  std::vector<Role> roles;
   std::array<bool, 4> seen{};
+  for (const std::string& name : names) {
+    const Role r = roleOf(name);
+    if (r == Role::Unknown) return {};
+    if (r != Role::Minor && std::exchange(seen[static_cast<std::size_t>(r)], true)) return {};
+    roles.push_back(r);
+  }
   std::vector<std::string> out;
   bool town = false;
   for (std::size_t k = 0; k < levels.size(); ++k) {
-    const Role r = roleOf(names[k]);
-    if (r == Role::Other || seen[static_cast<std::size_t>(r)]) continue;
-    seen[static_cast<std::size_t>(r)] = true;
-    if (!worthKeeping(levels[k])) continue;
+    const Role r = roles[k];
+    if (r == Role::Minor || !worthKeeping(levels[k])) continue;
     town = town || r == Role::Town;
     out.push_back(levels[k]);
   }
