@@ -1,5 +1,8 @@
 #include "charts/title_names_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/cp437.h"
 #include "host/keyboard.h"
 #include "host/upper_case.h"
@@ -25,13 +28,17 @@ void TitleNamesWindow::showLine(int row, const std::string& text, std::size_t wi
 void TitleNamesWindow::drawWindow(const TitleNames& names) {
   Screen& s = screen_;
   const ColorSettings& c = colors_;
-  s.openWindow(kTop, kLeft, kBottom, kRight, 1, c.bar(), 0);
-  writeOptionLine(s, c, kTop, 2, {{cp437("┤Title Page Names├")}});
-  if (title_.fileBad) {
-    std::string note = "GRVTITLE.TXT cannot be used (" + title_.problem + "); Save keeps it as GRVTITLE.BAK";
-    if (note.size() > 76) note.resize(76);
-    writeOptionLine(s, c, kTop + 1, 3, {{note}});
-  }
+  // The note on a file that cannot be used is broken into lines as a
+  // message is; the window grows upwards for each line past the first.
+  std::vector<std::string> note;
+  if (title_.fileBad)
+    note =
+        messageLines("GRVTITLE.TXT cannot be used (" + title_.problem + "); Save keeps it as GRVTITLE.BAK");
+  const int top = kTop - std::max(0, static_cast<int>(note.size()) - 1);
+  s.openWindow(top, kLeft, kBottom, kRight, 1, c.bar(), 0);
+  writeOptionLine(s, c, top, 2, {{cp437("┤Title Page Names├")}});
+  for (std::size_t i = 0; i < note.size(); ++i)
+    writeOptionLine(s, c, top + 1 + static_cast<int>(i), 3, {{note[i]}});
   writeOptionLine(s, c, kFamilyRow, 3, {{"F", true}, {"amily Name:    "}});
   showLine(kFamilyRow, names.familyName, kFamilyNameLength);
   for (int k = 0; k < 4; ++k) {
@@ -72,10 +79,10 @@ void TitleNamesWindow::editTitleNames() {
       auto first = edited.familyName.find_first_not_of(' ');
       if (first == std::string::npos) edited.familyName = title_.defaultName;
       title_.names = edited;
-      if (saveTitleNames(files_, edited, title_.fileBad)) {
+      if (const std::string why = saveTitleNames(files_, edited, title_.fileBad); why.empty()) {
         title_.fileBad = false;
       } else {
-        showMessageWindow(screen_, colors_, kTitleNotSavedMessage);
+        showMessageWindow(screen_, colors_, cp437(titleNotSavedMessage(why)));
       }
       break;
     } else {

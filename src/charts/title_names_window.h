@@ -19,8 +19,10 @@ struct TitleNamesState {
   std::string problem;
 };
 
-inline constexpr std::string_view kTitleNotSavedMessage =
-    "The title page names could not be saved: GRVTITLE.TXT cannot be written. They are used until grv ends.";
+// Why the names could not be saved (the reason as the file's replacement gave it).
+inline std::string titleNotSavedMessage(const std::string& why) {
+  return "The title page names could not be saved: " + why + ". They are used until grv ends.";
+}
 
 class TitleNamesWindow {
  public:

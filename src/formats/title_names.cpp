@@ -115,22 +115,26 @@ TitleFile loadTitleNames(const DosFiles& files, std::string_view defaultName) {
   return out;
 }
 
-bool saveTitleNames(const DosFiles& files, const TitleNames& names, bool keepOldFile) {
+std::string saveTitleNames(const DosFiles& files, const TitleNames& names, bool keepOldFile) {
   auto target = files.pathForCreate(kTitleFileName);
-  if (!target) return false;
+  if (!target) return "the folder of " + std::string(kTitleFileName) + " cannot be found";
+  // Only a plain file is read for its copy: a FIFO would never answer.
+  const fs::path old = linkTarget(*target);
   std::error_code ec;
-  if (keepOldFile && fs::exists(fs::symlink_status(*target, ec))) {
+  if (keepOldFile && fs::is_regular_file(old, ec)) {
     auto backup = files.pathForCreate(kTitleBackupName);
-    if (!backup) return false;
-    fs::rename(linkTarget(*target), *backup, ec);
-    if (ec) return false;
+    if (!backup) return "the folder of " + std::string(kTitleBackupName) + " cannot be found";
+    std::ifstream in(old, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) return "cannot read " + old.string();
+    if (Replaced copied = replaceFileWhole(*backup, bytes); !copied) return copied.error;
   }
-  return static_cast<bool>(replaceFileWhole(*target, titleFileText(names)));
+  return replaceFileWhole(*target, titleFileText(names)).error;
 }
 
 bool writeTitleFileUnlessThere(const DosFiles& files, const TitleNames& names) {
   if (titleFile(files)) return true;
-  return saveTitleNames(files, names, false);
+  return saveTitleNames(files, names, false).empty();
 }
 
 std::string badTitleFileMessage(const std::string& problem) {

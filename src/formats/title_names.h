@@ -53,9 +53,11 @@ struct TitleFile {
 
 // The title file of the folder, or the defaults; a bad file is left as it is.
 TitleFile loadTitleNames(const DosFiles& files, std::string_view defaultName);
-// Writes the file whole beside the old one and renames it over. A bad old
-// file is first kept as grvtitle.bak. False when it could not be written.
-bool saveTitleNames(const DosFiles& files, const TitleNames& names, bool keepOldFile);
+// Writes the file whole beside the old one and renames it over, as every
+// file is replaced (a link replaced where it leads; a folder, a FIFO or a
+// device refused). A bad old file is first copied to grvtitle.bak. Empty
+// when saved, else why not.
+std::string saveTitleNames(const DosFiles& files, const TitleNames& names, bool keepOldFile);
 // What ged2paf writes for a new family: nothing when the folder already
 // has a title file, which stays as it is. False when it could not be written.
 bool writeTitleFileUnlessThere(const DosFiles& files, const TitleNames& names);

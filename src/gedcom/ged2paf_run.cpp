@@ -134,7 +134,12 @@ std::string writeFamily(const GedcomImport& r, const fs::path& dir) {
 void writeTitleFile(const TitleNames& title, const fs::path& dir, std::ostream& out, std::ostream& err) {
   const DosFiles files(dir);
   if (files.find(kTitleFileName)) {
-    out << "The title page names in " << kTitleFileName << " are kept as they were.\n";
+    // What grv makes of the file that is there.
+    const TitleFile there = loadTitleNames(files, kDefaultTitleName);
+    if (there.load == TitleLoad::bad)
+      out << "The title page names in " << kTitleFileName << " cannot be used (" << there.problem
+          << "): grv shows the usual names on the title page and says why; the file is kept as it is.\n";
+    else out << "The title page names in " << kTitleFileName << " are kept as they were.\n";
   } else if (writeTitleFileUnlessThere(files, title)) {
     out << "Title page names written to " << kTitleFileName << ": the "
         << (title.familyName.empty() ? std::string(kDefaultTitleName) : title.familyName) << " family"

@@ -3,6 +3,7 @@
 // title page printed with them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "formats/title_names.h"
@@ -196,6 +197,78 @@ TEST(TitleNamesInTheSession, SavingOverABadFileKeepsItBesideTheNewOne) {
   f.start(bad, {"x", "P", "T", "N", "1", "M", "u", "l", "l", "e", "r", "\r", "S"});
   EXPECT_EQ(f.titleFile(), "indiv2\r\nMuller\r\n\r\n\r\n\r\n");
   EXPECT_EQ(readText(f.dir / "grvtitle.bak"), bad);
+}
+
+// A grvtitle.txt that is a link is saved where the link leads and stays a
+// link; its backup is a copy. A FIFO or a folder in its place is refused as
+// every file is, and left where and as it is.
+TEST(TitleNamesInTheSession, SavingThroughALinkOrOverAFifoOrAFolder) {
+  const std::string bad = "Smith\r\nM\x81ller\r\n";
+  const std::vector<std::string> keys = {"x", "P", "T", "N", "1", "A", "\r", "S"};
+  {
+    TitleSession f;
+    ScratchDir elsewhere;
+    writeText(elsewhere / "names.txt", bad);
+    fs::create_symlink(elsewhere / "names.txt", f.dir / "grvtitle.txt");
+    struct stat old {};
+    ASSERT_EQ(::stat((elsewhere / "names.txt").c_str(), &old), 0);
+    f.h.keys.press(" ");
+    for (const auto& k : keys) f.h.keys.press(k);
+    smithFamily().write(f.dir.path());
+    EXPECT_FALSE(f.run());
+    EXPECT_TRUE(fs::is_symlink(f.dir / "grvtitle.txt"));
+    EXPECT_EQ(readText(elsewhere / "names.txt"), "indiv2\r\nA\r\n\r\n\r\n\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.dir / "grvtitle.bak")));
+    EXPECT_EQ(readText(f.dir / "grvtitle.bak"), bad);
+    struct stat backup {};
+    ASSERT_EQ(::stat((f.dir / "grvtitle.bak").c_str(), &backup), 0);
+    EXPECT_NE(backup.st_ino, old.st_ino);  // a copy, not the linked file moved here
+  }
+  for (const char* kind : {"fifo", "folder"}) {
+    SCOPED_TRACE(kind);
+    TitleSession f;
+    const fs::path place = f.dir / "grvtitle.txt";
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(place);
+      writeText(place / "inside", "kept");
+    }
+    std::vector<std::string> atMessage;
+    f.h.keys.beforeEachKey = [&](std::size_t taken) {
+      if (taken == keys.size() + 1) atMessage = f.h.snapshot();
+    };
+    f.h.keys.press(" ");
+    for (const auto& k : keys) f.h.keys.press(k);
+    f.h.keys.press("x");
+    smithFamily().write(f.dir.path());
+    EXPECT_FALSE(f.run());
+    std::string shown;
+    for (const std::string& row : atMessage) shown += toUtf8(row);
+    EXPECT_NE(shown.find("The title page names could not be saved:"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("is not a plain file"), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists(f.dir / "grvtitle.bak"));
+    if (std::string(kind) == "fifo") EXPECT_EQ(fs::status(place).type(), fs::file_type::fifo);
+    else EXPECT_EQ(readText(place / "inside"), "kept");
+    EXPECT_EQ(f.session.title.names.creditLines[0], "A");  // used for the run all the same
+  }
+}
+
+// The note on a file that cannot be used is shown whole, on two lines.
+TEST(TitleNamesInTheSession, TheNoteOnABadFileIsShownWhole) {
+  TitleSession f;
+  std::vector<std::string> window;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 5) window = f.h.snapshot();
+  };
+  f.start("Smith\r\nM\x81ller\r\n", {"x", "P", "T", "N", kEsc});
+  ASSERT_EQ(window.size(), 25u);
+  EXPECT_EQ(toUtf8(window[3]).rfind("┌┤Title Page Names├──", 0), 0u) << toUtf8(window[3]);
+  EXPECT_NE(toUtf8(window[4]).find("GRVTITLE.TXT cannot be used (line 2 holds a character above code 127);"),
+            std::string::npos)
+      << toUtf8(window[4]);
+  EXPECT_NE(toUtf8(window[5]).find("Save keeps it as GRVTITLE.BAK"), std::string::npos) << toUtf8(window[5]);
+  EXPECT_EQ(toUtf8(window[6]).rfind("│ Family Name:", 0), 0u) << toUtf8(window[6]);
 }
 
 TEST(TitleNamesInTheSession, AFailedSaveSaysSoAndTheNamesStayForTheRun) {

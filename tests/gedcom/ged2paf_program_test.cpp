@@ -1,5 +1,6 @@
 // The real ged2paf: its folder, its summary and messages, its exit status,
 // and files that are replaced whole or not at all.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -194,6 +195,28 @@ TEST_F(Ged2pafProgram, WritesTheTitleFileFromTheSubmitterAndKeepsAnExistingOne) 
   EXPECT_FALSE(fs::exists(dir / "vik" / "grvtitle.txt"));
   EXPECT_NE(out.find("The title page names in grvtitle.txt are kept as they were.\n"), std::string::npos)
       << out;
+
+  // A name there that grv cannot use: said what grv will do, and left alone.
+  fs::remove(dir / "vik" / "GRVTITLE.TXT");
+  for (const char* kind : {"fifo", "folder", "dangling link", "device"}) {
+    SCOPED_TRACE(kind);
+    const fs::path place = dir / "vik" / "grvtitle.txt";
+    fs::remove_all(place);
+    const std::string what = kind;
+    if (what == "fifo") {
+      ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+    }
+    if (what == "folder") fs::create_directory(place);
+    if (what == "dangling link") fs::create_symlink(dir / "nowhere", place);
+    if (what == "device") fs::create_symlink("/dev/null", place);
+    ASSERT_EQ(run("vik.ged"), 0) << err;
+    EXPECT_NE(
+        out.find("The title page names in grvtitle.txt cannot be used (it is not a plain file): grv shows "
+                 "the usual names on the title page and says why; the file is kept as it is.\n"),
+        std::string::npos)
+        << out;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(place)));
+  }
 }
 
 }  // namespace
