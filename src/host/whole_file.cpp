@@ -91,11 +91,26 @@ fs::path linkTarget(fs::path file) {
   return file;
 }
 
+namespace {
+
+// The writer of a temporary name of today's form, ".NAME.new-PID-HEX", for
+// any NAME; 0 for any other name.
+pid_t writerOfAnyTemporary(const std::string& name) {
+  constexpr std::string_view kMark = ".new-";
+  const std::size_t mark = name.rfind(kMark);
+  if (name.empty() || name[0] != '.' || mark == std::string::npos || mark < 2) return 0;
+  return writerOf(name.substr(mark + kMark.size()), Tail::hex);
+}
+
+}  // namespace
+
 void removeLeftoverTemporaries(const fs::path& link) {
   const fs::path target = linkTarget(link);
   const std::string ours = temporaryPrefix(target);
   // Earlier versions of ged2paf and grvpdf staged files as ".NAME.ged2paf-PID"
   // and ".NAME.grvpdf-PID", and grvpdf later as ".NAME.grvpdf-PID-XXXXXX".
+  // Those are known for this target only; today's form for any file of the
+  // folder.
   const std::string ged2paf = "." + target.filename().string() + ".ged2paf-",
                     grvpdf = "." + target.filename().string() + ".grvpdf-";
   const std::pair<const std::string&, Tail> forms[] = {
@@ -103,7 +118,7 @@ void removeLeftoverTemporaries(const fs::path& link) {
   std::error_code ec;
   for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    pid_t writer = 0;
+    pid_t writer = writerOfAnyTemporary(name);
     for (const auto& [prefix, form] : forms)
       if (writer == 0 && name.compare(0, prefix.size(), prefix) == 0)
         writer = writerOf(name.substr(prefix.size()), form);

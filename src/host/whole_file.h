@@ -82,8 +82,9 @@ Replaced replaceFileWhole(const std::filesystem::path& target, std::string_view 
 // meanwhile.
 std::filesystem::path descriptorPath(int fd);
 
-// Removes the temporary files beside target (links followed) that runs which
-// no longer run left behind when they were killed.
+// Removes the temporary files in target's folder (links followed) that runs
+// which no longer run left behind when they were killed, whatever file they
+// were to replace: only plain files, never through a link.
 void removeLeftoverTemporaries(const std::filesystem::path& target);
 
 }  // namespace grv

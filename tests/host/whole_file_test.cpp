@@ -206,13 +206,17 @@ TEST(WholeFile, TheLeftoversOfRunsThatEndedAreRemoved) {
   const std::string removed[] = {
       ".INDIV2.GRV.new-" + ended + "-0123456789abcdef",
       ".INDIV2.GRV.new-" + ended + "-3",  // grvprep's earlier form
-      ".INDIV2.GRV.ged2paf-" + ended, ".INDIV2.GRV.grvpdf-" + ended,  // ged2paf's and grvpdf's
+      ".INDIV2.GRV.ged2paf-" + ended,
+      ".INDIV2.GRV.grvpdf-" + ended,  // ged2paf's and grvpdf's
+      ".NAME2.DAT.new-" + ended + "-00",  // another file's, of a run that ended too
+      ".prtopt.grv.new-" + ended + "-0123456789abcdef",
   };
   const std::string kept[] = {
       ".INDIV2.GRV.new-1-0123456789abcdef",  // init runs on
       ".INDIV2.GRV.new-" + ended + "-x",  // not a temporary name
       ".INDIV2.GRV.ged2paf-" + ended + "-1",  // nor this
-      ".NAME2.DAT.new-" + ended + "-00",  // another file's
+      ".NAME2.DAT.new-1-00",  // another file's, of a run that runs on
+      ".NAME2.DAT.grvpdf-" + ended,  // an earlier form is known for the target alone
   };
   for (const std::string& name : removed) writeText(dir / name, "left over");
   for (const std::string& name : kept) writeText(dir / name, "left over");
