@@ -122,7 +122,7 @@ TEST(Dates, EveryDateFormAsTheChartShowsIt) {
 // Days the month does not have lose the day; dates in ISO's order are
 // read; figures in an order nobody can tell stay unread; what ends a value
 // beyond its date does not drop it.
-enum class Form { GedcomDate, ImpossibleDay, Iso, IsoImpossibleDay, Unread };
+enum class Form { GedcomDate, ImpossibleDay, Iso, IsoImpossibleDay, TwoCalendars, Unread };
 
 struct FormCase {
   const char* value;
@@ -145,6 +145,11 @@ const FormCase kForms[] = {
     {"30 NOV 1850", "30 Nov 1850", Form::GedcomDate},
     {"ABT 31 JUN 1850", "   Jun 1850", Form::ImpossibleDay, true},
     {"32 MAR 1900", "           ", Form::Unread},  // no day of any month
+    {"0 JAN 1900", "   Jan 1900", Form::ImpossibleDay},  // nor is day 0
+    {"@#DFRENCH R@ 0 VEND 1", "       1792", Form::ImpossibleDay},
+    // Two calendars named: no GEDCOM; the last one is read.
+    {"@#DJULIAN@ @#DGREGORIAN@ 1 JAN 1900", " 1 Jan 1900", Form::TwoCalendars},
+    {"@#DGREGORIAN@ @#DJULIAN@ 29 FEB 1700", "29 Feb 1700", Form::TwoCalendars},
     // In the other calendars the day goes and the month is converted.
     {"@#DHEBREW@ 14 ADS 5783", "       2023", Form::ImpossibleDay},  // no Adar II in a common year
     {"@#DHEBREW@ 30 TVT 5784", "       2023", Form::ImpossibleDay, true},  // Tevet has 29 days
@@ -183,7 +188,8 @@ TEST(Dates, ImpossibleDaysIsoDatesAndWhatEndsTheValue) {
     const PafDate d = pafDate(c.value);
     EXPECT_EQ(dateText(d.date), c.shown);
     EXPECT_EQ(d.impossibleDay, c.form == Form::ImpossibleDay || c.form == Form::IsoImpossibleDay);
-    EXPECT_EQ(d.nonGedcom, c.form == Form::Iso || c.form == Form::IsoImpossibleDay);
+    EXPECT_EQ(d.nonGedcom,
+              c.form == Form::Iso || c.form == Form::IsoImpossibleDay || c.form == Form::TwoCalendars);
     EXPECT_EQ(!d.dropped.empty(), c.form == Form::Unread) << d.dropped;
     EXPECT_EQ(d.approximate, c.approximate);
   }

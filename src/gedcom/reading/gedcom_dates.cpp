@@ -141,6 +141,7 @@ std::vector<std::string> words(std::string_view s) {
 // Gregorian calendar by default).
 struct DatePhrase {
   std::string calendar;
+  int calendarsNamed = 0;  // more than one is no GEDCOM: the last named is read
   std::vector<std::string> words;
 };
 
@@ -156,9 +157,14 @@ Qualified splitDates(const std::vector<std::string>& w) {
   std::size_t i = 0;
   DatePhrase current;
   for (; i < w.size(); ++i) {
-    if (isQualifier(w[i])) out.qualified = true;
-    else if (std::string c = calendarOf(w[i]); !c.empty()) current.calendar = c;
-    else break;
+    if (isQualifier(w[i])) {
+      out.qualified = true;
+    } else if (std::string c = calendarOf(w[i]); !c.empty()) {
+      current.calendar = c;
+      ++current.calendarsNamed;
+    } else {
+      break;
+    }
   }
   for (; i < w.size(); ++i) {
     if (w[i] == "TO" || w[i] == "AND") {
@@ -166,6 +172,7 @@ Qualified splitDates(const std::vector<std::string>& w) {
       current = {};
     } else if (std::string c = calendarOf(w[i]); !c.empty() && current.words.empty()) {
       current.calendar = c;
+      ++current.calendarsNamed;
     } else {
       current.words.push_back(w[i]);
     }
@@ -176,6 +183,7 @@ Qualified splitDates(const std::vector<std::string>& w) {
 
 struct DayMonthYear {
   int day = 0, month = 0;
+  bool dayZero = false;  // "0 JAN 1900": a day no month has
   std::string year;
 };
 
@@ -187,7 +195,8 @@ std::optional<DayMonthYear> dayMonthYear(std::vector<std::string> parts, int (*m
   parts.pop_back();
   for (const std::string& p : parts) {
     if (int m = monthOf(p); m != 0 && out.month == 0) out.month = m;
-    else if (allDigits(p) && p.size() <= 2 && out.day == 0) out.day = std::stoi(p);
+    else if (allDigits(p) && p.size() <= 2 && out.day == 0 && !out.dayZero)
+      out.day = std::stoi(p), out.dayZero = out.day == 0;
     else return std::nullopt;
   }
   if (out.day > 0 && out.month == 0) return std::nullopt;
@@ -268,7 +277,7 @@ std::optional<DayMonthYear> isoDate(const std::vector<std::string>& words) {
   const auto day = second == std::string::npos ? std::optional<int>(0)
                                                : number(std::string_view(w).substr(second + 1), 1, 2);
   if (!year || !month || !day || *month < 1 || *month > 12 || *day > 31) return std::nullopt;
-  return DayMonthYear{*day, *month, std::to_string(*year)};
+  return DayMonthYear{*day, *month, false, std::to_string(*year)};
 }
 
 // 12.03.1850, 12/03/1850, 03-12-1850: day and month in figures, in an
@@ -306,7 +315,7 @@ PafDate gregorianOrJulian(const DatePhrase& phrase) {
   }
   // A dual year is an Old Style date, of the Julian calendar's leap years.
   const bool julian = phrase.calendar == "JULIAN" || isDual;
-  const bool impossible = dmy->day > daysInMonth(year, dmy->month, julian);
+  const bool impossible = dmy->dayZero || dmy->day > daysInMonth(year, dmy->month, julian);
   PafDate out = kept(year, dmy->month, impossible ? 0 : dmy->day);
   if (!out.dropped.empty()) return out;
   out.impossibleDay = impossible;
@@ -372,7 +381,8 @@ PafDate DateReader::read(std::string_view value) {
     auto span = convert(dmy->day);
     // A day the month does not have (30 TVT, 6 COMP in a year of five
     // complementary days): the month stands.
-    const bool impossible = !span && dmy->day > 0 && dmy->day <= 31 && (span = convert(0)).has_value();
+    const bool impossible =
+        dmy->dayZero || (!span && dmy->day > 0 && dmy->day <= 31 && (span = convert(0)).has_value());
     if (!span)
       return dropped(french ? "not a day of the French Republican calendar"
                             : "not a day of the Hebrew calendar");
@@ -382,6 +392,7 @@ PafDate DateReader::read(std::string_view value) {
     return dropped(calendarName(calendar));
   }
   if (!out.dropped.empty()) return out;
+  out.nonGedcom = out.nonGedcom || date->calendarsNamed > 1;
   out.qualified = q.qualified || value.find('?') != std::string_view::npos;
   out.approximate = out.approximate || out.qualified;
   return out;
