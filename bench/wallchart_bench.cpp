@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "any_key.h"
+#include "formats/name_file.h"
 #include "formats/printer_settings.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
@@ -33,7 +34,8 @@ struct Run {
   long collisions = 0;
 };
 
-Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartType, int start) {
+Run generate(grv::PersonStore& persons, const grv::NameFile& names, const grv::DosFiles& files, int chartType,
+             int start) {
   grv::VideoMemory video;
   grv::bench::AnyKey keys;
   grv::ToneRecorder speaker;
@@ -47,7 +49,7 @@ Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartTyp
   screen.openWindow(1, 1, 25, 80, 0, colors.text(), 0);
   persons.clearWallGrid();
   screen.openWindow(10, 19, 19, 60, 2, colors.bar(), 1);
-  grv::WallGeneration generation(screen, persons, settings, colors, files, grid, clock);
+  grv::WallGeneration generation(screen, persons, names, settings, colors, files, grid, clock);
   auto begin = SteadyClock::now();
   if (!generation.generateWallChart()) {
     std::fprintf(stderr, "wallchart_bench: the lines file could not be written\n");
@@ -98,6 +100,8 @@ void benchFamily(int individuals, int repetitions) {
   grv::PersonStore persons;
   persons.open(dir / "INDIV2.GRV");
   persons.loadPersons();
+  grv::NameFile names;
+  names.open(dir / "NAME2.DAT");
   grv::DosFiles files(dir.path());
   std::printf("%d individuals, %d records\n", individuals, persons.personCount());
 
@@ -114,7 +118,7 @@ void benchFamily(int individuals, int repetitions) {
     std::vector<double> ms;
     Run run;
     for (int i = 0; i < repetitions; ++i) {
-      run = generate(persons, files, chart.type, chart.start);
+      run = generate(persons, names, files, chart.type, chart.start);
       ms.push_back(run.ms);
     }
     std::sort(ms.begin(), ms.end());

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
 
   // The layout options with "G": the generation run over the cleared
   // screen, every collision message answered at once.
-  grv::WallGeneration generation(screen, persons, settings, colors, files, grid, clock);
+  grv::WallGeneration generation(screen, persons, names, settings, colors, files, grid, clock);
   grv::WallStamps stamps;
   keys.first = {"G"};
   const auto generated = grv::bench::timed(1, [&] {

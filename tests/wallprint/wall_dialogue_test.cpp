@@ -236,7 +236,7 @@ const char* const kPrintingWindow[] = {
     "║ Characters/Line: ∙∙∙∙∙∙∙∙  80   Other Marriage Reference ∙∙∙ Yes ║",
     "║ Line Width (inches): ∙∙∙∙   8   Cross Reference ∙∙∙∙∙∙∙∙∙∙∙∙ Yes ║",
     "╟──────────────────────────────────────────────────────────────────╢",
-    "║ Print Wall chart  Print Index  New Layout  [ESC] Cancel          ║",
+    "║ Print Wall chart  Print Index  New Layout  [ESC] Cancel  View    ║",
     "╠══════════════════════════════════════════════════════════════════╣",
     "║ Printed Size Of Wall Chart                                       ║",
     "║                                          Pages   Inches          ║",
