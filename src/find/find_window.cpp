@@ -117,7 +117,7 @@ void FindWindow::writeKeysLine() {
   // clang-format off
   const int end = writeOptionLine(screen_, colors_, 25, 1,
                                   {{" "}, {arrows, true}, {" Choose   "}, {"[Enter]", true},
-                                   {" Go to the page   "}, {"[ESC]", true}, {" Cancel"}});
+                                   {" " + scope_->enterAction + "   "}, {"[ESC]", true}, {" Cancel"}});
   // clang-format on
   screen_.writeDirect(std::string(static_cast<std::size_t>(kScreenCols + 1 - end), ' '), 25, end,
                       attribute(colors_.bar()));

@@ -17,6 +17,7 @@ namespace grv {
 struct FindScope {
   std::string title = "Find a Person";
   std::string whereHeading = "Chart page";
+  std::string enterAction = "Go to the page";  // on the keys line
   // Only the rows it keeps are listed; every row while it is not set.
   std::function<bool(const FindRow&)> keep;
   // The last column in the width given; whereText while it is not set.

@@ -24,6 +24,7 @@ FindScope wallChartFindScope(PersonStore& persons) {
   FindScope scope;
   scope.title = "Find a Person on the Wall Chart";
   scope.whereHeading = "Cell";
+  scope.enterAction = "Show the cell";
   scope.keep = [&persons](const FindRow& row) { return recordOnChart(persons, row) != 0; };
   scope.where = [&persons](const FindRow& row, std::size_t width) { return cellText(persons, row, width); };
   scope.choose = [&persons](const FindRow& row) { return recordOnChart(persons, row); };
