@@ -153,8 +153,10 @@ TEST(WallLayoutOptions, HowManyPeopleTheChartWillHoldStandsBelowTheStartPerson) 
   // key that changes nothing ("x", "H" left with Esc).
   EXPECT_FALSE(d.run({"x", "c", "H", keys::kEsc, "c", "c", "G"}));
   EXPECT_EQ(countedTypes, (std::vector<int>{0, 1, 2, 0}));
-  EXPECT_EQ(d.at(0, 24, 1, 80), "                 The chart will hold all 2 people in the file.                  ");
-  EXPECT_EQ(d.at(2, 24, 1, 80), "               The chart will hold 1 of the 2 people in the file.               ");
+  EXPECT_EQ(d.at(0, 24, 1, 80),
+            "                 The chart will hold all 2 people in the file.                  ");
+  EXPECT_EQ(d.at(2, 24, 1, 80),
+            "               The chart will hold 1 of the 2 people in the file.               ");
   const int text = attribute(d.colors.textColor, d.colors.textBack);
   for (int col = 1; col <= 80; ++col) EXPECT_EQ(d.h.attr(24, col), text) << col;
   EXPECT_EQ(rowAtGeneration, std::string(80, ' '));  // the preview has the screen to itself

@@ -124,18 +124,18 @@ TEST(WallChartInTheSession, EveryoneOfAFamilyWithSharedCellsIsPrintedAndIndexedW
   EXPECT_EQ(chart[17], cp437("│       │       ├──────────┐          │     ─────┐       │       │"));
   EXPECT_EQ(chart[18], cp437("├───────┤  ┌3───┴────┬┌────┴────┐┬3───┴────┐┌────┴────┐  ├───────┤"));
   EXPECT_EQ(chart[19], cp437("│       │  │ George  ╞│  Henry  │╡ Amelia  ││ Edward  │  │       │"));
-  for (const char* name : {"George", "Sophia", "Frederick", "Amelia", "William", "Augusta", "Edward", "Mary",
-                           "Henry"})
+  for (const char* name :
+       {"George", "Sophia", "Frederick", "Amelia", "William", "Augusta", "Edward", "Mary", "Henry"})
     EXPECT_NE(bytes.substr(0, indexFrom).find(name), std::string::npos) << name;
   // The index lists each at the cell where they now stand.
   IndexLines x;
   const std::string index = bytes.substr(indexFrom);
-  for (const auto& [name, figures] : std::vector<std::pair<std::string, std::string>>{
-           {"Amelia Sophia", " 1711     3     3"},
-           {"Edward", " 1712     3     4"},
-           {"Frederick", " 1687     2     1"},
-           {"Henry", " 1715     3     2"},
-           {"William", " 1690     2     3"}})
+  for (const auto& [name, figures] :
+       std::vector<std::pair<std::string, std::string>>{{"Amelia Sophia", " 1711     3     3"},
+                                                        {"Edward", " 1712     3     4"},
+                                                        {"Frederick", " 1687     2     1"},
+                                                        {"Henry", " 1715     3     2"},
+                                                        {"William", " 1690     2     3"}})
     EXPECT_NE(index.find(x.entry(name, figures)), std::string::npos) << name;
   EXPECT_NE(index.find(x.entry("Augusta", " 1689     2     2")), std::string::npos);
   EXPECT_NE(index.find(x.entry("Mary", " 1692     2     4")), std::string::npos);

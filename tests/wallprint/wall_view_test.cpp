@@ -109,7 +109,8 @@ struct ViewSession : SessionFixture {
     const auto& seen = screens.at(k);
     const std::vector<std::string> rows = expectedRows(at);
     for (int r = 1; r <= 24; ++r)
-      EXPECT_EQ(toUtf8(seen.rows[static_cast<std::size_t>(r - 1)]), toUtf8(rows[static_cast<std::size_t>(r - 1)]))
+      EXPECT_EQ(toUtf8(seen.rows[static_cast<std::size_t>(r - 1)]),
+                toUtf8(rows[static_cast<std::size_t>(r - 1)]))
           << "row " << r;
     const ColorSettings& colors = session.colors;
     const int text = attribute(colors.text()), bar = attribute(colors.bar()), key = attribute(colors.key());
@@ -150,7 +151,8 @@ TEST(WallChartOnTheScreen, TheFirstScreenIsTheTopLeftCornerDrawnAsThePrintedCell
   const auto& rows = v.screens[0].rows;
   EXPECT_EQ(toUtf8(rows[0]), "┌1────────┬┬1────────┐" + std::string(58, ' '));
   EXPECT_EQ(toUtf8(rows[1]), "│  Adam   ╞╡   Eve   │" + std::string(58, ' '));
-  EXPECT_EQ(toUtf8(rows[2]), "│         ╞╡         │     ·          ·          ·          ·          ·        ");
+  EXPECT_EQ(toUtf8(rows[2]),
+            "│         ╞╡         │     ·          ·          ·          ·          ·        ");
   EXPECT_EQ(toUtf8(rows[4]), "└1800┬1870┴┴1802─1880┘" + std::string(58, ' '));
   EXPECT_EQ(toUtf8(rows[5]),
             "     ├─────────────────────┬──────────┬──────────┬──────────┬──────────┬────────");
@@ -165,15 +167,15 @@ TEST(WallChartOnTheScreen, KeysMoveTheChosenCellAndTheScreenAndBeepAtTheEdges) {
     bool beep;
   };
   const std::vector<Step> steps = {
-      {kUp, {1, 1, 1, 1}, true},       {kLeft, {1, 1, 1, 1}, true},    {kHome, {1, 1, 1, 1}, true},
-      {kPgUp, {1, 1, 1, 1}, true},     {kRight, {1, 1, 1, 2}, false},  {kRight, {1, 1, 1, 3}, false},
-      {kRight, {1, 1, 1, 4}, false},   {kRight, {1, 1, 1, 5}, false},  {kRight, {1, 1, 1, 6}, false},
-      {kRight, {1, 1, 1, 7}, false},   {kRight, {1, 2, 1, 8}, false},  {kEnd, {1, 4, 1, 10}, false},
-      {kRight, {1, 4, 1, 10}, true},   {kEnd, {1, 4, 1, 10}, true},    {kDown, {1, 4, 2, 10}, false},
-      {kDown, {1, 4, 3, 10}, false},   {kDown, {1, 4, 4, 10}, false},  {kDown, {2, 4, 5, 10}, false},
-      {kPgDn, {3, 4, 6, 10}, false},   {kDown, {3, 4, 6, 10}, true},   {kPgDn, {3, 4, 6, 10}, true},
-      {kPgUp, {1, 4, 2, 10}, false},   {kHome, {1, 1, 2, 3}, false},   {kLeft, {1, 1, 2, 2}, false},
-      {kUp, {1, 1, 1, 2}, false},      {"x", {1, 1, 1, 2}, true},
+      {kUp, {1, 1, 1, 1}, true},     {kLeft, {1, 1, 1, 1}, true},   {kHome, {1, 1, 1, 1}, true},
+      {kPgUp, {1, 1, 1, 1}, true},   {kRight, {1, 1, 1, 2}, false}, {kRight, {1, 1, 1, 3}, false},
+      {kRight, {1, 1, 1, 4}, false}, {kRight, {1, 1, 1, 5}, false}, {kRight, {1, 1, 1, 6}, false},
+      {kRight, {1, 1, 1, 7}, false}, {kRight, {1, 2, 1, 8}, false}, {kEnd, {1, 4, 1, 10}, false},
+      {kRight, {1, 4, 1, 10}, true}, {kEnd, {1, 4, 1, 10}, true},   {kDown, {1, 4, 2, 10}, false},
+      {kDown, {1, 4, 3, 10}, false}, {kDown, {1, 4, 4, 10}, false}, {kDown, {2, 4, 5, 10}, false},
+      {kPgDn, {3, 4, 6, 10}, false}, {kDown, {3, 4, 6, 10}, true},  {kPgDn, {3, 4, 6, 10}, true},
+      {kPgUp, {1, 4, 2, 10}, false}, {kHome, {1, 1, 2, 3}, false},  {kLeft, {1, 1, 2, 2}, false},
+      {kUp, {1, 1, 1, 2}, false},    {"x", {1, 1, 1, 2}, true},
   };
   std::vector<std::string> keys;
   for (const Step& s : steps) keys.push_back(s.key);
@@ -198,7 +200,8 @@ TEST(WallChartOnTheScreen, FindListsOnlyThePeopleOnTheChartAndMovesTheScreenToTh
   // Gomer left out.
   // Columns c..c+n-1 of row r of a screen seen.
   auto text = [&](std::size_t k, int r, int c, int n) {
-    return toUtf8(v.screens.at(k).rows.at(static_cast<std::size_t>(r - 1))
+    return toUtf8(v.screens.at(k)
+                      .rows.at(static_cast<std::size_t>(r - 1))
                       .substr(static_cast<std::size_t>(c - 1), static_cast<std::size_t>(n)));
   };
   EXPECT_EQ(text(5, 2, 3, 38), "┌┤Find a Person on the Wall Chart├────");
@@ -269,7 +272,8 @@ TEST(WallChartOnTheScreen, AGoneLinesFileIsToldAndThePrintingOptionsStay) {
   v.h.keys.press({"P", "W", "G", "S", "V", "x"});
   EXPECT_FALSE(v.run());
   bool told = false;
-  for (const std::string& row : message) told |= row.find("GRVLINES.TXT could not be read") != std::string::npos;
+  for (const std::string& row : message)
+    told |= row.find("GRVLINES.TXT could not be read") != std::string::npos;
   EXPECT_TRUE(told);
   EXPECT_EQ(v.h.text(5, 29, 27), "Wall Chart Printing Options");
 }
