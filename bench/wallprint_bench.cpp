@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
     if (!grv::wallLayoutOptions(layout, stamps, [&] { return generation.generateWallChart(); }))
       std::exit(fail("the generation run failed"));
   });
-  const long collisions = keys.keys - 1;
+  // Every key but "G" answered a shared-cell message or, last, the window
+  // that counts them.
+  const long collisions = keys.keys > 1 ? keys.keys - 2 : 0;
 
   const fs::path out = dir / "wallchart.prn";
   const auto printed = grv::bench::timed(repetitions, [&] {
