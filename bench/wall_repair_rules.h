@@ -43,7 +43,8 @@ inline Grid openColumns(Grid g, Keeper keeper, const std::vector<int>& spouse = 
   const auto shared = detail::sharedCells(g);
   std::map<int, int> extra;
   for (const auto& [column, cells] : shared)
-    for (const auto& [row, records] : cells) extra[column] = std::max(extra[column], static_cast<int>(records.size()) - 1);
+    for (const auto& [row, records] : cells)
+      extra[column] = std::max(extra[column], static_cast<int>(records.size()) - 1);
   auto openedLeftOf = [&](int column) {
     int opened = 0;
     for (const auto& [c, m] : extra)

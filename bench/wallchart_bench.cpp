@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "any_key.h"
+#include "collision_family.h"
 #include "formats/name_file.h"
 #include "formats/printer_settings.h"
 #include "grvprep/grvprep_run.h"
@@ -28,7 +29,6 @@
 #include "screen/colors.h"
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
-#include "collision_family.h"
 #include "synthetic_family.h"
 #include "wall_clarity.h"
 #include "wall_repair_rules.h"
@@ -136,8 +136,9 @@ grv::bench::Grid programRule(const grv::WallFamily& family, const grv::bench::Gr
 
 void clarityLine(const char* what, const grv::bench::Grid& g, const grv::WallFamily& family, int chartType) {
   const grv::bench::Clarity c = grv::bench::clarity(family, g.R, g.C, chartType);
-  std::printf("    %-24s %6d columns  %6ld crossings  %6ld behind cells  %5ld unreached  %5ld apart  %4ld hidden\n",
-              what, g.maxCol, c.crossings, c.behindCells, c.unreached, c.spousesApart, c.hidden);
+  std::printf(
+      "    %-24s %6d columns  %6ld crossings  %6ld behind cells  %5ld unreached  %5ld apart  %4ld hidden\n",
+      what, g.maxCol, c.crossings, c.behindCells, c.unreached, c.spousesApart, c.hidden);
 }
 
 void sharedCells(const char* name, const grv::WallFamily& family, int chartType) {
@@ -152,8 +153,8 @@ void sharedCells(const char* name, const grv::WallFamily& family, int chartType)
   clarityLine("placement alone", before, family, chartType);
   clarityLine("program: highest stays", program, family, chartType);
   clarityLine("lowest stays", grv::bench::openColumns(before, grv::bench::Keeper::lowest), family, chartType);
-  clarityLine("beside its spouse stays", grv::bench::openColumns(before, grv::bench::Keeper::besideSpouse, spouse),
-              family, chartType);
+  clarityLine("beside its spouse stays",
+              grv::bench::openColumns(before, grv::bench::Keeper::besideSpouse, spouse), family, chartType);
   clarityLine("free cells first", grv::bench::freeCellsFirst(before), family, chartType);
 }
 
@@ -195,7 +196,8 @@ void benchFamily(int individuals, int repetitions) {
     std::sort(counts.begin(), counts.end());
     std::printf(
         "  %-32s best %8.1f ms  median %8.1f ms  %6d placed  %5d rows x %5d columns  %4ld moved  count %6.1f ms\n",
-        chart.name, ms.front(), ms[ms.size() / 2], run.placed, run.maxRow, run.maxCol, run.moved, counts.front());
+        chart.name, ms.front(), ms[ms.size() / 2], run.placed, run.maxRow, run.maxCol, run.moved,
+        counts.front());
   }
   std::printf("  shared cells, and the lines (the program's rule beside three others):\n");
   persons.treeStart = 1;

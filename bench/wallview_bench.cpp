@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   if (!error.empty()) return fail(error.c_str());
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT")) return fail("the family cannot be read");
+  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT"))
+    return fail("the family cannot be read");
   persons.loadPersons();
 
   grv::VideoMemory video;
@@ -132,13 +133,15 @@ int main(int argc, char** argv) {
   int placed = 0;
   for (int n = 1; n <= persons.personCount(); ++n) placed += persons.wallRow(n) != 0;
   const Figures open = figures(opened), key = figures(moved);
-  std::printf("the wall chart on the screen: %d records placed on a %d x %d grid (All People from record 1)\n",
-              placed, grid.maxRow, grid.maxCol);
+  std::printf(
+      "the wall chart on the screen: %d records placed on a %d x %d grid (All People from record 1)\n",
+      placed, grid.maxRow, grid.maxCol);
   std::printf("  opened and drawn     best %7.3f ms  median %7.3f ms  worst %7.3f ms  (%zu)\n", open.best,
               open.median, open.worst, open.count);
   std::printf("  a key, redrawn       best %7.3f ms  median %7.3f ms  worst %7.3f ms  (%zu keys)\n", key.best,
               key.median, key.worst, key.count);
   std::printf("  worst key / 20 ms goal: %.3f\n", key.worst / 20.0);
-  std::printf("  the view's own cells: %zu bytes (a screen of records and bands)\n", sizeof(grv::WallViewCells));
+  std::printf("  the view's own cells: %zu bytes (a screen of records and bands)\n",
+              sizeof(grv::WallViewCells));
   return 0;
 }
