@@ -104,7 +104,7 @@ wait_through_collisions() {
 }
 past_collisions() {
   has "$1" && return 0
-  if has "share a cell; moved to" || has "shared a cell with someone else"; then
+  if has "Esc: skip these  A: skip all" || has "shared a cell with someone else"; then
     local before
     before=$(screen)
     key Space

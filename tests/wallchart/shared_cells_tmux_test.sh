@@ -51,7 +51,7 @@ wait_for "Wall Chart Printing Options"
 key n
 wait_for "Wall Chart Layout Options"
 key g
-wait_for "share a cell; moved to column"
+wait_for "Esc: skip these  A: skip all"
 key a
 wait_for "2 people shared a cell with someone else"
 key Space

@@ -30,8 +30,8 @@ collisions=0
 generated() {
   has "Wall Chart Printing Options" && return 0
   local before
-  if has "share a cell; moved to"; then
-    has "A: skip all" || fail "the shared-cell message does not name its keys"
+  if has "Esc: skip these  A: skip all"; then
+    has "share a cell" || fail "the keys stand without a shared-cell message"
     ((collisions += 1))
     before=$(screen)
     key a

@@ -29,7 +29,7 @@ key w
 wait_for "The chart will hold"
 
 key g
-wait_for "share a cell; moved to column" 60
+wait_for "Esc: skip these  A: skip all" 60
 key a
 wait_for "shared a cell with someone else"
 # "The chart is now N columns wide." (the window may break the line before N)

@@ -157,12 +157,14 @@ void WallGeneration::movesKeys(std::size_t number, std::size_t count) {
   const int bar = attribute(colors_.bar());
   const int key = attribute(colors_.key());
   std::string line = " " + std::string(kSharedCellKeys);
+  // At most "32767 of 32767 ": record numbers are 16-bit.
   const std::string which = std::to_string(number) + " of " + std::to_string(count) + " ";
-  line.resize(static_cast<std::size_t>(kScreenCols) - std::min(which.size(), std::size_t{30}), ' ');
-  line += which.substr(0, 30);
+  line.resize(static_cast<std::size_t>(kScreenCols) - which.size(), ' ');
+  line += which;
   screen_.writeDirect(line, kStatusRow, 1, bar);
   for (std::string_view hot : {"Esc", "A:"}) {
     const auto at = line.find(hot);
+    if (at == std::string::npos) continue;
     screen_.writeDirect(hot.substr(0, hot == "A:" ? 1 : hot.size()), kStatusRow, static_cast<int>(at) + 1,
                         key);
   }

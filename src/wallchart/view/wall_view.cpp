@@ -14,7 +14,6 @@
 namespace grv {
 namespace {
 
-constexpr int kStatusRow = 25;
 constexpr int kViewRows = WallViewCells::kRows;
 constexpr int kViewColumns = WallChartView::kWholeColumns;
 
