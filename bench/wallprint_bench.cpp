@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   });
   // Every key but "G" answered a shared-cell message or, last, the window
   // that counts them.
-  const long collisions = keys.keys > 1 ? keys.keys - 2 : 0;
+  const long moved = keys.keys > 1 ? keys.keys - 2 : 0;
 
   const fs::path out = dir / "wallchart.prn";
   const auto printed = grv::bench::timed(repetitions, [&] {
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= persons.personCount(); ++n) placed += persons.wallRow(n) != 0;
   const auto size = grv::wallPrintedSize(settings, grid.maxRow, grid.maxCol);
   std::printf(
-      "wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld collisions\n",
-      persons.personCount(), placed, grid.maxRow, grid.maxCol, collisions);
+      "wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld moved off shared cells\n",
+      persons.personCount(), placed, grid.maxRow, grid.maxCol, moved);
   std::printf("  generation run                 %8.1f ms\n", generated.best);
   std::printf("  print, %d strips, %lld pages: %llu bytes to the printer file\n", size.horizontalPageCount,
               static_cast<long long>(size.totalPages), static_cast<unsigned long long>(bytes));
