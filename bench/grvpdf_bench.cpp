@@ -201,12 +201,14 @@ int main(int argc, char** argv) {
   }
   if (poster) {
     // The wall chart in one piece ("S"), All People from record 1, the
-    // collision messages skipped ("A"), made one page with --paper fit.
+    // messages of people moved off shared cells skipped ("A") and the
+    // window counting them answered ("x", a key the printing options
+    // refuse when there is none), made one page with --paper fit.
     grv::fixtures::ScratchDir dir;
     fs::path prn = dir / ("poster-" + std::to_string(posterIndividuals) + ".prn");
     if (!familyIn(dir.path(), posterIndividuals) ||
-        runProgram(
-            {PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "S"}) != 0) {
+        runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "x",
+                    "S"}) != 0) {
       std::fprintf(stderr, "grvpdf_bench: the poster could not be printed\n");
       return 1;
     }

@@ -1,6 +1,13 @@
 // Times the wall chart's generation run (placement with its preview in the
-// video buffer, the collision check, the lines file) on a synthetic family
-// of 30,000 people and on one of a few thousand, for each chart type.
+// video buffer, the records on shared cells given cells of their own, the
+// lines file) on a synthetic family of 30,000 people and on one of a few
+// thousand, for each chart type. Then, for the All People and Descendants
+// charts and the Hanover family (two records on one cell in ten people),
+// how wide the chart is before and after the shared cells are repaired and
+// how clear its lines are: by the program's rule and by two others set
+// beside it (the lowest record staying; the record whose spouse stands
+// left of the cell staying; free cells to the right used before columns
+// are opened).
 //
 //   wallchart_bench [individuals] [repetitions]
 #include <algorithm>
@@ -11,6 +18,8 @@
 #include <vector>
 
 #include "any_key.h"
+#include "collision_family.h"
+#include "formats/name_file.h"
 #include "formats/printer_settings.h"
 #include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
@@ -21,7 +30,12 @@
 #include "screen/screen.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
+#include "wall_clarity.h"
+#include "wall_repair_rules.h"
+#include "wallchart/placement/wall_collisions.h"
 #include "wallchart/placement/wall_generation.h"
+#include "wallchart/placement/wall_placement.h"
+#include "wallchart/placement/wall_row_index.h"
 
 namespace {
 
@@ -29,11 +43,13 @@ using SteadyClock = std::chrono::steady_clock;
 
 struct Run {
   double ms = 0;
+  double countMs = 0;  // the layout screen's count of the people the chart will hold
   int maxRow = 0, maxCol = 0, placed = 0;
-  long collisions = 0;
+  long moved = 0;  // records moved off a shared cell
 };
 
-Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartType, int start) {
+Run generate(grv::PersonStore& persons, const grv::NameFile& names, const grv::DosFiles& files, int chartType,
+             int start) {
   grv::VideoMemory video;
   grv::bench::AnyKey keys;
   grv::ToneRecorder speaker;
@@ -47,7 +63,10 @@ Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartTyp
   screen.openWindow(1, 1, 25, 80, 0, colors.text(), 0);
   persons.clearWallGrid();
   screen.openWindow(10, 19, 19, 60, 2, colors.bar(), 1);
-  grv::WallGeneration generation(screen, persons, settings, colors, files, grid, clock);
+  grv::WallGeneration generation(screen, persons, names, settings, colors, files, grid, clock);
+  const auto counting = SteadyClock::now();
+  generation.headcount();
+  const double countMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - counting).count();
   auto begin = SteadyClock::now();
   if (!generation.generateWallChart()) {
     std::fprintf(stderr, "wallchart_bench: the lines file could not be written\n");
@@ -55,9 +74,11 @@ Run generate(grv::PersonStore& persons, const grv::DosFiles& files, int chartTyp
   }
   Run run;
   run.ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - begin).count();
+  run.countMs = countMs;
   run.maxRow = grid.maxRow;
   run.maxCol = grid.maxCol;
-  run.collisions = keys.keys;
+  // A key for each move's message, and one for the window counting them.
+  run.moved = keys.keys > 0 ? keys.keys - 1 : 0;
   for (int n = 1; n <= persons.personCount(); ++n) run.placed += persons.wallRow(n) != 0;
   return run;
 }
@@ -86,6 +107,57 @@ int deepestRecord(grv::PersonStore& persons) {
   return static_cast<int>(std::max_element(depth.begin(), depth.end()) - depth.begin());
 }
 
+// The chart as the placement alone leaves it.
+grv::bench::Grid placed(const grv::WallFamily& family, int chartType) {
+  grv::IndexedWallCells cells(family);
+  grv::WallPreview unseen;
+  grv::WallPlacement placement(family, cells, unseen, grv::WallLayout{chartType, 1, 4, 0});
+  placement.placeTree();
+  grv::bench::Grid g{{0}, {0}, placement.maxCol()};
+  for (int n = 1; n <= family.personCount(); ++n) {
+    g.R.push_back(cells.row(n));
+    g.C.push_back(cells.col(n));
+  }
+  return g;
+}
+
+// The program's own repair of those cells.
+grv::bench::Grid programRule(const grv::WallFamily& family, const grv::bench::Grid& g) {
+  grv::IndexedWallCells cells(family);
+  for (int n = 1; n <= family.personCount(); ++n)
+    if (g.R[static_cast<std::size_t>(n)] != 0)
+      cells.put(n, g.R[static_cast<std::size_t>(n)], g.C[static_cast<std::size_t>(n)]);
+  const grv::CollisionRepair repair = grv::repairCollisions(cells, family.personCount());
+  grv::bench::Grid out = g;
+  for (int n = 1; n <= family.personCount(); ++n) out.C[static_cast<std::size_t>(n)] = cells.col(n);
+  out.maxCol += repair.columnsOpened;
+  return out;
+}
+
+void clarityLine(const char* what, const grv::bench::Grid& g, const grv::WallFamily& family, int chartType) {
+  const grv::bench::Clarity c = grv::bench::clarity(family, g.R, g.C, chartType);
+  std::printf(
+      "    %-24s %6d columns  %6ld crossings  %6ld behind cells  %5ld unreached  %5ld apart  %4ld hidden\n",
+      what, g.maxCol, c.crossings, c.behindCells, c.unreached, c.spousesApart, c.hidden);
+}
+
+void sharedCells(const char* name, const grv::WallFamily& family, int chartType) {
+  const grv::bench::Grid before = placed(family, chartType);
+  const grv::bench::Grid program = programRule(family, before);
+  const grv::bench::Grid plain = grv::bench::openColumns(before, grv::bench::Keeper::highest);
+  std::vector<int> spouse{0};
+  for (int n = 1; n <= family.personCount(); ++n) spouse.push_back(family[n].spouse);
+  if (plain.C != program.C || plain.maxCol != program.maxCol)
+    std::printf("  (the program's rule and its plain form differ on %s)\n", name);
+  std::printf("  %s:\n", name);
+  clarityLine("placement alone", before, family, chartType);
+  clarityLine("program: highest stays", program, family, chartType);
+  clarityLine("lowest stays", grv::bench::openColumns(before, grv::bench::Keeper::lowest), family, chartType);
+  clarityLine("beside its spouse stays",
+              grv::bench::openColumns(before, grv::bench::Keeper::besideSpouse, spouse), family, chartType);
+  clarityLine("free cells first", grv::bench::freeCellsFirst(before), family, chartType);
+}
+
 void benchFamily(int individuals, int repetitions) {
   grv::fixtures::ScratchDir dir;
   grv::bench::syntheticFamily(individuals).write(dir.path());
@@ -98,6 +170,8 @@ void benchFamily(int individuals, int repetitions) {
   grv::PersonStore persons;
   persons.open(dir / "INDIV2.GRV");
   persons.loadPersons();
+  grv::NameFile names;
+  names.open(dir / "NAME2.DAT");
   grv::DosFiles files(dir.path());
   std::printf("%d individuals, %d records\n", individuals, persons.personCount());
 
@@ -111,17 +185,36 @@ void benchFamily(int individuals, int repetitions) {
                           {"Ancestors from record 1", 2, 1},
                           {"Ancestors of the deepest record", 2, deepestRecord(persons)}};
   for (const Chart& chart : charts) {
-    std::vector<double> ms;
+    std::vector<double> ms, counts;
     Run run;
     for (int i = 0; i < repetitions; ++i) {
-      run = generate(persons, files, chart.type, chart.start);
+      run = generate(persons, names, files, chart.type, chart.start);
       ms.push_back(run.ms);
+      counts.push_back(run.countMs);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(counts.begin(), counts.end());
     std::printf(
-        "  %-32s best %8.1f ms  median %8.1f ms  %6d placed  %5d rows x %5d columns  %4ld collisions\n",
-        chart.name, ms.front(), ms[ms.size() / 2], run.placed, run.maxRow, run.maxCol, run.collisions);
+        "  %-32s best %8.1f ms  median %8.1f ms  %6d placed  %5d rows x %5d columns  %4ld moved  count %6.1f ms\n",
+        chart.name, ms.front(), ms[ms.size() / 2], run.placed, run.maxRow, run.maxCol, run.moved,
+        counts.front());
   }
+  std::printf("  shared cells, and the lines (the program's rule beside three others):\n");
+  persons.treeStart = 1;
+  const grv::WallFamily family(persons);
+  sharedCells("All People from record 1", family, 0);
+  sharedCells("Descendants from record 1", family, 1);
+}
+
+void benchHanover() {
+  grv::fixtures::ScratchDir dir;
+  grv::test::hanoverFamily().write(dir.path());
+  grv::PersonStore persons;
+  persons.open(dir / "INDIV2.GRV");
+  persons.loadPersons();
+  std::printf("the Hanover family, %d records\n", persons.personCount());
+  const grv::WallFamily family(persons);
+  sharedCells("All People from record 1", family, 0);
 }
 
 }  // namespace
@@ -131,5 +224,6 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   benchFamily(individuals, repetitions);
   if (individuals > 2500) benchFamily(2500, repetitions);
+  benchHanover();
   return 0;
 }

@@ -76,14 +76,16 @@ int main(int argc, char** argv) {
 
   // The layout options with "G": the generation run over the cleared
   // screen, every collision message answered at once.
-  grv::WallGeneration generation(screen, persons, settings, colors, files, grid, clock);
+  grv::WallGeneration generation(screen, persons, names, settings, colors, files, grid, clock);
   grv::WallStamps stamps;
   keys.first = {"G"};
   const auto generated = grv::bench::timed(1, [&] {
     if (!grv::wallLayoutOptions(layout, stamps, [&] { return generation.generateWallChart(); }))
       std::exit(fail("the generation run failed"));
   });
-  const long collisions = keys.keys - 1;
+  // Every key but "G" answered a shared-cell message or, last, the window
+  // that counts them.
+  const long moved = keys.keys > 1 ? keys.keys - 2 : 0;
 
   const fs::path out = dir / "wallchart.prn";
   const auto printed = grv::bench::timed(repetitions, [&] {
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= persons.personCount(); ++n) placed += persons.wallRow(n) != 0;
   const auto size = grv::wallPrintedSize(settings, grid.maxRow, grid.maxCol);
   std::printf(
-      "wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld collisions\n",
-      persons.personCount(), placed, grid.maxRow, grid.maxCol, collisions);
+      "wall chart of %d person records, All People from record 1: %d placed on a %d x %d grid, %ld moved off shared cells\n",
+      persons.personCount(), placed, grid.maxRow, grid.maxCol, moved);
   std::printf("  generation run                 %8.1f ms\n", generated.best);
   std::printf("  print, %d strips, %lld pages: %llu bytes to the printer file\n", size.horizontalPageCount,
               static_cast<long long>(size.totalPages), static_cast<unsigned long long>(bytes));

@@ -37,6 +37,9 @@ picture main-screen x
 picture find x F t h o " " e
 picture chart-printing-options x P T
 picture wall-chart-layout-options x P W
+# "V" on the wall chart printing options, then Find: the chart on the screen
+# at Margaret Ann's cell.
+picture wall-chart-on-screen x P W G V F m a r g ENTER
 # "S" on the wall chart printing options: the chart in one piece.
 "$build/tools/print_by_keys" "$family" "$family/poster.prn" x P W G S
 "$build/src/grvpdf/grvpdf" --paper fit "$family/poster.prn" "$family/poster.pdf" >/dev/null

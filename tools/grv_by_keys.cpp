@@ -10,9 +10,38 @@
 
 namespace grv::tools {
 
+namespace {
+
+// The keys named in capitals on the command line.
+struct NamedKey {
+  std::string_view name;
+  int scanCode;  // 0: the key is one character
+};
+// clang-format off
+constexpr NamedKey kNamedKeys[] = {
+    {"ESC", 0},    // Esc
+    {"ENTER", 0},  // Enter
+    {"UP", keys::kScanUp},       {"DOWN", keys::kScanDown},  // the cursor keys
+    {"LEFT", keys::kScanLeft},   {"RIGHT", keys::kScanRight},
+    {"PGUP", keys::kScanPgUp},   {"PGDN", keys::kScanPgDn},  // a screen at a time
+    {"HOME", keys::kScanHome},   {"END", keys::kScanEnd},
+};
+// clang-format on
+
+std::string keyOf(std::string_view argument) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (argument != named.name) continue;
+    if (named.scanCode != 0) return keys::extended(named.scanCode);
+    return named.name == "ESC" ? keys::kEsc : keys::kEnter;
+  }
+  return std::string(argument);
+}
+
+}  // namespace
+
 std::vector<std::string> keysFromArguments(int argc, char** argv, int first) {
   std::vector<std::string> keys;
-  for (int i = first; i < argc; ++i) keys.push_back(std::string(argv[i]) == "ESC" ? keys::kEsc : argv[i]);
+  for (int i = first; i < argc; ++i) keys.push_back(keyOf(argv[i]));
   return keys;
 }
 

@@ -11,7 +11,9 @@
 
 namespace grv::tools {
 
-// Command-line arguments as keys: each one key as typed, "ESC" for Esc.
+// Command-line arguments as keys: each one key as typed, "ESC" for Esc,
+// "ENTER" for Enter, and "UP", "DOWN", "LEFT", "RIGHT", "PGUP", "PGDN",
+// "HOME", "END" for those keys.
 std::vector<std::string> keysFromArguments(int argc, char** argv, int first);
 
 // Writes prtopt.grv in dir with the default settings (for a PostScript

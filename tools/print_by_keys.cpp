@@ -1,7 +1,8 @@
 // print_by_keys DIR PRINTERFILE [--postscript] KEY...: runs grv headless in
 // DIR (where grvprep left INDIV2.GRV and NAME2.DAT) on the keys given, each
-// argument one key as the user types it ("ESC" for Esc), with the printer
-// going to PRINTERFILE (replaced), and stops when the keys run out. First
+// argument one key as the user types it ("ESC" for Esc, and the other key
+// names of grv_by_keys.h), with the printer going to PRINTERFILE
+// (replaced), and stops when the keys run out. First
 // prtopt.grv in DIR is written with the default settings, for a PostScript
 // printer with --postscript. So the family's products are printed exactly as
 // from grv's print menu: "x P T C" (past the title screen, the print menu,

@@ -1,7 +1,8 @@
 // screen_picture DIR PNGFILE KEY...: runs grv headless in DIR (where grvprep
 // left INDIV2.GRV and NAME2.DAT) on the keys given, as print_by_keys does
-// ("ESC" for Esc; prtopt.grv written with the default settings first), and
-// writes the 80 x 25 screen as it stands when the keys run out to PNGFILE
+// ("ESC" for Esc, "ENTER", "DOWN", "PGDN" and the like for those keys;
+// prtopt.grv written with the default settings first), and writes the
+// 80 x 25 screen as it stands when the keys run out to PNGFILE
 // (replaced). Printing the keys ask for goes nowhere. "x" alone pictures
 // the main screen on page 1, "x P T" the chart printing options.
 #include <iostream>

@@ -106,6 +106,7 @@ void FindList::build() {
       rows_.push_back(std::move(row));
     }
     FindRow& row = rows_[static_cast<std::size_t>(at)];
+    row.records.push_back(n);
     if (int page = persons_.pageOfPerson(n); page != 0) row.marriagePages.push_back(page);
     if (row.childPage == 0 && p.parent != 0) row.childPage = persons_.pageOfPerson(p.parent);
   }

@@ -17,6 +17,7 @@ struct FindRow {
   std::string surname;  // in capitals; "" when there is none
   std::string givenNames;  // "" when there are none
   std::string born, died;  // the year, or "" when not known
+  std::vector<int> records;  // the individual's records, in record order
   std::vector<int> marriagePages;  // one per marriage, in record order
   int childPage = 0;  // the parents' page; 0 when there is none
   std::string words;  // the names as nameWords makes them

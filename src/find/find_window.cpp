@@ -9,7 +9,7 @@
 namespace grv {
 namespace {
 
-constexpr std::size_t kSurnameWidth = 16, kGivenWidth = 20, kWhereWidth = 24;
+constexpr std::size_t kSurnameWidth = 16, kGivenWidth = 20;
 
 std::string fitted(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -26,13 +26,31 @@ bool typable(const std::string& key) {
 
 }  // namespace
 
-std::string FindWindow::rowLine(const FindRow& row) {
+std::string FindWindow::rowLine(const FindRow& row) { return rowLine(row, whereText(row, kWhereWidth)); }
+
+std::string FindWindow::rowLine(const FindRow& row, const std::string& where) {
   std::string given = row.givenNames.empty() && !row.surname.empty() ? "First name unknown" : row.givenNames;
   return fitted(row.surname, kSurnameWidth) + " " + fitted(given, kGivenWidth) + " " + yearsText(row) + " " +
-         fitted(whereText(row, kWhereWidth), kWhereWidth);
+         fitted(where, kWhereWidth);
+}
+
+std::string FindWindow::lineOf(const FindRow& row) const {
+  if (!scope_->where) return rowLine(row);
+  return rowLine(row, scope_->where(row, kWhereWidth));
 }
 
 int FindWindow::findPerson() {
+  FindScope everyone;
+  everyone.choose = pageToGo;
+  return findIn(everyone);
+}
+
+int FindWindow::findIn(const FindScope& scope) {
+  scope_ = &scope;
+  const std::vector<FindRow>& rows = list_.rows();
+  kept_.assign(rows.size(), true);
+  if (scope.keep)
+    for (std::size_t k = 0; k < rows.size(); ++k) kept_[k] = scope.keep(rows[k]);
   screen_.openWindow(kTop, kLeft, kBottom, kRight, 1, colors_.bar(), 0);
   drawFrame();
   writeKeysLine();
@@ -44,7 +62,9 @@ int FindWindow::findPerson() {
     const std::string key = screen_.waitKey();
     if (key == keys::kEsc) break;
     if (key == keys::kEnter) {
-      page = found_.empty() ? 0 : pageToGo(list_.rows()[static_cast<std::size_t>(found_[highlight_])]);
+      page = found_.empty() || !scope.choose
+                 ? 0
+                 : scope.choose(list_.rows()[static_cast<std::size_t>(found_[highlight_])]);
       if (page != 0) break;
       screen_.errorBeep();
     } else if (key == keys::kBackspace) {
@@ -79,15 +99,16 @@ int FindWindow::findPerson() {
   }
   screen_.showCursor(false);
   screen_.closeWindow();
+  scope_ = nullptr;
   return page;
 }
 
 void FindWindow::drawFrame() {
   const int bar = attribute(colors_.bar());
-  screen_.writeDirect(cp437("┤Find a Person├"), kTop, kLeft + 1, bar);
+  screen_.writeDirect(cp437("┤") + scope_->title + cp437("├"), kTop, kLeft + 1, bar);
   screen_.writeDirect("Name or year:", kFieldRow, kListColumn, bar);
   screen_.writeDirect(fitted("Surname", kSurnameWidth) + " " + fitted("Given names", kGivenWidth) + " " +
-                          "Born-Died" + " " + "Chart page",
+                          "Born-Died" + " " + scope_->whereHeading,
                       kHeadingRow, kListColumn, bar);
 }
 
@@ -96,7 +117,7 @@ void FindWindow::writeKeysLine() {
   // clang-format off
   const int end = writeOptionLine(screen_, colors_, 25, 1,
                                   {{" "}, {arrows, true}, {" Choose   "}, {"[Enter]", true},
-                                   {" Go to the page   "}, {"[ESC]", true}, {" Cancel"}});
+                                   {" " + scope_->enterAction + "   "}, {"[ESC]", true}, {" Cancel"}});
   // clang-format on
   screen_.writeDirect(std::string(static_cast<std::size_t>(kScreenCols + 1 - end), ' '), 25, end,
                       attribute(colors_.bar()));
@@ -105,6 +126,7 @@ void FindWindow::writeKeysLine() {
 // What is typed changed: a new list from its first person.
 void FindWindow::retype() {
   found_ = list_.matches(typed_);
+  std::erase_if(found_, [&](int k) { return !kept_[static_cast<std::size_t>(k)]; });
   highlight_ = 0;
   firstShown_ = 0;
   drawList();
@@ -147,7 +169,7 @@ void FindWindow::drawList() {
     std::string line(kListWidth, ' ');
     int attr = bar;
     if (k < static_cast<int>(found_.size())) {
-      line = rowLine(rows[static_cast<std::size_t>(found_[static_cast<std::size_t>(k)])]);
+      line = lineOf(rows[static_cast<std::size_t>(found_[static_cast<std::size_t>(k)])]);
       if (k == highlight_) attr = chosen;
     }
     screen_.writeDirect(line, kFirstListRow + r, kListColumn, attr);

@@ -22,6 +22,8 @@
 #include "screen/screen.h"
 #include "wallchart/placement/wall_generation.h"
 #include "wallchart/printing/wall_chart_menu.h"
+#include "wallchart/view/wall_view.h"
+#include "wallchart/view/wall_view_find.h"
 #include "wallchart/wall_grid.h"
 
 namespace grv {
@@ -35,8 +37,11 @@ struct GrvSession {
     mainScreen.findPerson = [this] { return find.findPerson(); };
     chartPrintOptions.printChartIndex = [this] { index.printIndex(IndexKind::chart); };
     chartPrintOptions.editTitleNames = [this] { titleWindow.editTitleNames(); };
-    printMenu.wallChart = [this] { wallChart.wallChartMenu(); };
+    printMenu.wallChart = [this] { return wallChart.wallChartMenu(); };
     wallChart.generateWallChart = [this] { return wallGeneration.generateWallChart(); };
+    wallChart.countPeople = [this] { return wallGeneration.headcount(); };
+    wallChart.viewWallChart = [this] { return wallView.showWallChart(); };
+    wallView.findOnChart = [this] { return find.findIn(wallChartFindScope(persons)); };
     wallChart.printWallIndex = [this](std::string_view date, std::string_view time) {
       index.printIndex(IndexKind::wall, date, time);
     };
@@ -75,8 +80,10 @@ struct GrvSession {
       ChartPrintContext{screen, chart, persons, output, settings, colors, clock, title.names}};
   PrinterConfigMenu printerConfigMenu{screen, settings, colors, files};
   WallGrid wallGrid;
-  WallGeneration wallGeneration{screen, persons, settings, colors, files, wallGrid, clock};
+  WallGeneration wallGeneration{screen, persons, names, settings, colors, files, wallGrid, clock};
   WallChart wallChart{
+      WallChartContext{screen, clock, files, colors, settings, output, persons, names, wallGrid}};
+  WallChartView wallView{
       WallChartContext{screen, clock, files, colors, settings, output, persons, names, wallGrid}};
   PrintMenu printMenu{screen, mainScreen, chart, persons, output, chartPrintOptions, printerConfigMenu,
                       colors};

@@ -24,8 +24,12 @@ void PrintMenu::printMenu() {
     if (key == "T") {
       if (chartOptions_.chartPrintOptions(main_.currentPage)) return;
     } else if (key == "W" && wallChart) {
-      wallChart();
+      // A person chosen on the chart leads to their page, as Find does.
+      const int page = wallChart();
+      const bool toPage = page >= 1 && page <= persons_.lastPage();
+      if (toPage) main_.currentPage = page;
       afterWallChart();
+      if (toPage) return;
     } else if (key == "C") {
       configMenu_.printerConfigMenu();
     } else {

@@ -28,7 +28,9 @@ class PrintMenu {
   void printMenu();
 
   // The wall chart dialogue ("W"); while it is not set the key is refused.
-  std::function<void()> wallChart;
+  // The chart page of a person chosen on the wall chart shown on the
+  // screen, which the main screen then shows; 0 for none.
+  std::function<int()> wallChart;
 
  private:
   void writeMenu();

@@ -22,4 +22,13 @@ struct WallGrid {
   int maxCol = 0;
 };
 
+// How many people a layout puts on the chart, and how many the person file
+// holds: individuals with a name, each counted once however many marriage
+// records (and cells) they have.
+struct WallHeadcount {
+  int onChart = 0;
+  int inFile = 0;
+  bool operator==(const WallHeadcount&) const = default;
+};
+
 }  // namespace grv

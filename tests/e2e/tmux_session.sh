@@ -97,13 +97,14 @@ answer() {
 taken_since() { differs_from "$1" || (($(printer_size) != $2)); }
 
 # wait_through_collisions TEXT: until TEXT is on the screen; while a wall
-# chart generation reports collisions, any key goes on to the next message.
+# chart generation tells of people moved off a shared cell, any key goes on
+# to the next message, and past the window that counts them.
 wait_through_collisions() {
   poll_until "$wait_seconds" past_collisions "$1" || fail "\"$1\" never appeared"
 }
 past_collisions() {
   has "$1" && return 0
-  if has "Collision between"; then
+  if has "Esc: skip these  A: skip all" || has "shared a cell with someone else"; then
     local before
     before=$(screen)
     key Space

@@ -147,6 +147,7 @@ TEST(PrintMenu, AfterTheWallChartThePageIsDrawnAgainAndTheMenuStays) {
   f.session.printMenu.wallChart = [&] {
     ++calls;
     f.h.screen.writeDirect(std::string(80, '#'), 23, 1, 7);  // the wall chart takes the whole screen
+    return 0;
   };
   f.startWith(smithFamily(), {"N", "P", "W"});
   EXPECT_EQ(calls, 1);
@@ -158,7 +159,10 @@ TEST(PrintMenu, AfterTheWallChartThePageIsDrawnAgainAndTheMenuStays) {
 
 TEST(PrintMenu, ACancelledPrintClosesTheMenu) {
   SessionFixture f;
-  f.session.printMenu.wallChart = [&] { f.session.output.printCancelled = -1; };
+  f.session.printMenu.wallChart = [&] {
+    f.session.output.printCancelled = -1;
+    return 0;
+  };
   f.startWith(smithFamily(), {"P", "W"});
   EXPECT_EQ(f.h.text(25, 1, 17), " Details   Jump  ");
 }

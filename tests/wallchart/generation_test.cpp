@@ -1,36 +1,19 @@
 // A whole generation run as the user sees it: the preview and the status
-// line, the collision messages, the ready beep and the lines file on disk.
+// line, the messages of records moved off a shared cell and their count,
+// the ready beep and the lines file on disk.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "collision_family.h"
 #include "wall_fixture.h"
 
 namespace grv::test {
 namespace {
 
 class Generation : public ::testing::Test, public WallFixture {};
-
-// Ivar's daughter Dagny marries her brother's son Knut: the All People
-// chart from Ivar puts two pairs of records on one cell. Nils, who shares
-// Dagny's cell, may be given a record far down the file.
-FamilyFile familyWithCollisions(int nils = 14) {
-  FamilyFile f;
-  const char* names[] = {"",      "Arne", "Berit", "Ivar", "Ingrid", "Egil", "Eli", "Tor",
-                         "Dagny", "Odd",  "Gro",   "Unni", "Knut",   "Lars", "Nils"};
-  const char sexes[] = " MFMFMFMFMFFMMM";
-  for (int n = 1; n <= 13; ++n) f.person(n, names[n], "", "Haug", sexes[n]);
-  f.person(nils, names[14], "", "Haug", sexes[14]);
-  f.marry(1, 2);
-  f.marry(3, 4, {7, 8, 9});
-  f.marry(5, 6);
-  f.marry(7, 10, {12, 13});
-  f.marry(12, 8);
-  f.marry(9, 11, {nils});
-  return f;
-}
 
 std::uint8_t square() { return static_cast<std::uint8_t>(cp437("■")[0]); }
 
@@ -71,96 +54,188 @@ TEST_F(Generation, InsertedRowsScrollThePreviewDown) {
   EXPECT_EQ(squares, static_cast<int>(cells().size()));
 }
 
-TEST_F(Generation, EachCollisionIsReportedOnceWithItsBeepAndWaitsForAKey) {
-  load(familyWithCollisions());
-  persons.treeStart = 3;
-  std::vector<std::string> seen;
-  std::vector<int> attrs;
-  h.keys.beforeEachKey = [&](std::size_t) {
-    seen.push_back(h.row(25));
-    for (int col = 1; col <= 80; ++col) attrs.push_back(h.attr(25, col));
+// Rows 20 to 25 of the screen (UTF-8), as a message window over the
+// preview's last rows shows them.
+std::vector<std::string> bottomRows(const Harness& h) {
+  std::vector<std::string> rows;
+  for (int r = 20; r <= 25; ++r) rows.push_back(h.row(r));
+  return rows;
+}
+
+// A shared-cell message window of these lines, ending at row 24, over the
+// rows of the preview above it (blank here), and the keys on row 25.
+std::vector<std::string> messageRows(const std::vector<std::string>& lines, const std::string& which) {
+  std::vector<std::string> rows(3 - lines.size(), std::string(80, ' '));
+  rows.push_back("┌" + repeated("─", 78) + "┐");
+  for (const std::string& line : lines)
+    rows.push_back("│ " + line + std::string(77 - line.size(), ' ') + "│");
+  rows.push_back("└" + repeated("─", 78) + "┘");
+  const std::string keysLeft = " Key: next  Esc: skip these  A: skip all";
+  rows.push_back(keysLeft + std::string(80 - keysLeft.size() - which.size(), ' ') + which);
+  return rows;
+}
+
+TEST_F(Generation, EachMoveOffASharedCellIsToldByNameWithItsBeepAndWaitsForAKey) {
+  load(hanoverFamily());
+  std::vector<std::vector<std::string>> seen;
+  std::vector<int> keyAttrs, windowAttrs;
+  h.keys.beforeEachKey = [&](std::size_t taken) {
+    seen.push_back(bottomRows(h));
+    if (taken == 0) {
+      for (int col = 1; col <= 80; ++col) keyAttrs.push_back(h.attr(25, col));
+      for (int r = 21; r <= 24; ++r) windowAttrs.push_back(h.attr(r, 40));
+    }
   };
   h.keys.press({"x", "y", "z"});
   ASSERT_TRUE(generate(kAll));
-  // The keys cover the placement's figures while a message waits.
-  const std::string keysLeft = " Key: next  Esc: skip these  A: skip all         ";
-  EXPECT_EQ(seen, (std::vector<std::string>{keysLeft + "Collision between  8  and  14  ",
-                                            keysLeft + "Collision between  9  and  10  "}));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0],
+            messageRows({"William HANOVER 1690 and Augusta GOTHA 1689 share a cell; moved to column", "3"},
+                        "1 of 2 "));
+  EXPECT_EQ(seen[1], messageRows({"Amelia Sophia HANOVER 1711 and Henry HANOVER 1715 share a cell; moved to",
+                                  "column 3"},
+                                 "2 of 2 "));
   const int bar = attribute(colors.barColor, colors.barBack),
             key = attribute(colors.keyColor, colors.barBack);
   for (int col = 1; col <= 80; ++col) {
     const bool hot = (col >= 13 && col <= 15) || col == 30;  // Esc, A
-    EXPECT_EQ(attrs[static_cast<std::size_t>(col - 1)], hot ? key : bar) << col;
+    EXPECT_EQ(keyAttrs[static_cast<std::size_t>(col - 1)], hot ? key : bar) << col;
   }
-  EXPECT_EQ(h.keys.remaining(), 1u);
-  EXPECT_EQ(h.speaker.beeps(), 3u);  // two collisions, then ready
-  // Collisions are not repaired; both records keep the cell.
-  EXPECT_EQ(cells()[8], cells()[14]);
+  EXPECT_EQ(windowAttrs, std::vector<int>(4, bar));
+  // After the lines file and the ready beep, one window says how many
+  // moved (below), and its key is the last.
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_EQ(h.speaker.beeps(), 3u);  // two messages, then ready
   EXPECT_EQ(h.row(25), std::string(80, ' '));
+  EXPECT_EQ(h.screen.depth(), 1);  // the full-screen window stays
 }
 
-TEST_F(Generation, EscAtACollisionSkipsTheRemainingMessages) {
-  load(familyWithCollisions());
-  persons.treeStart = 3;
+TEST_F(Generation, TheCountWindowSaysHowManyWereMovedAndHowWideTheChartIsNow) {
+  load(hanoverFamily());
+  std::vector<std::string> window;
+  h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 2)
+      for (int r = 9; r <= 16; ++r) window.push_back(h.row(r));
+  };
+  h.keys.press({"x", "y", "z"});
+  ASSERT_TRUE(generate(kAll));
+  const std::string blank = " │" + std::string(76, ' ') + "│ ";
+  EXPECT_EQ(window, (std::vector<std::string>{
+                        " ┌────────────────────────────────────────────────────────────────────────────┐ ",
+                        blank,
+                        " │ 2 people shared a cell with someone else and were given cells of their own │ ",
+                        " │ in 1 new column. The chart is now 4 columns wide.                          │ ",
+                        blank,
+                        " │                               Press any key                                │ ",
+                        blank,
+                        " └────────────────────────────────────────────────────────────────────────────┘ ",
+                    }));
+}
+
+TEST_F(Generation, MessagesAndCounts) {
+  struct Case {
+    std::size_t moved;
+    int opened, maxCol;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 1, 12,
+       "1 person shared a cell with someone else and was given a cell of their own in 1 new column. The chart "
+       "is now 12 columns wide."},
+      {42, 40, 378,
+       "42 people shared a cell with someone else and were given cells of their own in 40 new columns. The "
+       "chart is now 378 columns wide."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(movedCountMessage(c.moved, c.opened, c.maxCol), c.text);
+  EXPECT_EQ(sharedCellMessage("Amelia Sophia HANOVER 1711", "Frederick_I HANOVER 1657", 336),
+            "Amelia Sophia HANOVER 1711 and Frederick_I HANOVER 1657 share a cell; moved to column 336");
+}
+
+TEST_F(Generation, PeopleAreNamedAsTheirCellsNameThem) {
+  // Without a second given name, without a year the chart prints (none,
+  // or one of 1000 or less), without any name at all.
+  FamilyFile f = hanoverFamily();
+  f.at(5).givenName1 = 0;
+  f.at(5).surname = 0;
+  f.at(6).birth.date = date(987);
+  f.at(4).givenName2 = 0;
+  f.at(10).birth.date = PackedDate{};
+  load(f);
+  std::vector<std::string> rows;
+  h.keys.beforeEachKey = [&](std::size_t) { rows.push_back(h.text(23, 3, 76)); };
+  h.keys.press({"x", "y", "z"});
+  ASSERT_TRUE(generate(kAll));
+  ASSERT_EQ(rows.size(), 3u);
+  auto padded = [](std::string text) { return text + std::string(76 - text.size(), ' '); };
+  EXPECT_EQ(rows[0], padded("record 5 and Augusta GOTHA share a cell; moved to column 3"));
+  EXPECT_EQ(rows[1], padded("Amelia HANOVER 1711 and Henry HANOVER share a cell; moved to column 3"));
+}
+
+TEST_F(Generation, ThePreviewShowsTheChartAsRepaired) {
+  load(hanoverFamily());
+  h.keys.press({"x", "y", "z"});
+  ASSERT_TRUE(generate(kAll));
+  int squares = 0;
+  for (int r = 1; r <= 24; ++r)
+    for (int c = 1; c <= 80; ++c) squares += h.video.at(r, c).ch == square();
+  EXPECT_EQ(squares, 10);
+  for (const auto& [record, cell] : cells())
+    EXPECT_EQ(h.video.at(cell.first, cell.second).ch, square()) << record;
+}
+
+TEST_F(Generation, EscAtAMessageSkipsTheRemainingMessagesButNotTheCount) {
+  load(hanoverFamily());
   h.keys.press({keys::kEsc, "x"});
   ASSERT_TRUE(generate(kAll));
-  EXPECT_EQ(h.keys.remaining(), 1u);
+  EXPECT_EQ(h.keys.remaining(), 0u);  // "x" answered the count window
   EXPECT_EQ(h.speaker.beeps(), 2u);
+  // Every record moved all the same.
+  EXPECT_EQ(cells().size(), 10u);
+  EXPECT_EQ(grid.maxCol, 4);
   // The next generation reports again.
-  h.keys.press({"x"});
+  h.keys.press({"x", "y", "z"});
   ASSERT_TRUE(generate(kAll));
   EXPECT_EQ(h.keys.remaining(), 0u);
 }
 
-TEST_F(Generation, AAtACollisionSkipsEveryMessageUntilTheWallChartIsLeft) {
-  load(familyWithCollisions());
-  persons.treeStart = 3;
+TEST_F(Generation, AAtAMessageSkipsEveryMessageUntilTheWallChartIsLeft) {
+  load(hanoverFamily());
   h.keys.press({"a", "x"});
   ASSERT_TRUE(generate(kAll));
-  EXPECT_EQ(h.keys.remaining(), 1u);
-  EXPECT_EQ(h.speaker.beeps(), 2u);  // one collision, then ready
+  EXPECT_EQ(h.keys.remaining(), 0u);
+  EXPECT_EQ(h.speaker.beeps(), 2u);  // one message, then ready
   EXPECT_TRUE(grid.collisionsSkipped);
-  // A later generation shows none either.
+  // A later generation shows none either, but still counts them.
+  h.keys.press({"x"});
   ASSERT_TRUE(generate(kAll));
-  EXPECT_EQ(h.keys.remaining(), 1u);
+  EXPECT_EQ(h.keys.remaining(), 0u);
   EXPECT_EQ(h.speaker.beeps(), 3u);
   // Entering the wall chart again clears the choice.
   grid.collisionsSkipped = false;
-  h.keys.press({"A"});
+  h.keys.press({"y", "A", "z"});
   ASSERT_TRUE(generate(kAll));
-  EXPECT_EQ(h.keys.remaining(), 0u);  // "x" showed the second message, "A" ended them
+  EXPECT_EQ(h.keys.remaining(), 0u);  // "y" showed the second message, "A" ended them, "z" the count
   EXPECT_EQ(h.speaker.beeps(), 6u);
 }
 
-TEST_F(Generation, TheKeysStandWholeBeforeALongMessage) {
-  load(familyWithCollisions(12345));
-  persons.treeStart = 3;
-  std::vector<std::string> seen;
-  h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
-  h.keys.press({"x", "y"});
+TEST_F(Generation, ALongMessageTakesMoreRowsAndAShorterOneAfterItLeavesNothingBehind) {
+  FamilyFile f = hanoverFamily();
+  // Name texts hold 16 characters at most.
+  f.person(5, "Maximiliano-Jose", "Bartholomew-Paul", "Wolstenholme-Ash", 'M', 1690);
+  f.person(6, "Wilhelmina-Maria", "Charlotta-Louise", "Saxe-Gotha-Alten", 'F', 1689);
+  load(f);
+  std::vector<std::vector<std::string>> seen;
+  h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(bottomRows(h)); };
+  h.keys.press({"x", "y", "z"});
   ASSERT_TRUE(generate(kAll));
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen[0], " Key: next  Esc: skip these  A: skip all       Collision between  8  and  12345 ");
-}
-
-TEST_F(Generation, CollisionMessagesOfLargeRecordNumbersEndAtTheLastColumn) {
-  EXPECT_EQ(collisionMessage(8, 14), "Collision between  8  and  14 ");
-  EXPECT_EQ(collisionMessage(12345, 23456), "Collision between  12345  and  23456 ");
-}
-
-TEST_F(Generation, AShorterMessageAfterALongOneLeavesNothingOfItBehind) {
-  load(familyWithCollisions(1400));
-  persons.treeStart = 3;
-  std::vector<std::string> seen;
-  h.keys.beforeEachKey = [&](std::size_t) { seen.push_back(h.row(25)); };
-  h.keys.press({"x", "y"});
-  ASSERT_TRUE(generate(kAll));
-  const std::string keysLeft = " Key: next  Esc: skip these  A: skip all         ";
-  // The first message is too long to start at column 50 and starts at 49;
-  // the second stands at 50 with the blank at 49 again.
-  EXPECT_EQ(seen, (std::vector<std::string>{keysLeft.substr(0, 48) + "Collision between  8  and  1400 ",
-                                            keysLeft + "Collision between  9  and  10  "}));
-  EXPECT_EQ(cells()[8], cells()[1400]);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], messageRows({"Maximiliano-Jose Bartholomew-Paul WOLSTENHOLME-ASH 1690 and",
+                                  "Wilhelmina-Maria Charlotta-Louise SAXE-GOTHA-ALTEN 1689 share a cell;",
+                                  "moved to column 3"},
+                                 "1 of 2 "));
+  EXPECT_EQ(seen[1], messageRows({"Amelia Sophia HANOVER 1711 and Henry HANOVER 1715 share a cell; moved to",
+                                  "column 3"},
+                                 "2 of 2 "));
 }
 
 TEST_F(Generation, ThePleaseWaitLineStandsWhileTheLinesAreWritten) {

@@ -1,5 +1,6 @@
 // The program's generation against the placement written a second time as
-// plain recursion (plain_placement.h): every record's cell, the grid's
+// plain recursion (plain_placement.h), its shared cells repaired by the
+// plain form of the rule (plain_repair.h): every record's cell, the grid's
 // extent and the lines file, on generated families of sound links.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "generated_family.h"
 #include "plain_placement.h"
+#include "plain_repair.h"
 #include "wall_fixture.h"
 
 namespace grv::test {
@@ -23,18 +25,33 @@ class PlainForm : public ::testing::Test, public WallFixture {
                                               << " K " << optimization);
             persons.treeStart = start;
             h.keys = ScriptedKeyboard{};
-            h.keys.press({keys::kEsc});
+            h.keys.press({keys::kEsc, "x"});  // the messages, the count of people moved
             ASSERT_TRUE(generate(type, spacing, optimization));
             const WallFamily family(persons);
             PlainPlacement plain(family, type, spacing, optimization);
             plain.run();
+            // Records the plain placement leaves on one cell are given
+            // cells of their own by the plain form of the rule.
+            PlainRepair repaired{{0}, {0}, plain.maxRow, plain.maxCol};
+            for (int n = 1; n <= persons.personCount(); ++n) {
+              repaired.R.push_back(plain.R(n));
+              repaired.C.push_back(plain.C(n));
+            }
+            repaired.repair();
             Cells expected;
             for (int n = 1; n <= persons.personCount(); ++n)
-              if (plain.R(n) != 0 || plain.C(n) != 0) expected[n] = {plain.R(n), plain.C(n)};
+              if (repaired.R[PlainRepair::at(n)] != 0 || repaired.C[PlainRepair::at(n)] != 0)
+                expected[n] = {repaired.R[PlainRepair::at(n)], repaired.C[PlainRepair::at(n)]};
             EXPECT_EQ(cells(), expected);
             EXPECT_EQ(grid.maxRow, plain.maxRow);
-            EXPECT_EQ(grid.maxCol, plain.maxCol);
-            EXPECT_TRUE(linesFile() == plain.lines());
+            EXPECT_EQ(grid.maxCol, repaired.maxCol);
+            if (repaired.opened == 0) {
+              EXPECT_TRUE(linesFile() == plain.lines());
+              EXPECT_TRUE(repaired.lines(family, type) == plain.lines());
+            } else {
+              EXPECT_TRUE(linesFile() == repaired.lines(family, type));
+              sharedCharts += 1;
+            }
             if (::testing::Test::HasFailure()) return;
           }
   }
@@ -51,6 +68,8 @@ class PlainForm : public ::testing::Test, public WallFixture {
     return from;
   }
 
+  int sharedCharts = 0;  // charts on which the plain placement left shared cells
+
   void stopSome(unsigned seed, unsigned oneIn) {
     std::mt19937 random(seed);
     for (int n = 1; n <= persons.personCount(); ++n)
@@ -65,6 +84,7 @@ TEST_F(PlainForm, ConvertedFamilies) {
     if (seed > 10) stopSome(seed, 30);
     compare(starts());
   }
+  EXPECT_GT(sharedCharts, 0);  // the rule itself was tried
 }
 
 TEST_F(PlainForm, DeepFamilies) {

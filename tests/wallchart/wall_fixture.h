@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/name_file.h"
 #include "formats/printer_settings.h"
 #include "harness/chart_fixture.h"
 #include "harness/family_file.h"
@@ -37,6 +38,7 @@ struct WallFixture {
   void openPersonFile() {
     ASSERT_TRUE(persons.open(dir.path() / "INDIV2.GRV"));
     persons.loadPersons();
+    ASSERT_TRUE(names.open(dir.path() / "NAME2.DAT"));
   }
   void stop(int record) { persons.stopMarks[static_cast<std::size_t>(record - 1)] = '\x10'; }
 
@@ -48,7 +50,7 @@ struct WallFixture {
     h.screen.openWindow(1, 1, 25, 80, 0, colors.textColor, colors.textBack, 0);
     persons.clearWallGrid();
     h.screen.openWindow(10, 19, 19, 60, 2, colors.barColor, colors.barBack, 1);
-    WallGeneration generation(h.screen, persons, settings, colors, h.files, grid, *clock);
+    WallGeneration generation(h.screen, persons, names, settings, colors, h.files, grid, *clock);
     if (form == Form::indexed) return generation.generateWallChart();
     return generation.generateWallChart(
         [](const WallFamily& family) { return std::make_unique<LiteralWallCells>(family); });
@@ -111,6 +113,7 @@ struct WallFixture {
   ScratchDir dir;
   Harness h{dir.path()};
   PersonStore persons;
+  NameFile names;
   ColorSettings colors = ColorSettings::forMode(-1);
   PrinterSettings settings;
   WallGrid grid;

@@ -136,6 +136,47 @@ TEST(WallLayoutOptions, StartPersonIsNamedBelowTheWindowUntilTheGeneration) {
   EXPECT_EQ(rowsAtGeneration, std::vector<std::string>(2, std::string(80, ' ')));
 }
 
+TEST(WallLayoutOptions, HowManyPeopleTheChartWillHoldStandsBelowTheStartPerson) {
+  Dialogue d;
+  std::vector<int> countedTypes;
+  d.wall.countPeople = [&] {
+    countedTypes.push_back(d.grid.chartType);
+    return WallHeadcount{d.grid.chartType == 0 ? 2 : 1, 2};
+  };
+  std::string rowAtGeneration;
+  auto generate = d.wall.generateWallChart;
+  d.wall.generateWallChart = [&] {
+    rowAtGeneration = d.h.row(24);
+    return generate();
+  };
+  // Counted on entering and after each change of the layout, not after a
+  // key that changes nothing ("x", "H" left with Esc).
+  EXPECT_FALSE(d.run({"x", "c", "H", keys::kEsc, "c", "c", "G"}));
+  EXPECT_EQ(countedTypes, (std::vector<int>{0, 1, 2, 0}));
+  EXPECT_EQ(d.at(0, 24, 1, 80),
+            "                 The chart will hold all 2 people in the file.                  ");
+  EXPECT_EQ(d.at(2, 24, 1, 80),
+            "               The chart will hold 1 of the 2 people in the file.               ");
+  const int text = attribute(d.colors.textColor, d.colors.textBack);
+  for (int col = 1; col <= 80; ++col) EXPECT_EQ(d.h.attr(24, col), text) << col;
+  EXPECT_EQ(rowAtGeneration, std::string(80, ' '));  // the preview has the screen to itself
+}
+
+TEST(WallLayoutOptions, HeadcountTexts) {
+  struct Case {
+    WallHeadcount count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{1, 1}, "The chart will hold the one person in the file."},
+      {{3010, 3010}, "The chart will hold all 3010 people in the file."},
+      {{2950, 3010}, "The chart will hold 2950 of the 3010 people in the file."},
+      {{0, 1}, "The chart will hold 0 of the 1 person in the file."},
+      {{0, 0}, "The chart will hold 0 of the 0 people in the file."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(headcountText(c.count), c.text);
+}
+
 TEST(WallLayoutOptions, GenerationLimitForDescendantsAndAncestorsOnly) {
   Dialogue d;
   EXPECT_FALSE(d.run({"L", "c", "L", "3", keys::kEnter, "c", "L", "0", keys::kEnter, "c", "L", "x"}));
@@ -236,7 +277,7 @@ const char* const kPrintingWindow[] = {
     "║ Characters/Line: ∙∙∙∙∙∙∙∙  80   Other Marriage Reference ∙∙∙ Yes ║",
     "║ Line Width (inches): ∙∙∙∙   8   Cross Reference ∙∙∙∙∙∙∙∙∙∙∙∙ Yes ║",
     "╟──────────────────────────────────────────────────────────────────╢",
-    "║ Print Wall chart  Print Index  New Layout  [ESC] Cancel          ║",
+    "║ Print Wall chart  Print Index  New Layout  [ESC] Cancel  View    ║",
     "╠══════════════════════════════════════════════════════════════════╣",
     "║ Printed Size Of Wall Chart                                       ║",
     "║                                          Pages   Inches          ║",

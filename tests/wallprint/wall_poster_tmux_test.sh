@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The wall chart poster from the main screen of the real grv, in a real
 # terminal (a detached tmux session of its own), on the sample family:
-# "P" "W" "G" ("A" at a collision message, if one comes, skips the rest), "S"
+# "P" "W" "G" ("A" at a message of people moved off a shared cell, if one
+# comes, skips the rest; a key answers the window counting them), "S"
 # prints the chart in one piece. The printer file then holds one page (one
 # form feed) with every name of the chart: the same names as the ordinary
 # print in strips of whole columns (88 characters a line) that follows.
@@ -24,23 +25,27 @@ has "Limit Generations: not for All People" || fail "no generation limit row"
 has "Press T on the main screen to start the tree from another person." || fail "the start person is not named"
 key g
 collisions=0
-# Each collision message is counted once: after "A" the screen must have
+# Each shared-cell message is counted once: after "A" the screen must have
 # moved on before it is looked at again.
 generated() {
   has "Wall Chart Printing Options" && return 0
-  if has "Collision between"; then
-    has "A: skip all" || fail "the collision message does not name its keys"
+  local before
+  if has "Esc: skip these  A: skip all"; then
+    has "share a cell" || fail "the keys stand without a shared-cell message"
     ((collisions += 1))
-    local before
     before=$(screen)
     key a
+    wait_for_change "$before"
+  elif has "shared a cell with someone else"; then
+    before=$(screen)
+    key Space
     wait_for_change "$before"
   fi
   return 1
 }
 poll_until "$wait_seconds" generated
 wait_for "Wall Chart Printing Options"
-((collisions <= 1)) || fail "collision messages went on after A"
+((collisions <= 1)) || fail "shared-cell messages went on after A"
 wait_for "Single piece (poster)"
 
 key s
@@ -79,4 +84,4 @@ chart_width=$widths
 
 quit_from_wall_chart
 echo "grv on the sample family: the poster is one page of $chart_width characters a line," \
-  "$(wc -l <"$work/poster.words") words as in the strip print ($collisions collision message before A)"
+  "$(wc -l <"$work/poster.words") words as in the strip print ($collisions shared-cell message before A)"

@@ -3,6 +3,7 @@
 // way back to the chart page.
 #include <gtest/gtest.h>
 
+#include "collision_family.h"
 #include "harness/session_fixture.h"
 #include "index/index_fixture.h"
 #include "wall_fixture.h"
@@ -100,6 +101,97 @@ TEST(WallChartInTheSession, NewLayoutAfterAPrintStartsFromAnEmptyGrid) {
   EXPECT_EQ(lines[13], cp437("│       │  │ Thomas  ╞╡  Ruth   ││  Jane   │  │       │"));
   EXPECT_EQ(lines.back(), "\f" + kInit);
   EXPECT_EQ(f.h.printer.bytes.find("William", firstPrint), std::string::npos);
+}
+
+TEST(WallChartInTheSession, EveryoneOfAFamilyWithSharedCellsIsPrintedAndIndexedWhereTheyNowStand) {
+  SessionFixture f;
+  // Two messages and the count answered, the chart printed, its index.
+  f.startWith(hanoverFamily(), {"P", "W", "G", "x", "x", "x", "W", "I", "I"});
+  ASSERT_EQ(f.session.wallGrid.maxCol, 4);
+  const std::string& bytes = f.h.printer.bytes;
+  const std::size_t indexFrom = bytes.find("INDEX");
+  ASSERT_NE(indexFrom, std::string::npos);
+  const std::vector<std::string> chart = splitLines(bytes.substr(0, indexFrom));
+  // William beside Augusta, Amelia beside Henry: every one of the ten in a
+  // cell of their own, joined to their spouses and lines.
+  // William beside Augusta, Amelia beside Henry: every one of the ten in a
+  // cell of their own. The rule moves the lower record of a shared cell
+  // whoever stays: Amelia now stands two columns right of her husband
+  // George, Henry between them, and Henry's line comes down from the bar
+  // that passes under Augusta.
+  EXPECT_EQ(chart[13], cp437("│       │  │Frederick╞╡ Augusta ││ William ╞╡  Mary   │  │       │"));
+  EXPECT_EQ(chart[16], cp437("├───────┤  └1687┬1751┴┴1689─1772┘└1690┬1765┴┴1692─1772┘  ├───────┤"));
+  EXPECT_EQ(chart[17], cp437("│       │       ├──────────┐          │     ─────┐       │       │"));
+  EXPECT_EQ(chart[18], cp437("├───────┤  ┌3───┴────┬┌────┴────┐┬3───┴────┐┌────┴────┐  ├───────┤"));
+  EXPECT_EQ(chart[19], cp437("│       │  │ George  ╞│  Henry  │╡ Amelia  ││ Edward  │  │       │"));
+  for (const char* name :
+       {"George", "Sophia", "Frederick", "Amelia", "William", "Augusta", "Edward", "Mary", "Henry"})
+    EXPECT_NE(bytes.substr(0, indexFrom).find(name), std::string::npos) << name;
+  // The index lists each at the cell where they now stand.
+  IndexLines x;
+  const std::string index = bytes.substr(indexFrom);
+  for (const auto& [name, figures] :
+       std::vector<std::pair<std::string, std::string>>{{"Amelia Sophia", " 1711     3     3"},
+                                                        {"Edward", " 1712     3     4"},
+                                                        {"Frederick", " 1687     2     1"},
+                                                        {"Henry", " 1715     3     2"},
+                                                        {"William", " 1690     2     3"}})
+    EXPECT_NE(index.find(x.entry(name, figures)), std::string::npos) << name;
+  EXPECT_NE(index.find(x.entry("Augusta", " 1689     2     2")), std::string::npos);
+  EXPECT_NE(index.find(x.entry("Mary", " 1692     2     4")), std::string::npos);
+}
+
+TEST(WallChartInTheSession, TheLayoutScreenCountsThePeopleUnderTheChartTypeTheLimitAndTheStopMarks) {
+  SessionFixture f;
+  std::vector<std::string> counts;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken >= 7) counts.push_back(f.h.text(24, 1, 80));
+  };
+  // Jane, John and Mary's second child, marked where the tree stops; then
+  // the layout screen through the three chart types, and Descendants of
+  // one generation.
+  f.startWith(smithFamily(), {"T", "C", "2", "\r", "P", "W", "c", "c", "c", "c", "L", "1", "\r", "G"});
+  auto line = [](const std::string& text) {
+    const std::size_t before = (80 - text.size()) / 2;
+    return std::string(before, ' ') + text + std::string(80 - before - text.size(), ' ');
+  };
+  ASSERT_EQ(counts.size(), 9u);
+  EXPECT_EQ(counts[0], line("The chart will hold 7 of the 8 people in the file."));  // All People
+  EXPECT_EQ(counts[1], line("The chart will hold 4 of the 8 people in the file."));  // Descendants
+  EXPECT_EQ(counts[2], line("The chart will hold 3 of the 8 people in the file."));  // Ancestors
+  EXPECT_EQ(counts[3], line("The chart will hold 7 of the 8 people in the file."));
+  EXPECT_EQ(counts[7], line("The chart will hold 2 of the 8 people in the file."));  // limit 1
+  // And so many stand on the chart generated.
+  int placed = 0;
+  for (int n = 1; n <= f.session.persons.personCount(); ++n) placed += f.session.persons.wallRow(n) != 0;
+  EXPECT_EQ(placed, 2);
+  EXPECT_EQ(f.h.text(5, 29, 27), "Wall Chart Printing Options");
+}
+
+TEST(WallChartInTheSession, ThePeopleCountedAreIndividualsWithANameEachCountedOnce) {
+  SessionFixture f;
+  // Thomas married twice (two records, two cells), his second wife a
+  // placeholder without a name, and Lone BERG in the file but in no
+  // family: the All People chart from Thomas holds 8 of the file's 9 named
+  // people, Thomas counted once.
+  FamilyFile family = smithFamily();
+  family.person(9, "Thomas", "", "Smith", 'M', 1926).headRecord = 5;
+  family.at(5).nextRecord = 9;
+  family.at(9).parent = 3;
+  family.person(10, "", "", "", 'F');
+  family.marry(9, 10);
+  family.person(11, "Lone", "", "Berg", 'F');
+  std::string count;
+  f.h.keys.beforeEachKey = [&](std::size_t taken) {
+    if (taken == 7) count = f.h.text(24, 1, 80);
+  };
+  // Jane's cell falls on her brother's wife Ruth's: a message and the count.
+  f.startWith(family, {"T", "L", "1", "\r", "P", "W", "G", "x", "x"});
+  ASSERT_EQ(f.session.persons.treeStart, 5);
+  EXPECT_EQ(count, "               The chart will hold 8 of the 9 people in the file.               ");
+  for (int n : {5, 9, 10}) EXPECT_NE(f.session.persons.wallRow(n), 0) << n;
+  EXPECT_EQ(f.session.persons.wallRow(11), 0);
+  EXPECT_EQ(f.h.text(5, 29, 27), "Wall Chart Printing Options");
 }
 
 // Every cell of the screen, characters and colours.

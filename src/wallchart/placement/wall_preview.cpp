@@ -17,33 +17,34 @@ std::string fourColumns(int figure) {
 }
 
 WallPreview::WallPreview(Screen& screen, const ColorSettings& colors, Clock& clock)
-    : screen_(screen), colors_(colors), clock_(clock), lastPaint_(std::chrono::steady_clock::now()) {}
+    : screen_(&screen), colors_(&colors), clock_(&clock), lastPaint_(std::chrono::steady_clock::now()) {}
 
 void WallPreview::mark(int row, int col, char ch) {
   keepPainted();
-  if (row < 1 || row > 24 || col < 1 || col > kScreenCols) return;
-  screen_.writeDirect(std::string_view(&ch, 1), row, col, attribute(colors_.text()));
+  if (!screen_ || row < 1 || row > 24 || col < 1 || col > kScreenCols) return;
+  screen_->writeDirect(std::string_view(&ch, 1), row, col, attribute(colors_->text()));
 }
 
 void WallPreview::scrollDown(int top, int left, int bottom) {
-  screen_.scrollRect(top, left, bottom, kScreenCols, 1, -1);
+  if (!screen_) return;
+  screen_->scrollRect(top, left, bottom, kScreenCols, 1, -1);
   keepPainted();
 }
 
 void WallPreview::showMaxRow(int maxRow) {
-  screen_.writeDirect(fourColumns(maxRow), 25, 16, attribute(colors_.bar()));
+  if (screen_) screen_->writeDirect(fourColumns(maxRow), 25, 16, attribute(colors_->bar()));
 }
 
 void WallPreview::showMaxCol(int maxCol) {
-  screen_.writeDirect(fourColumns(maxCol), 25, 41, attribute(colors_.bar()));
+  if (screen_) screen_->writeDirect(fourColumns(maxCol), 25, 41, attribute(colors_->bar()));
 }
 
 void WallPreview::keepPainted() {
-  if (++changes_ % kChangesPerClockLook != 0) return;
+  if (!clock_ || ++changes_ % kChangesPerClockLook != 0) return;
   auto now = std::chrono::steady_clock::now();
   if (now - lastPaint_ < kPaintInterval) return;
   lastPaint_ = now;
-  clock_.wait(0);  // a wait of nothing paints the terminal and reads no key
+  clock_->wait(0);  // a wait of nothing paints the terminal and reads no key
 }
 
 }  // namespace grv

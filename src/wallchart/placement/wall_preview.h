@@ -21,6 +21,9 @@ std::string fourColumns(int figure);
 class WallPreview {
  public:
   WallPreview(Screen& screen, const ColorSettings& colors, Clock& clock);
+  // A placement nobody watches (the count of the people a layout holds):
+  // nothing shown, nothing painted.
+  WallPreview() = default;
 
   void square(int row, int col) { mark(row, col, kSquare); }
   void blank(int row, int col) { mark(row, col, ' '); }
@@ -35,9 +38,9 @@ class WallPreview {
   static constexpr char kSquare = static_cast<char>(254);
   void mark(int row, int col, char ch);
 
-  Screen& screen_;
-  const ColorSettings& colors_;
-  Clock& clock_;
+  Screen* screen_ = nullptr;
+  const ColorSettings* colors_ = nullptr;
+  Clock* clock_ = nullptr;
   unsigned changes_ = 0;
   std::chrono::steady_clock::time_point lastPaint_;
 };

@@ -4,13 +4,14 @@
 
 namespace grv {
 
-void WallChart::wallChartMenu() {
+int WallChart::wallChartMenu() {
   context_.grid.collisionsSkipped = false;
   for (;;) {
-    if (!wallLayoutOptions(context_, stamps, generateWallChart)) return;
-    WallPrintChoice choice = wallPrintOptions(context_, stamps, printWallIndex);
+    if (!wallLayoutOptions(context_, stamps, generateWallChart, countPeople)) return 0;
+    const WallPrintOutcome outcome = wallPrintOptions(context_, stamps, printWallIndex, viewWallChart);
     context_.screen.closeWindow();  // the full-screen window of the layout
-    if (choice == WallPrintChoice::leave) return;
+    if (outcome.choice == WallPrintChoice::leave) return 0;
+    if (outcome.choice == WallPrintChoice::goToPage) return outcome.page;
   }
 }
 

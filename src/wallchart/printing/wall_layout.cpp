@@ -1,5 +1,6 @@
 #include "wallchart/printing/wall_layout.h"
 
+#include <optional>
 #include <string>
 
 #include "host/cp437.h"
@@ -7,6 +8,7 @@
 #include "host/upper_case.h"
 #include "wallchart/printing/wall_print_cells.h"
 #include "wallchart/printing/wall_printed_size.h"
+#include "wallchart/wall_names.h"
 
 namespace grv {
 namespace {
@@ -15,12 +17,22 @@ constexpr int kLimitRow = 16;
 // Where the limit's dots and value, or the note for All People, stand.
 constexpr int kLimitValueFrom = 40;
 constexpr int kValueColumn = 56;
-// The start person and the way to change it, below the window's shadow.
-constexpr int kStartRow = 22, kChangeRow = 23;
+// The start person and the way to change it, below the window's shadow,
+// and how many people the chart will hold.
+constexpr int kStartRow = 22, kChangeRow = 23, kHeadcountRow = 24;
 constexpr std::string_view kChangeStart = "Press T on the main screen to start the tree from another person.";
+
+// What the layout chosen is counted by: a change of any of them may put
+// other people on the chart.
+struct CountedLayout {
+  int chartType, spacing, optimization, generationLimit;
+  bool operator==(const CountedLayout&) const = default;
+};
 
 struct LayoutScreen {
   const WallChartContext& context;
+  const WallHeadcounter& countPeople;
+  std::optional<CountedLayout> counted;
 
   int bar() const { return attribute(context.colors.bar()); }
   int key() const { return attribute(context.colors.key()); }
@@ -97,13 +109,7 @@ struct LayoutScreen {
     const int start = context.persons.treeStart;
     Person p;
     context.persons.fetchPerson(start, p);
-    std::string name;
-    for (std::string part : {context.names.nameText(p.givenName1), context.names.nameText(p.givenName2),
-                             upperCase(context.names.nameText(p.surname))}) {
-      if (part.empty()) continue;
-      if (!name.empty()) name += ' ';
-      name += part;
-    }
+    std::string name = wallChartName(p, context.names);
     if (name.empty()) return "record " + std::to_string(start);
     const std::string noYear = yearText(PackedDate{}, 0);
     std::string born = yearText(p.birth.date, -1), died = yearText(p.death.date, -1);
@@ -113,10 +119,24 @@ struct LayoutScreen {
     return name;
   }
 
+  // The people the chart will hold, counted again when the layout changed.
+  void showHeadcount() {
+    if (!countPeople) return;
+    const CountedLayout now{context.grid.chartType, context.settings.wallSpacing,
+                            context.settings.wallOptimization, context.grid.generationLimit};
+    if (counted == now) return;
+    counted = now;
+    const std::string line = headcountText(countPeople());
+    const int text = attribute(context.colors.text());
+    context.screen.writeDirect(std::string(kScreenCols, ' '), kHeadcountRow, 1, text);
+    context.screen.writeDirect(line, kHeadcountRow, static_cast<int>(kScreenCols - line.size()) / 2 + 1,
+                               text);
+  }
+
   // The preview of the generation run has the cleared screen to itself.
   void clearStart() {
     const int text = attribute(context.colors.text());
-    for (int row : {kStartRow, kChangeRow})
+    for (int row : {kStartRow, kChangeRow, kHeadcountRow})
       context.screen.writeDirect(std::string(kScreenCols, ' '), row, 1, text);
   }
 
@@ -130,14 +150,23 @@ struct LayoutScreen {
 
 }  // namespace
 
+std::string headcountText(const WallHeadcount& count) {
+  if (count.inFile == 1 && count.onChart == 1) return "The chart will hold the one person in the file.";
+  if (count.onChart == count.inFile && count.inFile > 1)
+    return "The chart will hold all " + std::to_string(count.inFile) + " people in the file.";
+  return "The chart will hold " + std::to_string(count.onChart) + " of the " + std::to_string(count.inFile) +
+         (count.inFile == 1 ? " person" : " people") + " in the file.";
+}
+
 bool wallLayoutOptions(const WallChartContext& context, WallStamps& stamps,
-                       const std::function<bool()>& generateWallChart) {
+                       const std::function<bool()>& generateWallChart, const WallHeadcounter& countPeople) {
   stamps = wallStampsAt(context.clock.now());
-  LayoutScreen layout{context};
+  LayoutScreen layout{context, countPeople, std::nullopt};
   layout.open();
   layout.showStart();
   for (;;) {
     layout.showValues();
+    layout.showHeadcount();
     std::string key = context.screen.waitKey();
     if (key.size() == 1) key[0] = upperCase(key[0]);
     if (key == "C") {

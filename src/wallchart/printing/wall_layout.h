@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "wallchart/printing/wall_chart_context.h"
 #include "wallchart/printing/wall_stamps.h"
@@ -16,7 +17,14 @@ namespace grv {
 // every window closed again. A generation that could not write the lines
 // file also gives false, after closing the full-screen window: nothing may
 // be printed from it.
+// Below the layout window the screen says how many people the chart will
+// hold, counted by countPeople (nothing is shown while it is not set).
+using WallHeadcounter = std::function<WallHeadcount()>;
 bool wallLayoutOptions(const WallChartContext& context, WallStamps& stamps,
-                       const std::function<bool()>& generateWallChart);
+                       const std::function<bool()>& generateWallChart,
+                       const WallHeadcounter& countPeople = {});
+
+// "The chart will hold 2950 of the 3010 people in the file."
+std::string headcountText(const WallHeadcount& count);
 
 }  // namespace grv

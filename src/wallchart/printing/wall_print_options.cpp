@@ -17,6 +17,8 @@ constexpr int kModeRow = 7, kModeColumn = 31, kModeWidth = 42;
 constexpr int kOrientationColumn = 34;
 // The poster key, right of the font size, above the cell marks.
 constexpr int kPosterRow = 9, kPosterColumn = 40;
+// The key that shows the chart on the screen, after the row's last key.
+constexpr int kViewRow = 16, kViewColumn = 64;
 
 std::string yesNo(int flag) { return flag == -1 ? "Yes" : " No"; }
 int toggled(int flag) { return flag == -1 ? 0 : -1; }
@@ -25,6 +27,7 @@ struct PrintOptionsScreen {
   const WallChartContext& context;
   const WallStamps& stamps;
   const WallIndexPrinter& printWallIndex;
+  const WallChartViewer& viewWallChart;
 
   PrinterSettings& settings() const { return context.settings; }
   bool postScript() const { return context.settings.postScript == 1; }
@@ -98,6 +101,7 @@ struct PrintOptionsScreen {
     number(14, settings().wallLineWidth);
     separator(15, "╟╢", "─");
     texts(16, 9, {"Print ", "W", "all chart  Print ", "I", "ndex  ", "N", "ew Layout  ", "[ESC] ", "Cancel"});
+    texts(kViewRow, kViewColumn, {"  ", "V", "iew"});
     separator(17, "╠╣", "═");
     write("Printed Size Of Wall Chart", 18, 9, bar());
     write("Pages   Inches", 19, 50, bar());
@@ -149,7 +153,7 @@ struct PrintOptionsScreen {
   }
 
   // One key; true when the screen is left, with the choice made.
-  bool handle(const std::string& pressed, WallPrintChoice& choice) {
+  bool handle(const std::string& pressed, WallPrintOutcome& outcome) {
     if (pressed == "A") {
       editNumber(12, settings().wallPageLength);
     } else if (pressed == "B") {
@@ -173,7 +177,7 @@ struct PrintOptionsScreen {
       editNumber(14, settings().wallLineWidth);
     } else if (pressed == "N" || pressed == keys::kEsc) {
       context.screen.closeWindow();
-      choice = pressed == "N" ? WallPrintChoice::newLayout : WallPrintChoice::leave;
+      outcome.choice = pressed == "N" ? WallPrintChoice::newLayout : WallPrintChoice::leave;
       return true;
     } else if (pressed == "O") {
       settings().wallOtherMarriageRef = toggled(settings().wallOtherMarriageRef);
@@ -189,6 +193,13 @@ struct PrintOptionsScreen {
       editNumber(10, settings().wallTotalLines);
     } else if (pressed == "U") {
       editNumber(11, settings().wallUsableLines);
+    } else if (pressed == "V" && viewWallChart) {
+      // Enter on a person there leaves the wall chart for their chart page.
+      if (const int page = viewWallChart(); page != 0) {
+        context.screen.closeWindow();
+        outcome = {WallPrintChoice::goToPage, page};
+        return true;
+      }
     } else if (pressed == "W") {
       WallPrintRun(context, stamps).printWallChart();
     } else {
@@ -205,9 +216,10 @@ int wallCharsPerLineLimit(const PrinterSettings& settings) {
   return 254 - static_cast<int>(settings.wallModeCommand.size());
 }
 
-WallPrintChoice wallPrintOptions(const WallChartContext& context, const WallStamps& stamps,
-                                 const WallIndexPrinter& printWallIndex) {
-  PrintOptionsScreen options{context, stamps, printWallIndex};
+WallPrintOutcome wallPrintOptions(const WallChartContext& context, const WallStamps& stamps,
+                                  const WallIndexPrinter& printWallIndex,
+                                  const WallChartViewer& viewWallChart) {
+  PrintOptionsScreen options{context, stamps, printWallIndex, viewWallChart};
   options.open();
   for (;;) {
     context.output.pageTop = context.settings.wallLandscape == -1 ? kLandscapePageTop : kPortraitPageTop;
@@ -218,8 +230,8 @@ WallPrintChoice wallPrintOptions(const WallChartContext& context, const WallStam
     context.output.printCancelled = 0;
     std::string key = context.screen.waitKey();
     if (key.size() == 1) key[0] = upperCase(key[0]);
-    WallPrintChoice choice = WallPrintChoice::leave;
-    if (options.handle(key, choice)) return choice;
+    WallPrintOutcome outcome;
+    if (options.handle(key, outcome)) return outcome;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/cp437.h"
 #include "screen/message_window.h"
+#include "wallchart/printing/wall_person_facts.h"
 
 namespace grv {
 namespace {
@@ -207,28 +208,8 @@ const std::string& WallPrintRun::connectorUnder(char lineByte) {
 }
 
 PersonCellFacts WallPrintRun::personFacts(int record) {
-  PersonStore& persons = context_.persons;
-  Person p, s;
-  persons.fetchCouple(record, p, s);
-  const int spouse = p.spouse;
-  PersonCellFacts f;
-  f.givenName1 = context_.names.nameText(p.givenName1);
-  f.givenName2 = context_.names.nameText(p.givenName2);
-  f.surname = context_.names.nameText(p.surname);
-  f.birth = p.birth.date;
-  f.death = p.death.date;
-  f.crossRef = crossReference(persons.pageOfPerson(record), settings_.wallCrossRef);
-  f.lineFromParents = p.parent != 0 && persons.wallRow(p.parent) != 0;
-  f.otherMarriages = p.nextRecord != 0 || (p.headRecord != 0 && p.headRecord != record);
-  const int ownCol = persons.wallCol(record);
-  const bool spouseOnChart = spouse != 0 && persons.wallRow(spouse) != 0;
-  const int spouseCol = spouseOnChart ? persons.wallCol(spouse) : 0;
-  const bool spouseRight = spouseOnChart && spouseCol > ownCol;
-  const int firstChild = p.sex == 'F' ? p.firstChild : s.firstChild;
-  f.childrenLine = firstChild != 0 && spouse != 0 && (spouseRight || context_.grid.chartType == 2);
-  if (spouseOnChart && (context_.grid.chartType == 0 || context_.grid.chartType == 1))
-    f.spouseSide = spouseCol < ownCol ? -1 : spouseCol > ownCol ? 1 : 0;
-  return f;
+  return personCellFacts(context_.persons, context_.names, context_.grid.chartType, settings_.wallCrossRef,
+                         record);
 }
 
 char WallPrintRun::lineByte(int gridRow, int chartColumn) const {
