@@ -58,7 +58,6 @@ first_done() {
   return 1
 }
 poll_until 60 first_done || fail "the first print did not end"
-size_after_first=$(printer_size)
 # Then the second prints, sheet by sheet.
 second_done() {
   has2 "Three Generation Chart Printing Options" && ! has2 "in use" && return 0
@@ -66,11 +65,16 @@ second_done() {
   return 1
 }
 poll_until 60 second_done || { screen2 >&2; fail "the second print did not end"; }
-wait_for_print "$size_after_first" 1b40 "second print"
 
-# Two whole prints, the same bytes one after the other.
-total=$(printer_size)
-((total == 2 * size_after_first)) || fail "the file holds $total bytes, not twice the first print's $size_after_first"
-cmp <(head -c "$size_after_first" "$printer") <(tail -c "$size_after_first" "$printer") ||
-  fail "the two prints are mixed"
-echo "two grv printing at once: the second waited, both prints whole ($size_after_first bytes each)"
+# Two whole prints of the same bytes, one after the other, once the second
+# has all reached the file (it ends with the Initialize command).
+two_whole_prints() {
+  local total half
+  total=$(printer_size)
+  ((total > 0 && total % 2 == 0)) || return 1
+  half=$((total / 2))
+  printer_ends_with 1b40 && cmp -s <(head -c "$half" "$printer") <(tail -c "$half" "$printer")
+}
+poll_until "$wait_seconds" two_whole_prints ||
+  fail "the file does not hold two whole prints: $(printer_size) bytes"
+echo "two grv printing at once: the second waited, both prints whole ($(($(printer_size) / 2)) bytes each)"
