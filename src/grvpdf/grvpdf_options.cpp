@@ -77,12 +77,15 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args,
     } else if (arg == "--time-limit") {
       // Up to a year: far beyond any print, and no overflow of the clock.
       auto seconds = numberIn(args[++i], 1, 366L * 24 * 3600);
-      if (!seconds) return {std::nullopt, "--time-limit takes a number of seconds from 1 on, not " + args[i]};
+      if (!seconds)
+        return {std::nullopt,
+                "--time-limit takes a number of seconds from 1 to 31622400 (a year), not " + args[i]};
       options.timeLimit = std::chrono::seconds(*seconds);
     } else if (arg == "--memory") {
       auto megabytes = numberIn(args[++i], 64, 1024L * 1024);
       if (!megabytes)
-        return {std::nullopt, "--memory takes a number of megabytes from 64 on, not " + args[i]};
+        return {std::nullopt,
+                "--memory takes a number of megabytes from 64 to 1048576 (a terabyte), not " + args[i]};
       options.memoryMegabytes = static_cast<unsigned>(*megabytes);
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
       return {std::nullopt, "unknown option " + arg};

@@ -216,6 +216,12 @@ TEST(GrvpdfOptions, CommandLines) {
     EXPECT_NE(parsed.error.find("name the printer file to convert"), std::string::npos) << parsed.error;
   }
 
+  // A number out of range is refused with the range it has to be in.
+  EXPECT_EQ(parseGrvpdfOptions({"--memory", "2000000", "a.prn"}).error,
+            "--memory takes a number of megabytes from 64 to 1048576 (a terabyte), not 2000000");
+  EXPECT_EQ(parseGrvpdfOptions({"--time-limit", "0", "a.prn"}).error,
+            "--time-limit takes a number of seconds from 1 to 31622400 (a year), not 0");
+
   for (auto bad : std::vector<std::vector<std::string>>{{"--paper", "legal", "a.prn"},
                                                         {"--lines", "0", "a.prn"},
                                                         {"--lines", "x", "a.prn"},
