@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 grv_require_packages cmake g++ libncurses-dev libgtest-dev libicu-dev libcairo2-dev libfontconfig-dev zlib1g-dev fonts-dejavu-core \
   tmux ghostscript clang-format \
-  poppler-utils libpoppler-glib-dev clang libclang-rt-14-dev
+  poppler-utils libpoppler-glib-dev clang libclang-rt-14-dev dpkg-dev man-db
 
 build=${GRV_BUILD_DIR:-build/test}
 jobs=${GRV_JOBS:-$(nproc)}
@@ -18,6 +18,9 @@ cmake --build "$build" -j "$jobs"
 # sanitizer build, and without GoogleTest.
 cmake -S . -B "$build-release" -DCMAKE_BUILD_TYPE=Release -DGRV_WERROR=ON -DGRV_TESTS=OFF >/dev/null
 cmake --build "$build-release" -j "$jobs"
+# The Debian package of that build: what it holds, its fields, the programs
+# unpacked and answering.
+bash scripts/package_check.sh "$build-release"
 
 # grv and grvprep alone, without the GEDCOM import and the PDF maker (and so
 # without ICU, cairo and poppler), as a user who wants only them builds.

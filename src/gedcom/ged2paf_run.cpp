@@ -21,7 +21,12 @@ constexpr const char* kUsage =
     "Reads a GEDCOM file and writes PAF 2.1's INDIV2.DAT, MARR2.DAT and NAME2.DAT, the person\n"
     "file INDIV2.GRV and (unless there is one) grvtitle.txt with the title page's names into\n"
     "DIR (default: a folder named after the file, here), so\n"
-    "that grv started in DIR shows the family. --verbose lists every simplification.\n";
+    "that grv started in DIR shows the family.\n"
+    "  --verbose  every simplification listed with its line\n"
+    "  --help     this text\n"
+    "  --version  the version\n"
+    "exit status: 0 when the files are written, 1 when they cannot be (the old ones are kept),\n"
+    "2 for arguments it cannot use. See man ged2paf.\n";
 constexpr const char* kVersion = "ged2paf " GRV_VERSION "\n";
 constexpr int kProblemsShown = 20;
 

@@ -70,7 +70,11 @@ inline constexpr const char* kGrvpdfUsage =
     "  --memory MB           the memory Ghostscript may take (default 4096)\n"
     "  --blank-ok            a printer file with nothing to print is no failure: no PDF is\n"
     "                        written, nothing is said, and the exit status is 3\n"
-    "OUT.pdf defaults to PRINTERFILE with the extension .pdf.\n";
+    "  --help                this text\n"
+    "  --version             the version\n"
+    "OUT.pdf defaults to PRINTERFILE with the extension .pdf.\n"
+    "exit status: 0 when the PDF is written, 1 when it cannot be, 2 for options it cannot use,\n"
+    "3 for nothing to print with --blank-ok, 128 + n when stopped by signal n. See man grvpdf.\n";
 
 // The options, or the reason they cannot be used.
 struct ParsedOptions {

@@ -18,12 +18,16 @@ const char* const kUsage =
     "that grv charts from, in the same directory. It asks for that directory and\n"
     "reads one line: printf '%s\\n' DIR | grvprep works in scripts.\n"
     "\n"
+    "  --help     this text\n"
+    "  --version  the version\n"
+    "\n"
     "exit status: 0 when the person file is written, 1 when the input ends or the\n"
     "conversion cannot be done, 2 for an argument it does not know.\n"
     "\n"
     "environment:\n"
     "  GRV_DRIVE_A .. GRV_DRIVE_Z\n"
-    "                 the directory a drive letter of the answer stands for\n";
+    "                 the directory a drive letter of the answer stands for\n"
+    "See man grvprep.\n";
 
 }  // namespace
 

@@ -27,6 +27,7 @@ const char* const kUsage =
     "switches (anywhere on the command line, either case):\n"
     "  /M    monochrome            /C    colour\n"
     "  /S    wait for retrace      /NOS  no retrace waiting (no difference on a terminal)\n"
+    "  --help    this text          --version  the version\n"
     "\n"
     "files:  indiv2.grv, name2.dat (read), prtopt.grv (printer settings, current directory),\n"
     "        grvtitle.txt (the title page's family name and credit lines, current directory)\n"
@@ -37,7 +38,11 @@ const char* const kUsage =
     "  GRV_PAPER      letter or a4: the paper of those PDFs (default: the locale's paper)\n"
     "  GRV_GRVPDF     the grvpdf program that makes them (default: beside grv, or on PATH)\n"
     "  GRV_DRIVE_A .. GRV_DRIVE_Z\n"
-    "                 the directory a drive letter stands for (the drive window offers A-D)\n";
+    "                 the directory a drive letter stands for (the drive window offers A-D)\n"
+    "\n"
+    "exit status: 0 after Q or an orderly stop, 1 for an error it cannot go on after, 2 when\n"
+    "standard input or output is not a terminal or the terminal type is not known, 128 + n\n"
+    "when ended by signal n. See man grv.\n";
 
 std::filesystem::path programFolder() {
   std::error_code ec;

@@ -26,6 +26,15 @@ for f in share/grv/sample-family/INDIV2.DAT share/grv/sample-family/MARR2.DAT \
   [[ -s $prefix/$f ]] || fail "$f is not installed"
 done
 [[ -z $(find "$prefix/share/grv/sample-family" -name '.*' -type f) ]] || fail "hidden files in the sample family"
+# The manual pages and the bash completion, for each program installed.
+for program in grv grvprep ged2paf grvpdf; do
+  [[ -x $prefix/bin/$program ]] || continue
+  [[ -s $prefix/share/man/man1/$program.1 ]] || fail "no manual page for $program"
+  [[ -s $prefix/share/bash-completion/completions/$program ]] || fail "no bash completion for $program"
+  if command -v man >/dev/null; then
+    man -M "$prefix/share/man" -w "$program" >/dev/null 2>&1 || fail "man finds no page for $program"
+  fi
+done
 # The installed person file is what the installed grvprep makes of the data.
 copy=$prefix/copy
 cp -r "$prefix/share/grv/sample-family" "$copy"
