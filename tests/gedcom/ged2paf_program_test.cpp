@@ -141,10 +141,9 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
       {"vik.ged file", 1,
        "ged2paf: " + (dir / "file").string() +
            " exists and is not a folder; name another folder: ged2paf FILE DIR."},
-      {"", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
-      {"a b c", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
-      {"--colour vik.ged", 2,
-       "that grv started in DIR shows the family. --verbose lists every simplification."},
+      {"", 2, "2 for arguments it cannot use. See man ged2paf."},
+      {"a b c", 2, "2 for arguments it cannot use. See man ged2paf."},
+      {"--colour vik.ged", 2, "2 for arguments it cannot use. See man ged2paf."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
