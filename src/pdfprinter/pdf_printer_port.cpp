@@ -38,9 +38,12 @@ bool PdfPrinterPort::startRunFile() {
   return true;
 }
 
+// A run whose bytes cannot all be kept makes no PDF: what it wrote goes.
 bool PdfPrinterPort::write(std::string_view bytes) {
   if (bytes.empty()) return true;
-  return startRunFile() && runFile_->write(bytes);
+  if (startRunFile() && runFile_->write(bytes)) return true;
+  endRun();
+  return false;
 }
 
 bool PdfPrinterPort::flush() { return !runFile_ || runFile_->flush(); }

@@ -10,6 +10,7 @@
 #include "harness/session_fixture.h"
 #include "pdfprinter/pdf_destination.h"
 #include "pdfprinter/pdf_printer_port.h"
+#include "support/full_disk.h"
 
 namespace grv::test {
 namespace {
@@ -129,6 +130,26 @@ TEST_F(PdfPrinterPortTest, NothingPrintedOrAFailureIsTold) {
   port.write("Smith\f");
   ASSERT_TRUE(port.close());
   EXPECT_EQ(port.takeNotice(), "The PDF could not be made: the folder of x.pdf does not exist");
+}
+
+// A run whose bytes could not be kept (the temporary folder full) makes no
+// PDF, and the next run starts afresh.
+TEST(PdfPrinterRuns, ARunThatCouldNotBeKeptMakesNoPdf) {
+  ScratchDir dir;
+  FakeClock clock;
+  MakerCalls maker;
+  PdfPrinterPort port((dir / "prints/").string(), clock, maker.maker());
+  ASSERT_TRUE(port.write("Smith\f"));
+  {
+    fixtures::FullDisk full;  // writes fail as on a full disk
+    EXPECT_FALSE(port.write(std::string(100000, 'x')));
+  }
+  EXPECT_TRUE(port.close());
+  EXPECT_TRUE(maker.calls.empty());
+  ASSERT_TRUE(port.write("Jones\f"));
+  ASSERT_TRUE(port.close());
+  ASSERT_EQ(maker.calls.size(), 1u);
+  EXPECT_EQ(maker.calls[0].bytes, "Jones\f");
 }
 
 TEST_F(PdfPrinterPortTest, TheRunsBytesAreGoneOnceItsPdfIsMade) {
