@@ -103,10 +103,10 @@ int ghostscriptPath(const fs::path& printerFile, const fs::path& pdf) {
   return grv::writePdf(job, pdf, gs).ok ? 0 : 1;
 }
 
-int pdfPages(const fs::path& printerFile, int formLines) {
+int pdfPages(const fs::path& printerFile, const grv::TextForm& form) {
   int pages = 0;
-  grv::TextStreamLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), formLines,
-                               [&](grv::TextPage&&) { ++pages; });
+  grv::TextContentLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), form, {},
+                                [&](grv::PageContent&) { ++pages; });
   std::ifstream in(printerFile, std::ios::binary);
   std::vector<char> piece(1 << 20);
   while (in) {
@@ -134,7 +134,7 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
     fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing,
                   ec);
   std::printf("%s: %d pages, printer file %.1f MB\n", what,
-              pdfPages(printerFile, fit ? grv::GrvpdfOptions::kFittedFormLines : grv::kDefaultFormLines),
+              pdfPages(printerFile, fit ? grv::TextForm{0, grv::kDefaultFormLines} : grv::TextForm{}),
               static_cast<double>(fs::file_size(printerFile, ec)) / 1e6);
   fs::path pdf = dir / "new.pdf";
   std::vector<std::string> args{GRVPDF_PROGRAM, printerFile.string(), pdf.string()};

@@ -32,14 +32,16 @@ void SheetWriter::endSheet() {
 }
 
 // The page's drawing at the current origin and scale.
-void SheetWriter::paintPage(const RecordedPage& page) {
+void SheetWriter::paintPage(SheetPage& page, const PageWindow* window) {
   cairo_save(cr_.get());
   cairo_rectangle(cr_.get(), 0, 0, page.width, page.height);
   cairo_clip(cr_.get());
-  cairo_set_source_surface(cr_.get(), page.drawing.get(), 0, 0);
-  cairo_paint(cr_.get());
+  cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+  page.paint(cr_.get(), window);
   cairo_restore(cr_.get());
 }
+
+bool SheetWriter::outOfMemory() const { return cairo_status(cr_.get()) == CAIRO_STATUS_NO_MEMORY; }
 
 void SheetWriter::text(const std::string& words, double x, double y, double size, bool bold) {
   cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL,
@@ -70,17 +72,17 @@ void SheetWriter::centredText(const std::string& words, double x, double y, doub
   cairo_restore(cr_.get());
 }
 
-void SheetWriter::wholePage(const RecordedPage& page, const TileGrid& grid) {
+void SheetWriter::wholePage(SheetPage& page, const TileGrid& grid) {
   startSheet(grid.sheetWidth, grid.sheetHeight, std::to_string(page.number));
   double scale = std::min({1.0, grid.sheetWidth / page.width, grid.sheetHeight / page.height});
   cairo_translate(cr_.get(), (grid.sheetWidth - page.width * scale) / 2,
                   (grid.sheetHeight - page.height * scale) / 2);
   cairo_scale(cr_.get(), scale, scale);
-  paintPage(page);
+  paintPage(page, nullptr);
   endSheet();
 }
 
-void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked) {
+void SheetWriter::overview(SheetPage& page, const TileGrid& grid, const std::vector<bool>& inked) {
   // Upright or turned, whichever shows the grid larger.
   double across = grid.columns * grid.pieceWidth, down = grid.rows * grid.pieceHeight;
   double shortSide = std::min(grid.sheetWidth, grid.sheetHeight),
@@ -99,7 +101,7 @@ void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const
   cairo_translate(cr_.get(), (width - across * scale) / 2, kSheetMargin);
   cairo_save(cr_.get());
   cairo_scale(cr_.get(), scale, scale);
-  paintPage(page);
+  paintPage(page, nullptr);
   cairo_restore(cr_.get());
   overviewGrid(grid, inked, scale);
   endSheet();
@@ -133,8 +135,8 @@ void SheetWriter::overviewGrid(const TileGrid& grid, const std::vector<bool>& in
   }
 }
 
-void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked,
-                        int row, int column) {
+void SheetWriter::piece(SheetPage& page, const TileGrid& grid, const std::vector<bool>& inked, int row,
+                        int column) {
   std::string name = pieceName(row, column);
   startSheet(grid.sheetWidth, grid.sheetHeight, name);
   cairo_set_source_rgb(cr_.get(), 0, 0, 0);
@@ -152,7 +154,10 @@ void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const st
   cairo_clip(cr_.get());
   cairo_translate(cr_.get(), kSheetMargin + kHalfOverlap - column * grid.pieceWidth,
                   kSheetMargin + kHalfOverlap - row * grid.pieceHeight);
-  paintPage(page);
+  PageWindow window{column * grid.pieceWidth - kHalfOverlap, row * grid.pieceHeight - kHalfOverlap,
+                    (column + 1) * grid.pieceWidth + kHalfOverlap,
+                    (row + 1) * grid.pieceHeight + kHalfOverlap};
+  paintPage(page, &window);
   endSheet();
 }
 
