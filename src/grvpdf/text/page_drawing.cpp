@@ -14,6 +14,10 @@ constexpr std::size_t kGlyphBatch = 4096;
 // Pieces are looked for among the last few of their line (the character
 // before drew them) to lengthen.
 constexpr std::size_t kLookBack = 8;
+// The blanks between two words are set as blanks up to this many; a wider
+// gap (the empty cells of a wall chart between their dots) keeps the words
+// apart by itself.
+constexpr std::uint64_t kLongestBlanks = 8;
 
 bool isBlank(unsigned char code) { return code == ' ' || code == 255; }
 
@@ -123,7 +127,7 @@ void PageDrawer::add(const CharacterRow& row, const CellRun& run, std::uint64_t 
       continue;
     }
     // The blanks between two words of the line, as the font's blanks.
-    if (lastWasLetter_ && lastLetterEnd_ < cell) {
+    if (lastWasLetter_ && lastLetterEnd_ < cell && cell - lastLetterEnd_ <= kLongestBlanks) {
       Letter space{letter.font, fontOf(letter.font).space};
       if (space.glyph != 0)
         for (std::uint64_t blank = lastLetterEnd_; blank < cell; ++blank) letterAt(row, blank, space);

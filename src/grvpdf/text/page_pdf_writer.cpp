@@ -182,6 +182,7 @@ void PagePdfWriter::addPage(const PageContent& page) {
   }
   s.drawer.showLetters();
   s.drawShapes(page.width, page.height);
+
   cairo_restore(cr);
   cairo_show_page(cr);
   if (cairo_status(cr) == CAIRO_STATUS_NO_MEMORY) s.outOfMemory = true;

@@ -20,6 +20,11 @@ class ContentSheetPage final : public SheetPage {
   ContentSheetPage(const PageContent& page, PageDrawer& drawer);
 
   void paint(cairo_t* cr, const PageWindow* window) override;
+  // Where the page's type would be smaller than a point, the page as a
+  // picture of its ink: every cell's share of ink in the pixel it falls in,
+  // which is how its drawing looks at that scale, for a fraction of the
+  // work and of the file (a viewer draws it at once).
+  void paintSmall(cairo_t* cr, double scale) override;
   bool hasInk() override { return !page_.blank(); }
   // A piece holds something when a character's cell reaches into it.
   std::vector<bool> inkedPieces(const TileGrid& grid) override;

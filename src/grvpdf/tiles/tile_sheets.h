@@ -24,6 +24,9 @@ class SheetPage {
   // Draws the page at the context's transformation (points on the page):
   // what the window shows, or all of it without one.
   virtual void paint(cairo_t* cr, const PageWindow* window) = 0;
+  // The whole page drawn at that scale (the overview): as paint does, or,
+  // where that would be finer than the scale shows, as a picture.
+  virtual void paintSmall(cairo_t* cr, double) { paint(cr, nullptr); }
   // Whether anything shows on the page; and, for each piece of the grid in
   // reading order, whether anything shows in it.
   virtual bool hasInk() = 0;
