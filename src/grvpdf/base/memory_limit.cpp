@@ -34,8 +34,7 @@ bool boundProcessMemory(unsigned megabytes) {
 }
 
 std::string memoryMessage(unsigned megabytes) {
-  return "grvpdf ran out of memory: it may take " + std::to_string(megabytes) +
-         " MB (--memory sets another bound)";
+  return "ran out of memory: it may take " + std::to_string(megabytes) + " MB (--memory sets another bound)";
 }
 
 }  // namespace grv

@@ -27,7 +27,7 @@ bool boundProcessMemory(unsigned megabytes);
 // a sanitizer's build).
 bool processMemoryCanBeBounded();
 
-// "grvpdf ran out of memory: it may take 4096 MB (--memory sets another bound)".
+// "ran out of memory: it may take 4096 MB (--memory sets another bound)".
 std::string memoryMessage(unsigned megabytes);
 
 }  // namespace grv
