@@ -13,6 +13,7 @@
 
 #include "grvpdf/own_postscript/grv_statements.h"
 #include "grvpdf/own_postscript/own_postscript.h"
+#include "host/cp437.h"
 #include "pdf_tools.h"
 
 namespace grv::test {

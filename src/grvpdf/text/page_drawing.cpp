@@ -100,7 +100,8 @@ PageDrawer::Letter PageDrawer::letterOf(unsigned char code, bool bold) const {
   return {weight, fonts_.text[weight].glyph[code]};
 }
 
-void PageDrawer::add(const CharacterRow& row, const CellRun& run, std::uint64_t from, std::uint64_t to) {
+void PageDrawer::add(const CharacterRow& row, const CellRun& run, std::uint64_t from, std::uint64_t to,
+                     bool letters) {
   from = std::max(from, run.cell);
   to = std::min<std::uint64_t>(to, run.cell + run.text.size());
   if (from >= to) return;
@@ -122,7 +123,7 @@ void PageDrawer::add(const CharacterRow& row, const CellRun& run, std::uint64_t 
       continue;
     }
     Letter letter = letterOf(code, run.bold);
-    if (letter.glyph == 0 || isBlank(code)) {
+    if (!letters || letter.glyph == 0 || isBlank(code)) {
       lastWasLetter_ = false;
       continue;
     }

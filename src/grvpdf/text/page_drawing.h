@@ -47,7 +47,10 @@ class PageDrawer {
   // end the letters still held shown, and the shapes joined and stroked
   // (into the same context or another: the kept drawings of the writer).
   void begin(cairo_t* cr, const PageContent& page);
-  void add(const CharacterRow& row, const CellRun& run, std::uint64_t from, std::uint64_t to);
+  // letters false: the shapes alone (a row barely within what is shown,
+  // whose letters would only be cut there).
+  void add(const CharacterRow& row, const CellRun& run, std::uint64_t from, std::uint64_t to,
+           bool letters = true);
   void showLetters();
   const ShapeStrokes& joinShapes();
   bool hasShapes() const;

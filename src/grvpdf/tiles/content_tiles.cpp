@@ -167,6 +167,10 @@ void ContentSheetPage::paint(cairo_t* cr, const PageWindow* window) {
     const CharacterRow& row = *entry.row;
     auto [first, end] = PageDrawer::cellsShown(row, *window);
     if (first >= end) continue;
+    // A row less than half within the window shows its box lines there but
+    // not its letters, which its neighbour sheet shows whole.
+    double middle = row.baseline - (kCellAscent - 0.5) * row.size;
+    bool letters = middle >= window->top && middle <= window->bottom;
     PageContent::RunReader reader(page_, row);
     reader.restore(entry.from);
     for (CellRun run;;) {
@@ -180,7 +184,7 @@ void ContentSheetPage::paint(cairo_t* cr, const PageWindow* window) {
         reader.restore(before);
         break;
       }
-      drawer_.add(row, run, first, end);
+      drawer_.add(row, run, first, end, letters);
     }
   }
   drawer_.showLetters();
