@@ -40,7 +40,7 @@ class MemoryBytes {
 // last few pieces kept.
 class FileBytes {
  public:
-  explicit FileBytes(std::istream& file) : file_(file) {
+  FileBytes(std::istream& file, std::uint64_t pieceBytes) : file_(file), pieceBytes_(std::max<std::uint64_t>(pieceBytes, 1)) {
     start_ = file.tellg();
     file.seekg(0, std::ios::end);
     std::streampos end = file.tellg();
@@ -53,13 +53,13 @@ class FileBytes {
   std::uint64_t size() const { return size_; }
   char at(std::uint64_t i) {
     const std::string& piece = pieceOf(i);
-    return piece.empty() ? '\0' : piece[static_cast<std::size_t>(i % kPiece)];
+    return piece.empty() ? '\0' : piece[static_cast<std::size_t>(i % pieceBytes_)];
   }
   std::uint64_t find(std::string_view set, std::uint64_t from) {
     while (from < size_) {
       const std::string& piece = pieceOf(from);
       if (piece.empty()) return kNone;
-      std::size_t in = static_cast<std::size_t>(from % kPiece);
+      std::size_t in = static_cast<std::size_t>(from % pieceBytes_);
       std::size_t found = std::string_view(piece).find_first_of(set, in);
       if (found != std::string_view::npos) return from - in + found;
       from += piece.size() - in;
@@ -73,23 +73,22 @@ class FileBytes {
   }
 
  private:
-  static constexpr std::uint64_t kPiece = 1 << 20;
   static constexpr std::size_t kKept = 4;
   struct Piece {
     std::uint64_t number = kNone;
     std::string bytes;
   };
   const std::string& pieceOf(std::uint64_t i) {
-    std::uint64_t number = i / kPiece;
+    std::uint64_t number = i / pieceBytes_;
     if (pieces_[last_].number == number) return pieces_[last_].bytes;
     for (std::size_t k = 0; k < kKept; ++k)
       if (pieces_[k].number == number) return pieces_[last_ = k].bytes;
     last_ = (last_ + 1) % kKept;
     Piece& piece = pieces_[last_];
     piece.number = number;
-    piece.bytes.resize(static_cast<std::size_t>(std::min(kPiece, size_ - number * kPiece)));
+    piece.bytes.resize(static_cast<std::size_t>(std::min(pieceBytes_, size_ - number * pieceBytes_)));
     file_.clear();
-    file_.seekg(start_ + static_cast<std::streamoff>(number * kPiece));
+    file_.seekg(start_ + static_cast<std::streamoff>(number * pieceBytes_));
     file_.read(piece.bytes.data(), static_cast<std::streamsize>(piece.bytes.size()));
     if (file_.gcount() != static_cast<std::streamsize>(piece.bytes.size())) {
       failed_ = true;
@@ -99,6 +98,7 @@ class FileBytes {
   }
 
   std::istream& file_;
+  const std::uint64_t pieceBytes_;
   std::streampos start_;
   std::uint64_t size_ = 0;
   bool ok_ = false, failed_ = false;
@@ -286,8 +286,8 @@ std::vector<PrintPiece> splitPrints(std::string_view file) {
   return PrintCutter<MemoryBytes>(bytes).cut();
 }
 
-std::vector<PrintPiece> splitPrints(std::istream& file) {
-  FileBytes bytes(file);
+std::vector<PrintPiece> splitPrints(std::istream& file, std::size_t pieceBytes) {
+  FileBytes bytes(file, pieceBytes);
   if (!bytes.ok()) return {};
   std::vector<PrintPiece> pieces = PrintCutter<FileBytes>(bytes).cut();
   if (!bytes.ok()) return {};
