@@ -142,8 +142,9 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
   if (!keep.empty())
     fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing,
                   ec);
-  int pages = postScript ? postScriptPages(printerFile)
-                         : pdfPages(printerFile, fit ? grv::TextForm{0, grv::kDefaultFormLines} : grv::TextForm{});
+  int pages = postScript
+                  ? postScriptPages(printerFile)
+                  : pdfPages(printerFile, fit ? grv::TextForm{0, grv::kDefaultFormLines} : grv::TextForm{});
   std::printf("%s%s: %d pages, printer file %.1f MB\n", what, postScript ? ", PostScript" : "", pages,
               static_cast<double>(fs::file_size(printerFile, ec)) / 1e6);
   fs::path pdf = dir / "new.pdf";
@@ -221,7 +222,8 @@ int main(int argc, char** argv) {
       if (ps && !postScript) continue;
       fs::path prn = dir / ("charts-" + std::to_string(individuals) + (ps ? "-ps" : "") + ".prn");
       if (!printed(dir.path(), prn, ps, {"P", "T", "C"})) {
-        std::fprintf(stderr, "grvpdf_bench: the charts of %d individuals could not be printed\n", individuals);
+        std::fprintf(stderr, "grvpdf_bench: the charts of %d individuals could not be printed\n",
+                     individuals);
         return 1;
       }
       convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(),

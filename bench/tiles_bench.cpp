@@ -89,7 +89,8 @@ bool familyIn(const fs::path& dir, int individuals) {
 }
 
 void tiles(const char* what, const fs::path& prn, const fs::path& dir, const std::string& memory) {
-  std::vector<std::string> args{GRVPDF_PROGRAM, "--tile", "letter", prn.string(), (dir / "tiles.pdf").string()};
+  std::vector<std::string> args{GRVPDF_PROGRAM, "--tile", "letter", prn.string(),
+                                (dir / "tiles.pdf").string()};
   if (!memory.empty()) args.insert(args.begin() + 1, {"--memory", memory});
   Measured m = run(args);
   std::error_code ec;
@@ -178,8 +179,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (families.empty()) families = {1000, 3000, 10000, 30000};
-  std::printf("%-44s %11s %11s %14s %14s %17s\n", "poster, --tile letter", "printer file", "time", "peak memory",
-              "sheets", "time a sheet");
+  std::printf("%-44s %11s %11s %14s %14s %17s\n", "poster, --tile letter", "printer file", "time",
+              "peak memory", "sheets", "time a sheet");
   for (int individuals : families) {
     grv::fixtures::ScratchDir dir;
     if (!familyIn(dir.path(), individuals)) {
@@ -200,7 +201,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::copy_file(prn, fs::path(keep) / prn.filename(), fs::copy_options::overwrite_existing, ec);
       }
-      std::string what = std::to_string(individuals) + " individuals, " + (ps ? "PostScript" : "text printer");
+      std::string what =
+          std::to_string(individuals) + " individuals, " + (ps ? "PostScript" : "text printer");
       tiles(what.c_str(), prn, dir.path(), memory);
     }
   }

@@ -190,8 +190,9 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
   Tiling tiling{run, {}, 0, 0, {}};
   for (const FilePrint& print : run.prints()) tiling.pageCount += print.pageCount;
   if (options.showProgress) tiling.progress.emplace(err, "", 0, options.progressDelay, "sheet");
-  step = run.allDirect() ? tileDirect(tiling, 0, run.prints().size(), fresh.fd(), true)
-                         : tileJoined(tiling, fresh.fd());
+  if (run.allDirect()) step = tileDirect(tiling, 0, run.prints().size(), fresh.fd(), true);
+  else if (run.prints().size() == 1) step = tileWithGhostscript(tiling, 0, fresh.fd());
+  else step = tileJoined(tiling, fresh.fd());
   tiling.progress.reset();
   if (!step.ok) return step.status;
   if (tiling.counts.sheets == 0)

@@ -30,7 +30,8 @@ struct Pages {
         return false;
       for (std::size_t r = 0; r < pages[p].first.size(); ++r) {
         const CharacterRow &a = pages[p].first[r], &b = other.pages[p].first[r];
-        if (a.left != b.left || a.baseline != b.baseline || a.size != b.size || a.cells != b.cells) return false;
+        if (a.left != b.left || a.baseline != b.baseline || a.size != b.size || a.cells != b.cells)
+          return false;
       }
     }
     return true;
@@ -74,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (i > 0) fuzz::require(pieces[i].kind != pieces[i - 1].kind, "two prints of one kind in a row");
     if (pieces[i].kind == PrintKind::postScript) {
       fuzz::require(looksLikePostScript(pieces[i].in(file)), "a PostScript print that does not start as one");
-      fuzz::require(readOwn(pieces[i].in(file), pieces[i].length, fit) == readOwn(pieces[i].in(file), piece, fit),
-                    "grv's PostScript read in pieces gives other pages");
+      fuzz::require(
+          readOwn(pieces[i].in(file), pieces[i].length, fit) == readOwn(pieces[i].in(file), piece, fit),
+          "grv's PostScript read in pieces gives other pages");
     }
     at += pieces[i].length;
   }

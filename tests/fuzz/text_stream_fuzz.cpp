@@ -48,8 +48,8 @@ std::vector<Mark> marksOf(const TextPage& page) {
   for (const TextRun& run : page.runs)
     for (std::size_t i = 0; i < run.text.size(); ++i)
       if (leavesMark(static_cast<unsigned char>(run.text[i])))
-        marks.push_back({std::llround((kPrintLeft + run.x + run.pitch * static_cast<double>(i)) * 1000), run.line,
-                         run.bold, run.text[i]});
+        marks.push_back({std::llround((kPrintLeft + run.x + run.pitch * static_cast<double>(i)) * 1000),
+                         run.line, run.bold, run.text[i]});
   std::sort(marks.begin(), marks.end());
   return marks;
 }

@@ -40,7 +40,8 @@ class MemoryBytes {
 // last few pieces kept.
 class FileBytes {
  public:
-  FileBytes(std::istream& file, std::uint64_t pieceBytes) : file_(file), pieceBytes_(std::max<std::uint64_t>(pieceBytes, 1)) {
+  FileBytes(std::istream& file, std::uint64_t pieceBytes)
+      : file_(file), pieceBytes_(std::max<std::uint64_t>(pieceBytes, 1)) {
     start_ = file.tellg();
     file.seekg(0, std::ios::end);
     std::streampos end = file.tellg();
