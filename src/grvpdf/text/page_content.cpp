@@ -68,7 +68,6 @@ void PageContent::flush() {
   row.cells = lastEnd_;
   row.codeEnd = code_.size();
   pending_.clear();
-  ++runs_;
 }
 
 void PageContent::finish() { flush(); }
@@ -78,7 +77,6 @@ void PageContent::clear() {
   code_.clear();
   pending_.clear();
   rowOpen_ = false;
-  runs_ = 0;
   byTop_.clear();
   byTopMade_ = false;
   width = 612;

@@ -66,7 +66,6 @@ class PageContent {
   double inkedWidth() const;
   // What the page holds in memory, in bytes.
   std::size_t bytes() const;
-  std::size_t runCount() const { return runs_; }
   // The page without its rows, for the next one.
   void clear();
 
@@ -103,7 +102,6 @@ class PageContent {
   bool pendingBold_ = false;
   std::string pending_;
   std::uint64_t lastEnd_ = 0;  // of the runs written into the open row
-  std::size_t runs_ = 0;
   mutable std::vector<std::uint32_t> byTop_;
   mutable bool byTopMade_ = false;
 };
