@@ -253,9 +253,13 @@ Step FileRun::measure() {
   }
   if (std::any_of(prints_.begin(), prints_.end(), [](const FilePrint& p) { return p.direct(); })) {
     std::string error = loadPageFonts(fonts_);
-    if (!error.empty()) return fail(options_.printerFile + ": " + error);
-    fontsLoaded_ = true;
-    drawer_ = std::make_unique<PageDrawer>(fonts_);
+    // Without the fonts grv's own PostScript is still Ghostscript's to read.
+    if (!error.empty())
+      for (FilePrint& print : prints_)
+        if (print.way == PrintWay::kOwnPostScript) print.way = PrintWay::kGhostscript;
+    bool text = std::any_of(prints_.begin(), prints_.end(), [](const FilePrint& p) { return p.direct(); });
+    if (!error.empty() && text) return fail(options_.printerFile + ": " + error);
+    if (error.empty()) drawer_ = std::make_unique<PageDrawer>(fonts_);
   }
   return {};
 }

@@ -110,7 +110,6 @@ class FileRun {
   std::optional<std::optional<PrinterCommands>> commands_;
   std::optional<std::string> dosFont_;
   PageFonts fonts_;
-  bool fontsLoaded_ = false;
   std::unique_ptr<PageDrawer> drawer_;
 };
 
