@@ -3,15 +3,17 @@
 // of synthetic families of 2,157, 3,000 and 30,000 individuals, and the All
 // People wall chart of the 30,000 (skipped with --no-wall), and the wall
 // chart poster of the 2,157 (or --poster-of N) with --paper fit and --tile
-// letter (skipped with --no-poster). Each file is
+// letter (skipped with --no-poster); with --postscript each of them printed
+// for a PostScript printer as well, which grvpdf reads itself. Each file is
 // made into a PDF by the grvpdf program, and with --ghostscript also as
-// before this program wrote text pages itself: the whole file read and laid
-// out, and the pages interpreted by Ghostscript through DOSfont. Prints the
-// time, the peak memory (of the converting process and what it waited for)
-// and the PDF's size.
+// before: a text printer's file as before this program wrote text pages
+// itself (the whole file read and laid out, and the pages interpreted by
+// Ghostscript through DOSfont), a PostScript printer's file by Ghostscript
+// (grvpdf --ghostscript). Prints the time, the peak memory (of the
+// converting process and what it waited for) and the PDF's size.
 //
-//   grvpdf_bench [--ghostscript] [--no-wall] [--no-poster] [--poster-of N] [--keep DIR]
-//                [individuals... | FILE.prn...]
+//   grvpdf_bench [--ghostscript] [--postscript] [--no-wall] [--no-poster] [--poster-of N]
+//                [--keep DIR] [individuals... | FILE.prn...]
 //
 // --keep DIR keeps the printer files and the PDFs there; printer files named are
 // converted instead of the families' (text printer files of the default
@@ -103,10 +105,10 @@ int ghostscriptPath(const fs::path& printerFile, const fs::path& pdf) {
   return grv::writePdf(job, pdf, gs).ok ? 0 : 1;
 }
 
-int pdfPages(const fs::path& printerFile, int formLines) {
+int pdfPages(const fs::path& printerFile, const grv::TextForm& form) {
   int pages = 0;
-  grv::TextStreamLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), formLines,
-                               [&](grv::TextPage&&) { ++pages; });
+  grv::TextContentLayout layout(grv::printerCommandsOf(grv::PrinterSettings{}), form, {},
+                                [&](grv::PageContent&) { ++pages; });
   std::ifstream in(printerFile, std::ios::binary);
   std::vector<char> piece(1 << 20);
   while (in) {
@@ -127,14 +129,23 @@ void report(const char* how, const Measured& m, const fs::path& pdf) {
   std::printf("    %-12s %9.2f s %9.1f MB peak, PDF %8.1f MB\n", how, m.seconds, m.peakMb, mb);
 }
 
+// The pages a PostScript printer's file shows.
+int postScriptPages(const fs::path& printerFile) {
+  std::ifstream in(printerFile, std::ios::binary);
+  std::error_code ec;
+  return grv::shownExtent(in, 0, fs::file_size(printerFile, ec)).pages;
+}
+
 void convert(const char* what, const fs::path& printerFile, const fs::path& dir, bool ghostscript,
-             const std::string& keep, bool fit = false) {
+             const std::string& keep, bool fit = false, bool postScript = false) {
   std::error_code ec;
   if (!keep.empty())
     fs::copy_file(printerFile, fs::path(keep) / printerFile.filename(), fs::copy_options::overwrite_existing,
                   ec);
-  std::printf("%s: %d pages, printer file %.1f MB\n", what,
-              pdfPages(printerFile, fit ? grv::GrvpdfOptions::kFittedFormLines : grv::kDefaultFormLines),
+  int pages = postScript
+                  ? postScriptPages(printerFile)
+                  : pdfPages(printerFile, fit ? grv::TextForm{0, grv::kDefaultFormLines} : grv::TextForm{});
+  std::printf("%s%s: %d pages, printer file %.1f MB\n", what, postScript ? ", PostScript" : "", pages,
               static_cast<double>(fs::file_size(printerFile, ec)) / 1e6);
   fs::path pdf = dir / "new.pdf";
   std::vector<std::string> args{GRVPDF_PROGRAM, printerFile.string(), pdf.string()};
@@ -147,7 +158,13 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
   }
   if (ghostscript) {
     fs::path old = dir / "old.pdf";
-    report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
+    if (postScript) {
+      std::vector<std::string> before{GRVPDF_PROGRAM, "--ghostscript", printerFile.string(), old.string()};
+      if (fit) before.insert(before.begin() + 1, {"--paper", "fit"});
+      report("Ghostscript", inChild([&] { return runProgram(before); }), old);
+    } else {
+      report("Ghostscript", inChild([&] { return ghostscriptPath(printerFile, old); }), old);
+    }
     if (!keep.empty())
       fs::copy_file(old, fs::path(keep) / printerFile.filename().replace_extension(".gs.pdf"),
                     fs::copy_options::overwrite_existing, ec);
@@ -165,8 +182,17 @@ bool familyIn(const fs::path& dir, int individuals) {
 
 }  // namespace
 
+// A print through grv's own print menu: its keys after the title screen.
+bool printed(const fs::path& dir, const fs::path& prn, bool postScript, std::vector<std::string> keys) {
+  std::vector<std::string> args{PRINT_BY_KEYS_PROGRAM, dir.string(), prn.string()};
+  if (postScript) args.push_back("--postscript");
+  args.push_back("x");
+  args.insert(args.end(), keys.begin(), keys.end());
+  return runProgram(args) == 0;
+}
+
 int main(int argc, char** argv) {
-  bool ghostscript = false, wall = true, poster = true;
+  bool ghostscript = false, wall = true, poster = true, postScript = false;
   int posterIndividuals = 2157;
   std::string keep;
   std::vector<int> families;
@@ -174,6 +200,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--ghostscript") ghostscript = true;
+    else if (arg == "--postscript") postScript = true;
     else if (arg == "--no-wall") wall = false;
     else if (arg == "--no-poster") poster = false;
     else if (arg == "--poster-of" && i + 1 < argc) posterIndividuals = std::atoi(argv[++i]);
@@ -190,30 +217,34 @@ int main(int argc, char** argv) {
 
   for (int individuals : families) {
     grv::fixtures::ScratchDir dir;
-    fs::path prn = dir / ("charts-" + std::to_string(individuals) + ".prn");
-    if (!familyIn(dir.path(), individuals) ||
-        runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "T", "C"}) != 0) {
-      std::fprintf(stderr, "grvpdf_bench: the charts of %d individuals could not be printed\n", individuals);
-      return 1;
+    if (!familyIn(dir.path(), individuals)) return 1;
+    for (bool ps : {false, true}) {
+      if (ps && !postScript) continue;
+      fs::path prn = dir / ("charts-" + std::to_string(individuals) + (ps ? "-ps" : "") + ".prn");
+      if (!printed(dir.path(), prn, ps, {"P", "T", "C"})) {
+        std::fprintf(stderr, "grvpdf_bench: the charts of %d individuals could not be printed\n",
+                     individuals);
+        return 1;
+      }
+      convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(),
+              ghostscript, keep, false, ps);
     }
-    convert(("all charts, " + std::to_string(individuals) + " individuals").c_str(), prn, dir.path(),
-            ghostscript, keep);
   }
   if (poster) {
     // The wall chart in one piece ("S"), All People from record 1, the
-    // messages of people moved off shared cells skipped ("A") and the
-    // window counting them answered ("x", a key the printing options
-    // refuse when there is none), made one page with --paper fit.
+    // collision messages skipped ("A"), made one page with --paper fit.
     grv::fixtures::ScratchDir dir;
-    fs::path prn = dir / ("poster-" + std::to_string(posterIndividuals) + ".prn");
-    if (!familyIn(dir.path(), posterIndividuals) ||
-        runProgram({PRINT_BY_KEYS_PROGRAM, dir.path().string(), prn.string(), "x", "P", "W", "G", "A", "x",
-                    "S"}) != 0) {
-      std::fprintf(stderr, "grvpdf_bench: the poster could not be printed\n");
-      return 1;
+    if (!familyIn(dir.path(), posterIndividuals)) return 1;
+    for (bool ps : {false, true}) {
+      if (ps && !postScript) continue;
+      fs::path prn = dir / ("poster-" + std::to_string(posterIndividuals) + (ps ? "-ps" : "") + ".prn");
+      if (!printed(dir.path(), prn, ps, {"P", "W", "G", "A", "x", "S"})) {
+        std::fprintf(stderr, "grvpdf_bench: the poster could not be printed\n");
+        return 1;
+      }
+      convert(("wall chart poster, " + std::to_string(posterIndividuals) + " individuals").c_str(), prn,
+              dir.path(), ps && ghostscript, keep, true, ps);
     }
-    convert(("wall chart poster, " + std::to_string(posterIndividuals) + " individuals").c_str(), prn,
-            dir.path(), false, keep, true);
   }
   if (wall) {
     grv::fixtures::ScratchDir dir;
@@ -223,6 +254,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     convert("All People wall chart, 30,000 individuals", prn, dir.path(), ghostscript, keep);
+    if (postScript) {
+      // The same chart in strips through grv's own print menu ("W").
+      fs::path ps = dir / "wallchart-ps.prn";
+      if (!familyIn(dir.path(), 30000) || !printed(dir.path(), ps, true, {"P", "W", "G", "A", "x", "W"})) {
+        std::fprintf(stderr, "grvpdf_bench: the PostScript wall chart could not be printed\n");
+        return 1;
+      }
+      convert("All People wall chart, 30,000 individuals", ps, dir.path(), ghostscript, keep, false, true);
+    }
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grvpdf/base/memory_limit.h"
 #include "grvpdf/base/stop_signals.h"
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/grvpdf_run.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
     std::cout << "grvpdf " GRV_VERSION "\n";
     return 0;
   }
-  // Needed for PostScript prints only.
+  // The program's own memory held to the bound it is given, as
+  // Ghostscript's is.
+  grv::boundProcessMemory(parsed.options->memoryMegabytes);
+  // Needed for PostScript prints only Ghostscript reads.
   auto font = grv::findDosFont(programDir(argv[0]));
   parsed.options->showProgress = ::isatty(2) == 1;
   int status = 0;

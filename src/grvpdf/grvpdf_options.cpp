@@ -57,6 +57,8 @@ ParsedOptions parseGrvpdfOptions(const std::vector<std::string>& args,
     } else if (arg == "--version") {
       options.version = true;
       return {options, {}};
+    } else if (arg == "--ghostscript") {
+      options.ghostscriptOnly = true;
     } else if (arg == "--paper") {
       paperGiven = true;
       options.fitPages = lowerCase(args[++i]) == "fit";

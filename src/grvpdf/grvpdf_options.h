@@ -20,16 +20,22 @@ struct GrvpdfOptions {
   bool fitPages = false;  // --paper fit: every page as large as what it holds
   std::optional<Paper> tileSheets;  // --tile: pages cut into sheets of this paper
   // The largest side of a fitted page in the PDF's units (200 inches); the
-  // tiles are cut from a PDF without that limit, which only they read.
-  double largestPageSide = 14400;
+  // tiles of a print only Ghostscript reads are cut from a PDF without that
+  // limit, which only they read.
+  double largestPageSide = kLargestPdfSide;
   std::optional<std::string> settingsFile;  // prtopt.grv of the current folder when not given
   int formLines = kDefaultFormLines;
   bool linesGiven = false;  // --lines
-  // The lines of a text printer's form: with --paper fit and no --lines a
-  // page ends at a form feed (a poster print is one page), or after 200
-  // inches, the tallest page a PDF may have, as continuous paper goes on.
-  int textFormLines() const { return fitPages && !linesGiven ? kFittedFormLines : formLines; }
-  static constexpr int kFittedFormLines = 1200;
+  // The form of a text printer's pages: with --paper fit (and --tile) and
+  // no --lines a page ends at a form feed, so that a poster print is one
+  // page however long, but one no wider than a letter page's printing (a
+  // wall chart's strip) is cut at the form's lines, as the printer cut it;
+  // otherwise every page ends at the form's lines.
+  TextForm textForm() const {
+    return fitPages && !linesGiven ? TextForm{0, formLines} : TextForm{formLines, 0};
+  }
+  // --ghostscript: every PostScript print made by Ghostscript, even grv's own.
+  bool ghostscriptOnly = false;
   std::optional<std::chrono::seconds> timeLimit;  // by the printer file's size when not given
   unsigned memoryMegabytes = kDefaultMemoryMegabytes;
   // The pages counted on stderr (set when it is a terminal), once a
@@ -50,7 +56,7 @@ inline constexpr int kNothingToPrint = 3;
 
 inline constexpr const char* kGrvpdfUsage =
     "usage: grvpdf [--paper letter|a4|fit] [--tile letter|a4] [--settings PRTOPT.GRV] [--lines N]\n"
-    "              [--time-limit SECONDS] [--memory MB] [--blank-ok] [PRINTERFILE [OUT.pdf]]\n"
+    "              [--time-limit SECONDS] [--memory MB] [--ghostscript] [--blank-ok] [PRINTERFILE [OUT.pdf]]\n"
     "Turns the printer file grv wrote (GRV_PRINTER, default lpt1.prn) into a PDF, one page for\n"
     "each page the printer would have put out. Without PRINTERFILE it reads the file grv prints\n"
     "to, GRV_PRINTER or lpt1.prn of the current folder, and says so.\n"
@@ -67,7 +73,10 @@ inline constexpr const char* kGrvpdfUsage =
     "                        per inch)\n"
     "  --time-limit SECONDS  stop Ghostscript when the conversion has not finished after\n"
     "                        SECONDS (default 600 and 30 for every megabyte of PRINTERFILE)\n"
-    "  --memory MB           the memory Ghostscript may take (default 4096)\n"
+    "  --memory MB           the memory grvpdf, and Ghostscript where it runs, may take\n"
+    "                        (default 4096; from 64 to 1048576)\n"
+    "  --ghostscript         every PostScript print made by Ghostscript, also those grv\n"
+    "                        wrote, which grvpdf otherwise reads itself\n"
     "  --blank-ok            a printer file with nothing to print is no failure: no PDF is\n"
     "                        written, nothing is said, and the exit status is 3\n"
     "  --help                this text\n"

@@ -116,12 +116,19 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   EXPECT_NE(run.err.find("\rgrvpdf: page 1 of 2"), std::string::npos) << run.err;
   EXPECT_TRUE(run.err.ends_with("\r" + line + "\r" + std::string(line.size(), ' ') + "\r")) << run.err;
 
+  // A text print and grv's own PostScript are written in one go; with
+  // Ghostscript making the PostScript, the PDFs are joined after.
   writeText(stream, "Smith\r\n\f" + kOnePostScriptPage);
   run = grvpdf(options);
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* shown : {"grvpdf: print 1 of 2: page 1 of 1", "grvpdf: print 2 of 2: page 1 of 1",
-                            "grvpdf: joining the prints: page 2 of 2"})
+  for (const char* shown : {"grvpdf: print 1 of 2: page 1 of 1", "grvpdf: print 2 of 2: page 1 of 1"})
     EXPECT_NE(run.err.find(shown), std::string::npos) << shown << " in " << run.err;
+  EXPECT_EQ(run.err.find("joining"), std::string::npos) << run.err;
+  options.ghostscriptOnly = true;
+  run = grvpdf(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("grvpdf: joining the prints: page 2 of 2"), std::string::npos) << run.err;
+  options.ghostscriptOnly = false;
 
   // Cut into sheets: a page that fits is one sheet; one of 60 lines of 200
   // characters (1,440 by 720 points) an overview and its pieces.
@@ -144,18 +151,20 @@ TEST(GrvpdfProgress, PagesCountedOnATerminalOnly) {
   EXPECT_TRUE(run.err.ends_with("\r" + last + "\r" + std::string(last.size(), ' ') + "\r")) << run.err;
 }
 
-// The DOSfont file is needed for PostScript prints alone: a file of text
-// prints becomes a PDF without it, one with a PostScript print says so.
+// The DOSfont file is needed for the PostScript Ghostscript makes alone: a
+// file of text prints and grv's own PostScript becomes a PDF without it, one
+// with PostScript for Ghostscript says so.
 TEST(GrvpdfDosFont, NeededForPostScriptOnly) {
   GRV_NEED_PDF_TOOLS();
   ScratchDir dir;
   fs::path stream = dir.path() / "lpt1.prn", pdf = dir.path() / "out.pdf";
   std::ostringstream out, err;
-  writeText(stream, "Smith\r\n\fJones\r\n\f");
+  writeText(stream, "Smith\r\n\f" + kOnePostScriptPage);
   EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 0) << err.str();
   EXPECT_EQ(out.str(), "grvpdf: " + pdf.string() + ": 2 pages\n");
   EXPECT_EQ(pdfPages(pdf), 2);
-  for (const std::string& file : {kOnePostScriptPage, "Smith\r\n\f" + kOnePostScriptPage}) {
+  const std::string foreign = "%!PS\r\n" + kOnePostScriptPage;
+  for (const std::string& file : {foreign, "Smith\r\n\f" + foreign}) {
     writeText(stream, file);
     err.str("");
     EXPECT_EQ(runGrvpdf(optionsFor(stream, pdf), std::nullopt, out, err), 1);

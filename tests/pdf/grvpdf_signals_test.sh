@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # grvpdf stopped by a signal while Ghostscript works, while it writes a
-# text print itself, or while it cuts pages into sheets: Ghostscript goes
-# with it, and neither the unfinished PDF nor the temporary folder stays
-# behind.
+# text print itself, or while it cuts pages into sheets (of one print or of
+# forty): Ghostscript goes with it, and neither the unfinished PDF nor the
+# temporary folder stays behind. And a page larger than --memory allows.
 # Killed outright, grvpdf cannot clean up: the kernel ends Ghostscript, and
 # the next run removes what the killed one left.
 #   grvpdf_signals_test.sh GRVPDF
@@ -81,6 +81,29 @@ for sig in TERM INT HUP; do stopped_as_it_goes text "$sig" "$dir/long.prn"; done
 # Cutting the pages into sheets: stopped between two sheets.
 printf 'Smith\r\n\f%.0s' $(seq 20000) >"$dir/many.prn"
 for sig in TERM INT; do stopped_as_it_goes tiles "$sig" --tile letter "$dir/many.prn"; done
+
+# Forty prints, text and grv's own PostScript in turn: their sheets stopped
+# as they go, whichever print is being cut.
+postscript_page='/DOSfont findfont\r\n 12  scalefont setfont\r\n18  762  moveto\r\n(Jones) show\r\nshowpage\r\n'
+: >"$dir/forty.prn"
+for _ in $(seq 20); do
+  printf 'Smith\r\n\f%.0s' $(seq 500) >>"$dir/forty.prn"
+  for _ in $(seq 500); do printf "$postscript_page"; done >>"$dir/forty.prn"
+done
+stopped_as_it_goes "forty prints" TERM --tile letter "$dir/forty.prn"
+
+# A page larger than the memory grvpdf may take: said, status 1, nothing left.
+head -c 50000 /dev/zero | tr '\0' X >"$dir/line"
+for _ in $(seq 200); do cat "$dir/line"; printf '\r\n'; done >"$dir/large.prn"
+printf '\f' >>"$dir/large.prn"
+for how in "--paper fit" "--tile letter"; do
+  # shellcheck disable=SC2086
+  "$grvpdf" --memory 64 $how "$dir/large.prn" "$dir/out/family.pdf" >"$dir/out.txt" 2>"$dir/err"
+  status=$?
+  [[ $status == 1 ]] || fail "memory $how: grvpdf ended with $status: $(cat "$dir/out.txt" "$dir/err")"
+  grep -q 'ran out of memory: it may take 64 MB (--memory sets another bound)' "$dir/err" || fail "memory $how: $(cat "$dir/err")"
+  [[ -z $(left_behind) ]] || fail "memory $how: left behind: $(left_behind)"
+done
 
 "$grvpdf" --time-limit 300 "$dir/loop.prn" "$dir/out/family.pdf" 2>"$dir/err" &
 run=$!

@@ -179,10 +179,20 @@ TEST(GrvpdfLimits, Options) {
     EXPECT_FALSE(parseGrvpdfOptions(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
 }
 
+// Ghostscript is needed for PostScript that grv did not write (or with
+// --ghostscript); grv's own is read without it.
 TEST_F(GrvpdfBadInputs, GhostscriptMissing) {
   fs::path stream = dir.path() / "lpt1.prn";
   writeText(stream, kPostScriptPage);
+  GrvpdfOptions options = optionsFor(stream, pdf);
+  options.ghostscriptOnly = true;
+  expectRefused(options, "is not installed", "grv-no-such-ghostscript");
+  writeText(stream, "%!PS\r\n" + kPostScriptPage);
   expectRefused(optionsFor(stream, pdf), "is not installed", "grv-no-such-ghostscript");
+  writeText(stream, kPostScriptPage);
+  GrvpdfRun run = grvpdf(optionsFor(stream, pdf), "grv-no-such-ghostscript");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 1 page\n");
 }
 
 TEST_F(GrvpdfBadInputs, NoPlaceForThePdf) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -78,6 +79,33 @@ inline int pdfPages(const std::filesystem::path& pdf) {
 
 inline std::string pdfInfo(const std::filesystem::path& pdf) {
   return commandOutput("pdfinfo " + quoted(pdf));
+}
+
+// The PDF's bytes with every compressed stream (object streams among them)
+// inflated after its place: what its objects say, to look for a key.
+inline std::string pdfObjects(const std::filesystem::path& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), out = bytes;
+  for (std::size_t at = 0; (at = bytes.find("stream\n", at)) != std::string::npos;) {
+    at += 7;
+    std::size_t end = bytes.find("endstream", at);
+    if (end == std::string::npos) break;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) break;
+    z.next_in = reinterpret_cast<Bytef*>(bytes.data() + at);
+    z.avail_in = static_cast<uInt>(end - at);
+    char buffer[1 << 16];
+    int status = Z_OK;
+    while (status == Z_OK) {
+      z.next_out = reinterpret_cast<Bytef*>(buffer);
+      z.avail_out = sizeof buffer;
+      status = inflate(&z, Z_NO_FLUSH);
+      out.append(buffer, sizeof buffer - z.avail_out);
+    }
+    inflateEnd(&z);
+    at = end + 9;  // past "endstream", which ends in "stream" too
+  }
+  return out;
 }
 
 inline std::string pdfText(const std::filesystem::path& pdf, int page = 0) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 #include <sstream>
 
 #include "grvpdf/base/stop_signals.h"
@@ -219,14 +220,62 @@ void stopAndReap(pid_t pid, int& status) {
   }
 }
 
+// The job's bytes a piece at a time: its texts as they are, its file
+// pieces read as they are wanted.
+class JobReader {
+ public:
+  explicit JobReader(const Job& job) : job_(job) {}
+  // The bytes still to write of the current piece; empty at the end (or
+  // when a file cannot be read: failed()).
+  std::string_view pending() {
+    while (at_ >= buffer_.size() && part_ < job_.size()) fill();
+    return std::string_view(buffer_).substr(at_);
+  }
+  void written(std::size_t n) { at_ += n; }
+  bool failed() const { return failed_; }
+
+ private:
+  void fill() {
+    const JobPart& part = job_[part_];
+    at_ = 0;
+    buffer_.clear();
+    if (part.file == nullptr) {
+      buffer_ = part.text;
+      ++part_;
+      return;
+    }
+    if (read_ == 0) {
+      part.file->clear();
+      part.file->seekg(static_cast<std::streamoff>(part.offset));
+    }
+    std::uint64_t left = part.length - read_;
+    buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(left, 1 << 16)));
+    part.file->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    auto got = static_cast<std::size_t>(std::max<std::streamsize>(part.file->gcount(), 0));
+    buffer_.resize(got);
+    read_ += got;
+    if (got == 0 && left > 0) failed_ = true;
+    if (read_ >= part.length || got == 0) {
+      ++part_;
+      read_ = 0;
+    }
+  }
+
+  const Job& job_;
+  std::size_t part_ = 0;
+  std::uint64_t read_ = 0;
+  std::string buffer_;
+  std::size_t at_ = 0;
+  bool failed_ = false;
+};
+
 // Feeds the job to Ghostscript, reads what it says and waits for it to end:
 // by the deadline at the latest (PostScript can loop), or at once when a
 // stop signal comes.
-Waited feedAndWait(pid_t pid, Descriptor& input, std::string_view job, Descriptor& log, Messages& messages,
+Waited feedAndWait(pid_t pid, Descriptor& input, JobReader& job, Descriptor& log, Messages& messages,
                    Clock::time_point deadline, PageProgress* progress) {
   if (input.fd >= 0) ::fcntl(input.fd, F_SETFL, O_NONBLOCK);
   ::fcntl(log.fd, F_SETFL, O_NONBLOCK);
-  std::size_t done = 0;
   Waited waited;
   for (;;) {
     if (int sig = stopSignalWaiting()) {
@@ -244,11 +293,12 @@ Waited feedAndWait(pid_t pid, Descriptor& input, std::string_view job, Descripto
     while ((got = ::read(log.fd, buffer, sizeof buffer)) > 0)
       messages.take(std::string_view(buffer, static_cast<std::size_t>(got)), progress);
     if (input.fd >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      ssize_t n = ::write(input.fd, job.data() + done, job.size() - done);
-      if (n > 0) done += static_cast<std::size_t>(n);
+      std::string_view bytes = job.pending();
+      ssize_t n = bytes.empty() ? 0 : ::write(input.fd, bytes.data(), bytes.size());
+      if (n > 0) job.written(static_cast<std::size_t>(n));
       // All written, or Ghostscript stopped reading (its status tells why):
       // the end of its input.
-      if (done == job.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) input.reset();
+      if (job.pending().empty() || (n < 0 && errno != EAGAIN && errno != EINTR)) input.reset();
     }
     if (::waitpid(pid, &waited.status, WNOHANG) == pid) {
       // What it wrote last, after the pipe was read.
@@ -269,8 +319,7 @@ std::string memoryMessage(const Ghostscript& gs) {
 // Ghostscript with the switches and then the inputs (the page counting
 // between them), the job on its standard input.
 PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switches,
-                         const std::vector<std::string>& inputs, std::string_view job, bool withInput,
-                         int output) {
+                         const std::vector<std::string>& inputs, const Job& job, bool withInput, int output) {
   std::string file = programFile(gs.program);
   if (file.empty())
     return failure("Ghostscript (the program " + gs.program +
@@ -305,10 +354,12 @@ PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switch
     return failure("cannot start Ghostscript: " + std::string(std::strerror(started.error)));
   Messages messages;
   Waited waited;
+  JobReader reader(job);
   {
     PipeSignalIgnored quietPipe;
-    waited = feedAndWait(started.pid, inputWrite, job, logRead, messages, *gs.deadline, gs.progress);
+    waited = feedAndWait(started.pid, inputWrite, reader, logRead, messages, *gs.deadline, gs.progress);
   }
+  if (reader.failed()) return failure("cannot read the printer file");
   if (waited.ending == Ending::stopped) return {false, "stopped", 0, waited.signal, {}};
   if (waited.ending == Ending::timedOut)
     return failure("Ghostscript had not finished after " + std::to_string(gs.timeLimit.count()) +
@@ -335,8 +386,12 @@ std::chrono::seconds timeLimitFor(std::uintmax_t inputBytes) {
   return kBaseTimeLimit + kTimePerMegabyte * megabytes;
 }
 
-PdfResult writePdfFromJob(Ghostscript& gs, std::string_view job, int output) {
+PdfResult writePdfFromJob(Ghostscript& gs, const Job& job, int output) {
   return runGhostscript(gs, {"-dAutoRotatePages=/PageByPage"}, {"-"}, job, true, output);
+}
+
+PdfResult writePdfFromJob(Ghostscript& gs, std::string_view job, int output) {
+  return writePdfFromJob(gs, Job{JobPart{std::string(job)}}, output);
 }
 
 PdfResult joinPdfs(Ghostscript& gs, const std::vector<fs::path>& pdfs, const std::vector<PageUnit>& units,
@@ -353,7 +408,7 @@ PdfResult joinPdfs(Ghostscript& gs, const std::vector<fs::path>& pdfs, const std
   }
   for (const auto& pdf : pdfs) inputs.push_back(pdf.string());
   inputs.insert(inputs.end(), {"-c", last});
-  return runGhostscript(gs, switches, inputs, {}, false, output);
+  return runGhostscript(gs, switches, inputs, Job{}, false, output);
 }
 
 PdfResult writePdf(std::string_view job, const fs::path& target, Ghostscript gs) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,8 +65,18 @@ struct Ghostscript {
   PageProgress* progress = nullptr;  // told of every page Ghostscript finishes
 };
 
+// A job handed to Ghostscript as it reads it: texts, and pieces of a file
+// read as they go, so that a long print is never held whole.
+struct JobPart {
+  std::string text;
+  std::istream* file = nullptr;  // when set: length bytes from offset
+  std::uint64_t offset = 0, length = 0;
+};
+using Job = std::vector<JobPart>;
+
 // The PDF of a PostScript job, written into the open file output.
 PdfResult writePdfFromJob(Ghostscript& gs, std::string_view job, int output);
+PdfResult writePdfFromJob(Ghostscript& gs, const Job& job, int output);
 
 // The PDFs one after the other as one PDF, written into the open file
 // output; statements (PostScript) run after the last one (the title).

@@ -11,11 +11,6 @@
 
 namespace grv {
 
-// The largest side of a PDF page in its units: 200 inches. A larger page is
-// written in units of 2, 3, ... points (the page's UserUnit), as many as
-// bring it within that size.
-inline constexpr double kLargestPdfSide = 14400;
-
 // PostScript to run before the stream: it takes charge of setpagedevice.
 // largestSide: what a fitted page may measure in its units before the units
 // grow.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <istream>
 
 namespace grv {
 namespace {
@@ -89,6 +90,48 @@ ShownPages shownPages(std::string_view stream) {
       shown.stream = stream.substr(0, end);
     }
     start = end;
+  }
+  return shown;
+}
+
+ShownExtent shownExtent(std::istream& file, std::uint64_t offset, std::uint64_t length) {
+  ShownExtent shown;
+  file.clear();
+  file.seekg(static_cast<std::streamoff>(offset));
+  std::vector<char> piece(1 << 20);
+  // The line so far: its first word (past leading blanks, up to a word
+  // longer than showpage), and whether anything but blanks followed it.
+  std::string word;
+  bool spoiled = false, afterWord = false;
+  std::uint64_t at = 0;
+  while (at < length && file) {
+    file.read(piece.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(piece.size(), length - at)));
+    auto got = static_cast<std::size_t>(file.gcount());
+    for (std::size_t i = 0; i < got; ++i) {
+      char c = piece[i];
+      if (c == '\n') {
+        if (!spoiled && word == "showpage") {
+          ++shown.pages;
+          shown.length = at + i + 1;
+        }
+        word.clear();
+        spoiled = afterWord = false;
+      } else if (isBlank(c)) {
+        afterWord = !word.empty();
+      } else if (afterWord || word.size() >= 8) {
+        spoiled = true;
+      } else {
+        word += c;
+      }
+    }
+    at += got;
+    if (got == 0) break;
+  }
+  if (at < length && length != static_cast<std::uint64_t>(-1)) shown.ok = false;
+  // The last line, without a line end.
+  if (!spoiled && word == "showpage") {
+    ++shown.pages;
+    shown.length = at;
   }
   return shown;
 }

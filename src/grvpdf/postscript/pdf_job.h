@@ -3,6 +3,8 @@
 // as the text printer's pages laid out.
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,14 @@ struct ShownPages {
   int pages = 0;
 };
 ShownPages shownPages(std::string_view stream);
+// The same for length bytes of a file from offset, read in pieces: how many
+// of them, up to and with the last showpage, and how many pages they show.
+struct ShownExtent {
+  std::uint64_t length = 0;
+  int pages = 0;
+  bool ok = true;  // false when the file could not be read
+};
+ShownExtent shownExtent(std::istream& file, std::uint64_t offset, std::uint64_t length);
 
 // The job for a PostScript printer stream: on letter or A4 every page (letter
 // unless the stream sets its own size) is scaled down to fit the paper and set

@@ -28,6 +28,11 @@ struct PrintPiece {
 // where the lines stop being PostScript statements for good (no further
 // showpage before the next PostScript print).
 std::vector<PrintPiece> splitPrints(std::string_view file);
+// The same for the file from the stream's place to its end, read in pieces
+// of pieceBytes (it is gone over forward, and back over a stretch only where
+// a print may or may not end), without ever holding more than a few pieces;
+// offsets from that place. Empty when it cannot be read.
+std::vector<PrintPiece> splitPrints(std::istream& file, std::size_t pieceBytes = std::size_t{1} << 20);
 
 // Whether the file is one text print and nothing else, as splitPrints would
 // find it, read in pieces from the stream's current place to its end

@@ -22,6 +22,10 @@ class CairoPdfOutput {
   // (error() says why, empty when the sink failed).
   bool finish();
   const std::string& error() const { return packer_.error(); }
+  // Whether pages can be written in units larger than a point: the packer
+  // writes them, which sees every page cairo writes.
+  bool writesUnits() const { return packs_; }
+  void pageUnit(std::uint32_t page, int unit) { packer_.pageUnit(page, unit); }
 
  private:
   PdfPacker::Sink sink_;

@@ -301,9 +301,32 @@ bool PdfPacker::writeStream(std::uint64_t dataLength, std::size_t end) {
   return ok && flushBatch(Flush::kWhenFull);
 }
 
+void PdfPacker::pageUnit(std::uint32_t page, int unit) {
+  if (unit > 1) pageUnits_[page] = unit;
+}
+
+// cairo's page object, "<< /Type /Page % N" and its entries a line each,
+// with the unit said for page N among them.
+std::string PdfPacker::withPageUnit(std::string_view body) {
+  constexpr std::string_view kPageStart = "<< /Type /Page % ";
+  if (pageUnits_.empty() || !body.starts_with(kPageStart)) return {};
+  std::uint32_t page = 0;
+  if (readNumber(body.substr(kPageStart.size()), page) == 0) return {};
+  auto unit = pageUnits_.find(page);
+  std::size_t lineEnd = body.find('\n');
+  if (unit == pageUnits_.end() || lineEnd == std::string_view::npos) return {};
+  std::string page_(body.substr(0, lineEnd + 1));
+  page_ += "   /UserUnit " + std::to_string(unit->second) + "\n";
+  page_.append(body.substr(lineEnd + 1));
+  pageUnits_.erase(unit);
+  return page_;
+}
+
 // An object as large as a batch (the page tree of a long print) goes into
 // an object stream of its own straight from what was read.
 bool PdfPacker::addSmallObject(std::uint32_t number, std::string_view body) {
+  std::string unitPage = withPageUnit(body);
+  if (!unitPage.empty()) body = unitPage;
   if (body.size() >= kBatchBytes && freeNumbers_.size() >= 2 && flushBatch(Flush::kNow)) {
     std::uint32_t stream = takeFreeNumber();
     std::string offsets = std::to_string(number) + " 0 ";

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class PdfPacker {
   bool feed(std::string_view bytes);
   bool finish();
   const std::string& error() const { return error_; }
+  // Page number (from 1, as cairo counts its pages) is written in units of
+  // that many points (its UserUnit): said before cairo writes the page.
+  void pageUnit(std::uint32_t page, int unit);
 
  private:
   enum class Stage { kHeader, kObjects, kTable, kTrailer, kEnded, kFailed };
@@ -63,6 +67,7 @@ class PdfPacker {
   bool readTrailer();
   bool writeStream(std::uint64_t dataLength, std::size_t end);
   bool addSmallObject(std::uint32_t number, std::string_view body);
+  std::string withPageUnit(std::string_view body);
   // A batch goes out when full, now (when it can have a number), or at the end.
   enum class Flush { kWhenFull, kNow, kAtEnd };
   bool flushBatch(Flush when);
@@ -89,6 +94,7 @@ class PdfPacker {
   // From cairo's trailer.
   std::uint32_t size_ = 0;
   std::string root_, info_, id_;
+  std::map<std::uint32_t, int> pageUnits_;
 };
 
 }  // namespace grv

@@ -32,7 +32,17 @@ const cairo_user_data_key_t kFaceKey{};
 
 void releaseFace(void* owner) { delete static_cast<FaceOwner*>(owner); }
 
-std::string loadFont(const FreeTypeLibrary& library, const FontName& name, TextFont& font) {
+// The glyph a code page 437 code is set with: its letter, or for Courier-Bold
+// the standard encoding's curly quotes in place of the ASCII ones.
+enum class Encoding { kCodePage437, kStandard };
+unsigned long charOf(unsigned char code, Encoding encoding) {
+  if (encoding == Encoding::kStandard && code == '\'') return 0x2019;
+  if (encoding == Encoding::kStandard && code == '`') return 0x2018;
+  return kCp437ToUnicode[code];
+}
+
+std::string loadFont(const FreeTypeLibrary& library, const FontName& name, TextFont& font,
+                     Encoding encoding = Encoding::kCodePage437) {
   std::optional<FontFile> file = findFontFile(name);
   if (!file)
     return std::string("the font ") + name.family + " " + name.style +
@@ -55,7 +65,7 @@ std::string loadFont(const FreeTypeLibrary& library, const FontName& name, TextF
     if (!isBlankOrCommand(static_cast<unsigned char>(code)) &&
         !isDrawnGlyph(static_cast<unsigned char>(code)))
       font.glyph[static_cast<std::size_t>(code)] =
-          FT_Get_Char_Index(face, kCp437ToUnicode[static_cast<std::size_t>(code)]);
+          FT_Get_Char_Index(face, charOf(static_cast<unsigned char>(code), encoding));
   return {};
 }
 
@@ -87,6 +97,29 @@ std::string loadTextFonts(std::array<TextFont, 2>& fonts) {
   FreeTypeLibrary library(started, FreeTypeLibraryFree{});
   std::string error = loadFont(library, kTextFont, fonts[0]);
   return error.empty() ? loadFont(library, kBoldTextFont, fonts[1]) : error;
+}
+
+std::string loadPageFonts(PageFonts& fonts) {
+  std::string error = loadTextFonts(fonts.text);
+  if (!error.empty()) return error;
+  fonts.hasCourier = false;
+  if (findFontFile(kCourierFont) && findFontFile(kBoldCourierFont)) {
+    FT_Library started = nullptr;
+    if (FT_Init_FreeType(&started) == 0) {
+      FreeTypeLibrary library(started, FreeTypeLibraryFree{});
+      fonts.hasCourier = loadFont(library, kCourierFont, fonts.courier[0]).empty() &&
+                         loadFont(library, kBoldCourierFont, fonts.courier[1], Encoding::kStandard).empty();
+    }
+  }
+  if (!fonts.hasCourier) {
+    for (std::size_t weight = 0; weight < 2; ++weight) {
+      fonts.courier[weight].face.reset(cairo_font_face_reference(fonts.text[weight].face.get()));
+      fonts.courier[weight].advance = fonts.text[weight].advance;
+      fonts.courier[weight].glyph = fonts.text[weight].glyph;
+      fonts.courier[weight].space = fonts.text[weight].space;
+    }
+  }
+  return {};
 }
 
 }  // namespace grv

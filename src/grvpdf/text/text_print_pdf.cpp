@@ -5,99 +5,83 @@
 #include <vector>
 
 #include "grvpdf/base/stop_signals.h"
-#include "grvpdf/text/text_pdf_writer.h"
+#include "grvpdf/text/page_pdf_writer.h"
 #include "host/whole_file.h"
 
 namespace grv {
-namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kPiece = 1 << 20;
+TextPrintReader::TextPrintReader(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
+                                 const TextPrintOptions& options)
+    : print_(print), start_(print.tellg()), length_(length), commands_(commands), options_(options) {}
 
-// Feeds the whole print to a layout, a piece at a time, until stop is set.
-// False when it could not be read to its end.
-bool feedPrint(std::istream& print, std::streampos start, std::uintmax_t length, TextStreamLayout& layout,
-               const int& stop) {
-  print.clear();
-  print.seekg(start);
-  std::vector<char> piece(kPiece);
-  while (print && length > 0 && stop == 0) {
-    print.read(piece.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(piece.size(), length)));
-    auto got = static_cast<std::size_t>(print.gcount());
-    layout.feed(std::string_view(piece.data(), got));
-    length -= got;
-  }
-  if (print.bad()) return false;
-  if (stop == 0) layout.finish();
-  return true;
+PrintRead TextPrintReader::measure() {
+  // Every page at the one scale, as a printer prints every page at the same
+  // pitch, so that the strips of a wall chart, its last one narrower than
+  // the others, still tape together.
+  PrintRead read;
+  scale_ = 1;
+  bool stopped = false;
+  TextContentLayout layout(
+      commands_, options_.form(), {options_.paper, 1, options_.fitPages}, [&](PageContent& page) {
+        ++read.pages;
+        if (!options_.fitPages)
+          scale_ =
+              std::min(scale_, fitScale(page.inkedWidth() - kPrintLeft, page.inkedHeight(), options_.paper));
+        if (read.stopSignal == 0 && (read.stopSignal = stopSignalWaiting()) != 0) stopped = true;
+      });
+  feedPrint(print_, start_, length_, layout, options_.pageBytes, read, stopped);
+  pages_ = read.pages;
+  return read;
 }
 
-// A stream over the bytes where they lie, without a copy.
-struct ViewBuffer : std::streambuf {
-  explicit ViewBuffer(std::string_view bytes) {
-    char* begin = const_cast<char*>(bytes.data());
-    setg(begin, begin, begin + bytes.size());
-  }
-  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
-    char* base = dir == std::ios_base::beg ? eback() : dir == std::ios_base::cur ? gptr() : egptr();
-    if (base + off < eback() || base + off > egptr()) return pos_type(off_type(-1));
-    setg(eback(), base + off, egptr());
-    return pos_type(gptr() - eback());
-  }
-  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-    return seekoff(off_type(pos), std::ios_base::beg, which);
-  }
-};
-
-}  // namespace
+PrintRead TextPrintReader::readPages(const std::function<bool(PageContent&)>& take) {
+  PrintRead read;
+  bool stopped = false;
+  TextContentLayout layout(commands_, options_.form(), {options_.paper, scale_, options_.fitPages},
+                           [&](PageContent& page) {
+                             // A stopped run takes no further page.
+                             if (stopped) return;
+                             if ((read.stopSignal = stopSignalWaiting()) != 0 || !take(page)) {
+                               stopped = true;
+                               return;
+                             }
+                             ++read.pages;
+                           });
+  if (!feedPrint(print_, start_, length_, layout, options_.pageBytes, read, stopped) || stopped) return read;
+  if (read.pages != pages_) read.failure = "the print changed while it was read";
+  return read;
+}
 
 TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
                             const TextPrintOptions& options, int output, const PageProgressFn& progress) {
-  std::streampos start = print.tellg();
-  if (start == std::streampos(-1)) return {0, "cannot read the print", 0};
-  // First the extent: every page at the one scale, as a printer prints every
-  // page at the same pitch, so that the strips of a wall chart, its last one
-  // narrower than the others, still tape together.
-  int pages = 0, stop = 0;
-  double scale = 1;
-  {
-    TextStreamLayout measure(commands, options.formLines, [&](TextPage&& page) {
-      ++pages;
-      if (!options.fitPages)
-        scale = std::min(scale, fitScale(page.width(), page.linesUsed() * kLinePitch, options.paper));
-      if (stop == 0) stop = stopSignalWaiting();
-    });
-    if (!feedPrint(print, start, length, measure, stop)) return {0, "cannot read the print", 0};
-  }
-  if (stop != 0) return {0, "stopped", stop};
-  if (pages == 0) return {};
-
-  std::string error;
-  auto writer = TextPdfWriter::open(
-      output, {options.paper, scale, options.title, options.fitPages, options.largestSide}, error);
+  TextPrintReader reader(print, length, commands, options);
+  PrintRead measured = reader.measure();
+  if (measured.stopSignal != 0) return {0, "stopped", measured.stopSignal};
+  if (!measured.ok()) return {0, measured.tooLarge ? "a page is too large" : measured.failure, 0};
+  if (measured.pages == 0) return {};
+  PageFonts fonts;
+  std::string error = loadPageFonts(fonts);
+  if (!error.empty()) return {0, error, 0};
+  auto writer = PagePdfWriter::open(output, fonts, options.title, error, options.largestSide);
   if (!writer) return {0, error, 0};
-  int done = 0;
-  TextStreamLayout write(commands, options.formLines, [&](TextPage&& page) {
-    // A stopped run writes no further page.
-    if (stop != 0 || (stop = stopSignalWaiting()) != 0) return;
+  PrintRead read = reader.readPages([&](PageContent& page) {
     writer->addPage(page);
-    ++done;
-    if (progress) progress(done, pages);
+    if (progress) progress(writer->pages(), measured.pages);
+    return true;
   });
-  if (!feedPrint(print, start, length, write, stop)) return {0, "cannot read the print", 0};
-  if (stop != 0) return {0, "stopped", stop};
-  if (done != pages) return {0, "the print changed while it was read", 0};
+  if (read.stopSignal != 0) return {0, "stopped", read.stopSignal};
+  if (!read.ok()) return {0, read.tooLarge ? "a page is too large" : read.failure, 0};
   error = writer->finish();
   if (!error.empty()) return {0, error, 0};
-  return {pages, {}, 0};
+  return {read.pages, {}, 0};
 }
 
 TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands,
                             const TextPrintOptions& options, int output, const PageProgressFn& progress) {
-  ViewBuffer buffer(print);
-  std::istream in(&buffer);
-  return textPrintToPdf(in, kToTheEnd, commands, options, output, progress);
+  auto in = viewStream(print);
+  return textPrintToPdf(*in, kToTheEnd, commands, options, output, progress);
 }
 
 TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const PrinterCommands& commands,
@@ -118,9 +102,8 @@ TextPrintPdf textPrintToPdf(std::istream& print, std::uintmax_t length, const Pr
 TextPrintPdf textPrintToPdf(std::string_view print, const PrinterCommands& commands,
                             const TextPrintOptions& options, const fs::path& pdf,
                             const PageProgressFn& progress) {
-  ViewBuffer buffer(print);
-  std::istream in(&buffer);
-  return textPrintToPdf(in, kToTheEnd, commands, options, pdf, progress);
+  auto in = viewStream(print);
+  return textPrintToPdf(*in, kToTheEnd, commands, options, pdf, progress);
 }
 
 }  // namespace grv

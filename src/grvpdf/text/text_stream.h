@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "formats/printer_settings.h"
+#include "grvpdf/base/paper.h"
+#include "grvpdf/text/page_content.h"
+#include "grvpdf/text/print_pages.h"
 
 namespace grv {
 
@@ -20,6 +23,21 @@ inline constexpr double kNormalPitch = 72.0 / 10;
 inline constexpr double kCondensedPitch = 72.0 / 17;
 inline constexpr double kLinePitch = 12;
 inline constexpr int kDefaultFormLines = 66;
+
+// The form the pages are laid out on: a page ends at a form feed and after
+// its lines (0: only at a form feed, as continuous paper goes on); and,
+// when narrowPageLines is given, a page no wider than a letter page's
+// printing (kNarrowPageWidth) is cut into pages of that many lines, as the
+// printer cut it, while a wider one (a poster print) stays whole.
+struct TextForm {
+  int lines = kDefaultFormLines;
+  int narrowPageLines = 0;
+};
+// 80 characters at 10 to the inch, 136 at 17: 8 inches.
+inline constexpr double kNarrowPageWidth = 576;
+// A form of "only a form feed ends it" still ends somewhere: a billion
+// lines, far past any print, keeps the line numbers in range.
+inline constexpr int kEndlessFormLines = 1 << 30;
 
 // The printer commands of prtopt.grv that the layout knows.
 struct PrinterCommands {
@@ -54,12 +72,14 @@ using TextPageSink = std::function<void(TextPage&&)>;
 class TextStreamLayout {
  public:
   TextStreamLayout(const PrinterCommands& commands, int formLines, TextPageSink sink);
+  TextStreamLayout(const PrinterCommands& commands, const TextForm& form, TextPageSink sink);
   ~TextStreamLayout();
   void feed(std::string_view bytes);
   void finish();
 
- private:
   struct Printer;
+
+ private:
   std::unique_ptr<Printer> printer_;
 };
 
@@ -69,5 +89,38 @@ class TextStreamLayout {
 // when it leaves a mark.
 std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands,
                                        int formLines = kDefaultFormLines);
+std::vector<TextPage> layoutTextStream(std::string_view stream, const PrinterCommands& commands,
+                                       const TextForm& form);
+
+// Where a text page's printing goes: on the paper, from the top left
+// corner a quarter inch in, at the one scale of its print; or (fit) on a
+// page as large as what it holds, its longest line with that margin on
+// both sides, as tall as its lines (a blank page is letter).
+struct TextPagePlacement {
+  Paper paper = kLetter;
+  double scale = 1;
+  bool fit = false;
+};
+
+// The same pages as TextStreamLayout's, each as the content it draws
+// (blanks left out) placed on its page: what the PDF writer and the tiles
+// take. The sink may keep the page's content by moving it away.
+using PageContentSink = std::function<void(PageContent&)>;
+class TextContentLayout final : public PrintLayout {
+ public:
+  TextContentLayout(const PrinterCommands& commands, const TextForm& form, const TextPagePlacement& placement,
+                    PageContentSink sink);
+  ~TextContentLayout();
+  TextContentLayout(const TextContentLayout&) = delete;
+  TextContentLayout& operator=(const TextContentLayout&) = delete;
+  void feed(std::string_view bytes) override;
+  void finish() override;
+  std::size_t pageBytes() const override;
+
+  struct Printer;
+
+ private:
+  std::unique_ptr<Printer> printer_;
+};
 
 }  // namespace grv

@@ -19,6 +19,7 @@
 #include "grvpdf/base/stop_signals.h"
 #include "grvpdf/text/cairo_pdf_output.h"
 #include "grvpdf/tiles/poppler_handles.h"
+#include "grvpdf/tiles/sheet_pdf.h"
 #include "grvpdf/tiles/tile_grid.h"
 #include "grvpdf/tiles/tile_sheets.h"
 #include "host/whole_file.h"
@@ -56,29 +57,38 @@ RecordedPage recordPage(PopplerPage* page) {
   return recorded;
 }
 
+std::string documentTitle(PopplerDocument* document) {
+  GText title(poppler_document_get_title(document));
+  return title ? title.get() : "";
+}
+
+}  // namespace
+
 // Whether anything shows in the rectangle of the page: drawn small on white,
 // a pixel that is not white.
-bool hasInk(const RecordedPage& page, double x, double y, double width, double height) {
-  width = std::min(width, page.width - x);
-  height = std::min(height, page.height - y);
-  if (width <= 0 || height <= 0) return false;
-  int pixelsAcross = std::max(1, static_cast<int>(std::ceil(width * kInkPixelsPerPoint)));
-  int pixelsDown = std::max(1, static_cast<int>(std::ceil(height * kInkPixelsPerPoint)));
+bool RecordedPage::hasInkIn(double x, double y, double w, double h) const {
+  w = std::min(w, width - x);
+  h = std::min(h, height - y);
+  if (w <= 0 || h <= 0) return false;
+  int pixelsAcross = std::max(1, static_cast<int>(std::ceil(w * kInkPixelsPerPoint)));
+  int pixelsDown = std::max(1, static_cast<int>(std::ceil(h * kInkPixelsPerPoint)));
   CairoSurface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelsAcross, pixelsDown));
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return true;  // too large to look at: kept
   {
     CairoContext cr(cairo_create(image.get()));
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     cairo_scale(cr.get(), kInkPixelsPerPoint, kInkPixelsPerPoint);
     cairo_translate(cr.get(), -x, -y);
-    cairo_rectangle(cr.get(), x, y, width, height);
+    cairo_rectangle(cr.get(), x, y, w, h);
     cairo_clip(cr.get());
-    cairo_set_source_surface(cr.get(), page.drawing.get(), 0, 0);
+    cairo_set_source_surface(cr.get(), drawing.get(), 0, 0);
     cairo_paint(cr.get());
   }
   cairo_surface_flush(image.get());
   const unsigned char* data = cairo_image_surface_get_data(image.get());
   int stride = cairo_image_surface_get_stride(image.get());
+  if (data == nullptr) return true;
   bool ink = false;
   for (int row = 0; row < pixelsDown && !ink; ++row) {
     const auto* pixel =
@@ -89,106 +99,50 @@ bool hasInk(const RecordedPage& page, double x, double y, double width, double h
   return ink;
 }
 
-std::vector<bool> inkedPieces(const RecordedPage& page, const TileGrid& grid) {
+bool RecordedPage::hasInk() { return hasInkIn(0, 0, width, height); }
+
+std::vector<bool> RecordedPage::inkedPieces(const TileGrid& grid) {
   std::vector<bool> inked;
   for (int row = 0; row < grid.rows; ++row)
     for (int column = 0; column < grid.columns; ++column)
       inked.push_back(
-          hasInk(page, column * grid.pieceWidth, row * grid.pieceHeight, grid.pieceWidth, grid.pieceHeight));
+          hasInkIn(column * grid.pieceWidth, row * grid.pieceHeight, grid.pieceWidth, grid.pieceHeight));
   return inked;
 }
 
-// Every page of the document onto the sheets; the counts go into tiled.
-void drawSheets(PopplerDocument* document, const Paper& paper, SheetWriter& writer, TiledPdf& tiled,
-                ProgressLine* progress) {
-  auto stopped = [&tiled] { return (tiled.stopSignal = stopSignalWaiting()) != 0; };
-  auto count = [&](int index, int done, int sheets) {
-    if (progress == nullptr) return;
-    progress->setWhat("page " + std::to_string(index + 1) + " of " + std::to_string(tiled.pages) + ": ");
-    progress->pagesDone(done, sheets);
-  };
-  for (int index = 0; index < tiled.pages && !stopped(); ++index) {
-    PopplerPageHandle page(poppler_document_get_page(document, index));
-    if (!page) continue;
-    RecordedPage recorded = recordPage(page.get());
-    recorded.number = index + 1;
-    TileGrid grid = tileGrid(recorded.width, recorded.height, paper);
-    if (grid.whole) {
-      if (!hasInk(recorded, 0, 0, recorded.width, recorded.height)) {
-        ++tiled.blankPages;
-        continue;
-      }
-      writer.wholePage(recorded, grid);
-      ++tiled.sheets;
-      count(index, 1, 1);
-      continue;
-    }
-    std::vector<bool> inked = inkedPieces(recorded, grid);
-    int kept = static_cast<int>(std::count(inked.begin(), inked.end(), true));
-    if (kept == 0) {
-      ++tiled.blankPages;
-      continue;
-    }
-    writer.overview(recorded, grid, inked);
-    int done = 1;
-    count(index, done, kept + 1);
-    for (int row = 0; row < grid.rows; ++row)
-      for (int column = 0; column < grid.columns; ++column)
-        if (inked[static_cast<std::size_t>(row * grid.columns + column)]) {
-          if (stopped()) return;
-          writer.piece(recorded, grid, inked, row, column);
-          count(index, ++done, kept + 1);
-        }
-    tiled.sheets += kept + 1;
-    ++tiled.overviews;
-    tiled.leftOut += grid.pieces() - kept;
-  }
-}
-
-std::string documentTitle(PopplerDocument* document) {
-  GText title(poppler_document_get_title(document));
-  return title ? title.get() : "";
-}
-
-}  // namespace
-
-TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, ProgressLine* progress) {
+TiledPdf tilePdf(const fs::path& in, int output, const Paper& paper, ProgressLine* progress,
+                 const std::string& target) {
   TiledPdf tiled;
   PopplerDocumentHandle document = openDocument(in, tiled.error);
   if (!document) return tiled;
-  tiled.pages = poppler_document_get_n_pages(document.get());
-  if (tiled.pages == 0) {
+  int pages = poppler_document_get_n_pages(document.get());
+  if (pages == 0) {
     tiled.error = "the PDF has no pages";
     return tiled;
   }
-  std::string title = documentTitle(document.get());
+  SheetPdf sheets(output, paper, documentTitle(document.get()));
+  for (int index = 0; index < pages; ++index) {
+    PopplerPageHandle page(poppler_document_get_page(document.get(), index));
+    if (!page) continue;
+    RecordedPage recorded = recordPage(page.get());
+    recorded.number = index + 1;
+    if (!sheets.addPage(recorded, pages, progress)) break;
+  }
+  std::string error = sheets.finish(target);
+  tiled = sheets.counts();
+  tiled.error = error;
+  return tiled;
+}
+
+TiledPdf tilePdf(const fs::path& in, const fs::path& out, const Paper& paper, ProgressLine* progress) {
   StagedFile output(out);
   if (!output.ok()) {
+    TiledPdf tiled;
     tiled.error = output.error();
     return tiled;
   }
-  CairoPdfOutput pdf([&output](std::string_view bytes) { return output.write(bytes); });
-  CairoSurface surface(
-      cairo_pdf_surface_create_for_stream(CairoPdfOutput::write, &pdf, paper.width, paper.height));
-  if (!title.empty()) cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "grvpdf");
-  {
-    SheetWriter writer(surface.get(), title);
-    drawSheets(document.get(), paper, writer, tiled, progress);
-  }
-  cairo_surface_finish(surface.get());
-  cairo_status_t status = cairo_surface_status(surface.get());
-  surface.reset();
-  bool ended = status == CAIRO_STATUS_SUCCESS && pdf.finish();
-  if (tiled.stopSignal != 0) tiled.error = "stopped; no PDF was written";
-  else if (tiled.sheets == 0)
-    tiled.error = tiled.pages == 1 ? "the page has nothing on it: no sheet to print"
-                                   : "none of the pages has anything on it: no sheet to print";
-  else if (!output.ok()) tiled.error = output.error();
-  else if (status != CAIRO_STATUS_SUCCESS)
-    tiled.error = "cannot write " + out.string() + ": " + cairo_status_to_string(status);
-  else if (!ended) tiled.error = "cannot write " + out.string() + ": " + pdf.error();
-  else if (!output.commit()) tiled.error = output.error();
+  TiledPdf tiled = tilePdf(in, output.fd(), paper, progress, out.string());
+  if (tiled.error.empty() && !output.commit()) tiled.error = output.error();
   return tiled;
 }
 

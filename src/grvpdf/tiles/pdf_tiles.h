@@ -1,4 +1,4 @@
-// A finished PDF cut into sheets of letter or A4 to tape together: every
+// A finished PDF (of a print only Ghostscript reads) cut into sheets of letter or A4 to tape together: every
 // page larger than the paper becomes an overview sheet (the whole page with
 // the grid of sheets over it) and then its pieces in reading order, each
 // with its name ("B3"), its neighbours' names, an overlap and cut marks; a
@@ -12,18 +12,9 @@
 
 #include "grvpdf/base/paper.h"
 #include "grvpdf/base/progress_line.h"
+#include "grvpdf/tiles/sheet_pdf.h"
 
 namespace grv {
-
-struct TiledPdf {
-  std::string error;  // for the user; empty when the tiles were written
-  int pages = 0;  // of the PDF read
-  int sheets = 0;  // written, overviews included
-  int overviews = 0;
-  int leftOut = 0;  // blank pieces
-  int blankPages = 0;  // pages with nothing on them, left out
-  int stopSignal = 0;  // the stop signal that ended the tiling, or 0
-};
 
 // Writes the sheets to out, replacing it whole; a stop signal that comes
 // meanwhile ends it at the next sheet, with out left as it was.
@@ -31,5 +22,9 @@ struct TiledPdf {
 // sheet 5 of 12", the overview the first).
 TiledPdf tilePdf(const std::filesystem::path& in, const std::filesystem::path& out, const Paper& paper,
                  ProgressLine* progress = nullptr);
+// The same into an open file, which stays the caller's (target: its name
+// for the messages).
+TiledPdf tilePdf(const std::filesystem::path& in, int output, const Paper& paper, ProgressLine* progress,
+                 const std::string& target);
 
 }  // namespace grv

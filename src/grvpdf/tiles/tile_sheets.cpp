@@ -32,14 +32,16 @@ void SheetWriter::endSheet() {
 }
 
 // The page's drawing at the current origin and scale.
-void SheetWriter::paintPage(const RecordedPage& page) {
+void SheetWriter::paintPage(SheetPage& page, const PageWindow* window) {
   cairo_save(cr_.get());
   cairo_rectangle(cr_.get(), 0, 0, page.width, page.height);
   cairo_clip(cr_.get());
-  cairo_set_source_surface(cr_.get(), page.drawing.get(), 0, 0);
-  cairo_paint(cr_.get());
+  cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+  page.paint(cr_.get(), window);
   cairo_restore(cr_.get());
 }
+
+bool SheetWriter::outOfMemory() const { return cairo_status(cr_.get()) == CAIRO_STATUS_NO_MEMORY; }
 
 void SheetWriter::text(const std::string& words, double x, double y, double size, bool bold) {
   cairo_select_font_face(cr_.get(), kFace, CAIRO_FONT_SLANT_NORMAL,
@@ -70,17 +72,17 @@ void SheetWriter::centredText(const std::string& words, double x, double y, doub
   cairo_restore(cr_.get());
 }
 
-void SheetWriter::wholePage(const RecordedPage& page, const TileGrid& grid) {
+void SheetWriter::wholePage(SheetPage& page, const TileGrid& grid) {
   startSheet(grid.sheetWidth, grid.sheetHeight, std::to_string(page.number));
   double scale = std::min({1.0, grid.sheetWidth / page.width, grid.sheetHeight / page.height});
   cairo_translate(cr_.get(), (grid.sheetWidth - page.width * scale) / 2,
                   (grid.sheetHeight - page.height * scale) / 2);
   cairo_scale(cr_.get(), scale, scale);
-  paintPage(page);
+  paintPage(page, nullptr);
   endSheet();
 }
 
-void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked) {
+void SheetWriter::overview(SheetPage& page, const TileGrid& grid, const std::vector<bool>& inked) {
   // Upright or turned, whichever shows the grid larger.
   double across = grid.columns * grid.pieceWidth, down = grid.rows * grid.pieceHeight;
   double shortSide = std::min(grid.sheetWidth, grid.sheetHeight),
@@ -99,42 +101,63 @@ void SheetWriter::overview(const RecordedPage& page, const TileGrid& grid, const
   cairo_translate(cr_.get(), (width - across * scale) / 2, kSheetMargin);
   cairo_save(cr_.get());
   cairo_scale(cr_.get(), scale, scale);
-  paintPage(page);
+  cairo_rectangle(cr_.get(), 0, 0, page.width, page.height);
+  cairo_clip(cr_.get());
+  cairo_set_source_rgb(cr_.get(), 0, 0, 0);
+  page.paintSmall(cr_.get(), scale);
   cairo_restore(cr_.get());
   overviewGrid(grid, inked, scale);
   endSheet();
 }
 
-// The grid over the overview's page: every piece framed and named, the ones
-// left out greyed and crossed.
+// The grid over the overview's page: every piece framed and named (where
+// the name fits in it), the ones left out greyed and crossed; each in one
+// go, however many pieces there are.
 void SheetWriter::overviewGrid(const TileGrid& grid, const std::vector<bool>& inked, double scale) {
   double w = grid.pieceWidth * scale, h = grid.pieceHeight * scale;
   double nameSize = std::clamp(std::min(w, h) / 5, 2.0, 10.0);
-  cairo_set_line_width(cr_.get(), 0.5);
-  for (int row = 0; row < grid.rows; ++row) {
+  cairo_t* cr = cr_.get();
+  // Lines thin enough that a grid of many small pieces still shows the page.
+  cairo_set_line_width(cr, std::min(0.5, std::min(w, h) / 10));
+  auto blank = [&](int row, int column) {
+    return !inked[static_cast<std::size_t>(row * grid.columns + column)];
+  };
+  for (int row = 0; row < grid.rows; ++row)
+    for (int column = 0; column < grid.columns; ++column)
+      if (blank(row, column)) cairo_rectangle(cr, column * w, row * h, w, h);
+  cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 0.35);
+  cairo_fill(cr);
+  for (int row = 0; row < grid.rows; ++row)
     for (int column = 0; column < grid.columns; ++column) {
+      if (!blank(row, column)) continue;
       double x = column * w, y = row * h;
-      if (!inked[static_cast<std::size_t>(row * grid.columns + column)]) {
-        cairo_set_source_rgba(cr_.get(), 0.5, 0.5, 0.5, 0.35);
-        cairo_rectangle(cr_.get(), x, y, w, h);
-        cairo_fill(cr_.get());
-        cairo_set_source_rgb(cr_.get(), 0.45, 0.45, 0.45);
-        cairo_move_to(cr_.get(), x, y);
-        cairo_line_to(cr_.get(), x + w, y + h);
-        cairo_move_to(cr_.get(), x + w, y);
-        cairo_line_to(cr_.get(), x, y + h);
-        cairo_stroke(cr_.get());
-      }
-      cairo_set_source_rgb(cr_.get(), 0.8, 0, 0);
-      cairo_rectangle(cr_.get(), x, y, w, h);
-      cairo_stroke(cr_.get());
-      text(pieceName(row, column), x + nameSize / 3, y + nameSize * 1.1, nameSize, true);
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + w, y + h);
+      cairo_move_to(cr, x + w, y);
+      cairo_line_to(cr, x, y + h);
     }
+  cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+  cairo_stroke(cr);
+  for (int row = 0; row <= grid.rows; ++row) {
+    cairo_move_to(cr, 0, row * h);
+    cairo_line_to(cr, grid.columns * w, row * h);
   }
+  for (int column = 0; column <= grid.columns; ++column) {
+    cairo_move_to(cr, column * w, 0);
+    cairo_line_to(cr, column * w, grid.rows * h);
+  }
+  cairo_set_source_rgb(cr, 0.8, 0, 0);
+  cairo_stroke(cr);
+  // A name smaller than this is no name to read.
+  constexpr double kSmallestPiece = 8;
+  if (std::min(w, h) < kSmallestPiece) return;
+  for (int row = 0; row < grid.rows; ++row)
+    for (int column = 0; column < grid.columns; ++column)
+      text(pieceName(row, column), column * w + nameSize / 3, row * h + nameSize * 1.1, nameSize, true);
 }
 
-void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const std::vector<bool>& inked,
-                        int row, int column) {
+void SheetWriter::piece(SheetPage& page, const TileGrid& grid, const std::vector<bool>& inked, int row,
+                        int column) {
   std::string name = pieceName(row, column);
   startSheet(grid.sheetWidth, grid.sheetHeight, name);
   cairo_set_source_rgb(cr_.get(), 0, 0, 0);
@@ -152,7 +175,10 @@ void SheetWriter::piece(const RecordedPage& page, const TileGrid& grid, const st
   cairo_clip(cr_.get());
   cairo_translate(cr_.get(), kSheetMargin + kHalfOverlap - column * grid.pieceWidth,
                   kSheetMargin + kHalfOverlap - row * grid.pieceHeight);
-  paintPage(page);
+  PageWindow window{column * grid.pieceWidth - kHalfOverlap, row * grid.pieceHeight - kHalfOverlap,
+                    (column + 1) * grid.pieceWidth + kHalfOverlap,
+                    (row + 1) * grid.pieceHeight + kHalfOverlap};
+  paintPage(page, &window);
   endSheet();
 }
 
