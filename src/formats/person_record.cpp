@@ -148,10 +148,14 @@ DateParts readDate(const PackedDate& date, bool markedFamily) {
 }
 
 PackedDate packMarkedDate(int year, int month, int day, DateQualifier qualifier) {
-  PackedDate d = packDate(year, month, day);
-  if (year <= 1000 || qualifier != DateQualifier::none)
-    d.bytes[3] = static_cast<std::uint8_t>(kDateMark | static_cast<std::uint8_t>(qualifier));
-  return d;
+  return withDateMark(packDate(year, month, day), qualifier);
+}
+
+PackedDate withDateMark(PackedDate date, DateQualifier qualifier) {
+  const int year = date.bytes[0] * 16 + date.bytes[1] / 16;
+  if (date != PackedDate{} && (year <= 1000 || qualifier != DateQualifier::none))
+    date.bytes[3] = static_cast<std::uint8_t>(kDateMark | static_cast<std::uint8_t>(qualifier));
+  return date;
 }
 
 std::int64_t roundedRecordCount(std::int64_t fileLength, int recordSize) {

@@ -99,6 +99,8 @@ DateParts readDate(const PackedDate& date, bool markedFamily);
 // year of 1000 or less, or a qualifier), so every other date keeps PAF's
 // bytes exactly.
 PackedDate packMarkedDate(int year, int month, int day, DateQualifier qualifier);
+// The same for a date already packed.
+PackedDate withDateMark(PackedDate date, DateQualifier qualifier);
 
 // Whole records in a file of fixed-size records: the length divided by the
 // record size, rounded to the nearest whole number, halves to the even

@@ -14,6 +14,7 @@
 #include "formats/paf_data.h"
 #include "formats/person_record.h"
 #include "gedcom/paf/gedcom_import.h"
+#include "host/cp437.h"
 #include "person/names.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"

@@ -8,6 +8,8 @@
 #include "gedcom/paf/paf_fields.h"
 #include "gedcom/paf/tree_start.h"
 #include "grvprep/conversion.h"
+#include "host/cp437.h"
+#include "host/cp437_letters.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -34,6 +36,9 @@ class Assembler {
       : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm) {}
 
   PafImport run() {
+    // The family ged2paf writes keeps its accented letters, early years and
+    // qualifiers, and says so.
+    out_.records.names.markFamily();
     if (file_.individuals.size() > static_cast<std::size_t>(kMaxRecordNumber)) {
       out_.refused = tooMany(static_cast<long>(file_.individuals.size()), "individuals");
       return std::move(out_);
@@ -83,13 +88,14 @@ class Assembler {
     std::string name;
     for (int word : {p.names[1], p.names[2]})
       if (word) name += names.text(word) + " ";
-    std::string surname = names.text(p.names[0]);
-    for (char& c : surname) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    name += surname;
+    name += capitalLetters(names.text(p.names[0]));
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (name.empty()) name = "the individual " + file_.individuals[individual].xref;
-    const std::string year = dateText(p.events[0].date).substr(7);
-    return year == "    " ? name : name + " (" + year + ")";
+    if (name.empty()) return "the individual " + file_.individuals[individual].xref;
+    std::string year = yearField(p.events[0].date, true);
+    year.erase(0,
+               year.find_first_not_of(' ') == std::string::npos ? year.size() : year.find_first_not_of(' '));
+    name = toUtf8(name);
+    return year.empty() ? name : name + " (" + year + ")";
   }
 
   void makeIndividuals() {

@@ -37,7 +37,8 @@ const char* noteLabel(Note kind) {
     case Note::NamePrefixLeftOut: return "name prefixes and titles (NPFX: Dr., Sir ...), not shown";
     case Note::FurtherNames: return "further names of an individual (married names, aka ...), not shown";
     case Note::PlaceShortened: return "places of more than four levels shortened";
-    case Note::DateApproximate: return "dates approximate (ABT, BEF, BET ...), the date kept";
+    case Note::DateApproximate:
+      return "dates approximate (BET ... AND, FROM ... TO, INT ...), the first date kept";
     case Note::DualYear: return "dual years, the later year kept";
     case Note::JulianDate: return "Julian dates, kept as written";
     case Note::DateConverted: return "French Republican and Hebrew dates, converted to Gregorian";
