@@ -7,6 +7,8 @@
 #include "gedcom/paf/family_links.h"
 #include "gedcom/paf/paf_fields.h"
 #include "gedcom/paf/tree_start.h"
+#include "gedcom/reading/name_parts.h"
+#include "gedcom/reading/name_script.h"
 #include "grvprep/conversion.h"
 #include "host/cp437.h"
 #include "host/cp437_letters.h"
@@ -32,8 +34,10 @@ bool chainGetsReversed(std::uint8_t husbandSex, std::uint8_t wifeSex) {
 
 class Assembler {
  public:
-  Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii)
-      : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm) {}
+  Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii,
+            const std::vector<bool>& living)
+      : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm),
+        living_(living) {}
 
   PafImport run() {
     // The family ged2paf writes keeps its accented letters, early years and
@@ -98,6 +102,21 @@ class Assembler {
     return year.empty() ? name : name + " (" + year + ")";
   }
 
+  bool living(int individual) const {
+    return individual >= 0 && static_cast<std::size_t>(individual) < living_.size() &&
+           living_[static_cast<std::size_t>(individual)];
+  }
+
+  // "Living" and the surname, and nothing else of the person.
+  void makeLiving(const GedcomIndividual& g, paf::PafIndividual& p) {
+    GedcomName shown;
+    shown.line = g.name.line != 0 ? g.name.line : g.line;
+    const std::string surname = g.name.line != 0 ? nameParts(nameToRead(g.name)).surname : std::string();
+    shown.value = "Living /" + surname + "/";
+    p.names = fields_.nameWords(shown);
+    p.sex = static_cast<std::uint8_t>(g.sex);
+  }
+
   void makeIndividuals() {
     auto& out = out_.records.individuals;
     out.resize(file_.individuals.size());
@@ -105,13 +124,17 @@ class Assembler {
       const int i = static_cast<int>(k);
       const GedcomIndividual& g = file_.individuals[k];
       paf::PafIndividual& p = paf(i);
+      const int parents = links_.parents[i];
+      p.parentsMarriage = static_cast<std::int16_t>(parents >= 0 ? marriageOf_[parents] : 0);
+      if (living(i)) {
+        makeLiving(g, p);
+        continue;
+      }
       p.names = fields_.nameWords(g.name);
       fields_.noteRecords(g.notes);
       p.sex = static_cast<std::uint8_t>(g.sex);
       p.events = {fields_.event(g.birth), fields_.event(g.christening), fields_.event(g.death),
                   fields_.event(g.burial)};
-      const int parents = links_.parents[i];
-      p.parentsMarriage = static_cast<std::int16_t>(parents >= 0 ? marriageOf_[parents] : 0);
     }
   }
 
@@ -126,8 +149,10 @@ class Assembler {
       paf::PafMarriage m;
       m.husband = static_cast<std::int16_t>(number(h));
       m.wife = static_cast<std::int16_t>(number(w));
-      fields_.noteRecords(file_.families[f].notes);
-      const Event marriage = fields_.event(file_.families[f].marriage);
+      // A living partner's marriage keeps no date or place.
+      const bool privateMarriage = living(h) || living(w);
+      if (!privateMarriage) fields_.noteRecords(file_.families[f].notes);
+      const Event marriage = privateMarriage ? Event{} : fields_.event(file_.families[f].marriage);
       m.place = marriage.place;
       m.date = marriage.date;
       std::vector<int> chain = links_.children[f];
@@ -157,6 +182,7 @@ class Assembler {
   ImportReport& report_;
   PafImport out_;
   PafFields fields_;
+  const std::vector<bool>& living_;
   FamilyLinks links_;
   TreeStart start_;
   std::vector<int> number_;  // per individual: its PAF number, from 1
@@ -165,8 +191,9 @@ class Assembler {
 
 }  // namespace
 
-PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii) {
-  return Assembler(file, report, ascii).run();
+PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii,
+                      const std::vector<bool>& living) {
+  return Assembler(file, report, ascii, living).run();
 }
 
 }  // namespace grv::gedcom
