@@ -141,10 +141,10 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
       {"vik.ged file", 1,
        "ged2paf: " + (dir / "file").string() +
            " exists and is not a folder; name another folder: ged2paf FILE DIR."},
-      {"", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
-      {"a b c", 2, "that grv started in DIR shows the family. --verbose lists every simplification."},
+      {"", 2, "100 years ago, or without a birth year and with a parent, spouse or child who was."},
+      {"a b c", 2, "100 years ago, or without a birth year and with a parent, spouse or child who was."},
       {"--colour vik.ged", 2,
-       "that grv started in DIR shows the family. --verbose lists every simplification."},
+       "100 years ago, or without a birth year and with a parent, spouse or child who was."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
