@@ -159,7 +159,7 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
   EXPECT_EQ(run("-- -vik.ged"), 0) << err;
   EXPECT_TRUE(fs::exists(dir / "-vik" / "INDIV2.GRV"));
   EXPECT_EQ(run("--help"), 0);
-  EXPECT_EQ(out.substr(0, 67), "usage: ged2paf [--verbose] [--living private|hide] FAMILY.ged [DIR]\n");
+  EXPECT_EQ(out.substr(0, 68), "usage: ged2paf [--verbose] [--living private|hide] FAMILY.ged [DIR]\n");
 }
 
 TEST_F(Ged2pafProgram, ProblemsBeyondTwentyAreCountedUnlessVerbose) {
