@@ -41,8 +41,8 @@ TEST(MarkedLettersPdf, BothPrinterKindsGiveTheFamilysLetters) {
   for (bool postScript : {false, true}) {
     SCOPED_TRACE(postScript ? "PostScript" : "text printer");
     const std::string text = pdfTextOf(printedChartPage(postScript, false));
-    for (const char* word : {"Thérèse", "Marie-Thérèse", "Théodore", "MÜLLER", "Ægidius", "ÖBERG", "Köln", "Zoë",
-                             "abt    1501", "bef Mar 1560", "b 742"})
+    for (const char* word : {"Thérèse", "Marie-Thérèse", "Théodore", "MÜLLER", "Ægidius", "ÖBERG", "Köln",
+                             "Zoë", "abt    1501", "bef Mar 1560", "b 742"})
       EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
   }
 }
