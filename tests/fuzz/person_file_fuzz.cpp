@@ -67,7 +67,8 @@ void requireTexts(const grv::NameFile& names, const std::string& text) {
 void requireDates(const grv::NameFile& names, const grv::PackedDate& date) {
   const bool marked = names.familyMarked();
   const std::size_t qualified = grv::qualifiedDateText(date, marked).size();
-  grv::fuzz::require(grv::dateText(date, marked).size() == grv::kDateTextLength, "a date text is not 11 long");
+  grv::fuzz::require(grv::dateText(date, marked).size() == grv::kDateTextLength,
+                     "a date text is not 11 long");
   grv::fuzz::require(qualified == grv::kDateTextLength || (marked && qualified == grv::kDateTextLength + 1),
                      "a qualified date text is neither 11 nor a marked family's 12 long");
   const std::size_t year = grv::markedYearText(date, marked).size();
@@ -138,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   grv::fuzz::FuzzInput in(data, size);
   const int personLength = in.word();
   const bool marked = (personLength & 0x8000) != 0;
-  grv::fixtures::writeBytes(workDir() / "INDIV2.GRV", in.bytes(static_cast<std::size_t>(personLength & 0x7FFF)));
+  grv::fixtures::writeBytes(workDir() / "INDIV2.GRV",
+                            in.bytes(static_cast<std::size_t>(personLength & 0x7FFF)));
   std::vector<std::uint8_t> names = in.bytes(static_cast<std::size_t>(in.word()));
   if (marked) names.insert(names.begin(), grv::kFamilyMark.begin(), grv::kFamilyMark.end());
   grv::fixtures::writeBytes(workDir() / "NAME2.DAT", names);
