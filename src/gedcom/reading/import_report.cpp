@@ -19,7 +19,7 @@ const char* noteLabel(Note kind) {
     case Note::FamilyLoop: return "individuals in a loop of families (parents dropped)";
     case Note::MarriageOrderConflict: return "marriages whose order conflicts";
     case Note::ReadAsAnsi: return "bytes that were not UTF-8, read as Windows-1252";
-    case Note::Transliterated: return "texts transliterated to ASCII";
+    case Note::Transliterated: return "texts with letters code page 437 lacks, transliterated";
     case Note::NameCut: return "names cut to 16 characters";
     case Note::PlaceNameCut: return "place names cut to 16 characters";
     case Note::FurtherGivenNames: return "names with more than two given names (the rest not shown)";
