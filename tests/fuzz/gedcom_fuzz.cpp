@@ -1,7 +1,8 @@
 // A GEDCOM file through the whole import: whatever it holds, a successful
 // import gives PAF files of the counts it reports, a marked name file whose
 // texts are 7-bit or code page 437's accented letters, name numbers inside
-// the name file, and a person file of the records it counted.
+// the name file, and a person file of the records it counted; with the
+// living shown as "Living" or left out as well.
 #include <algorithm>
 
 #include "formats/name_file.h"
@@ -13,7 +14,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace grv;
-  const gedcom::GedcomImport in = gedcom::importGedcom(std::vector<std::uint8_t>(data, data + size));
+  // Every third input is read with --living: hide, private, or not at all.
+  const gedcom::LivingPeople living = size % 3 == 1   ? gedcom::LivingPeople::hidden
+                                      : size % 3 == 2 ? gedcom::LivingPeople::privateNames
+                                                      : gedcom::LivingPeople::shown;
+  const gedcom::GedcomImport in =
+      gedcom::importGedcom(std::vector<std::uint8_t>(data, data + size), {living, {2026, 3, 15}});
   if (!in.failure.empty()) return 0;
   const paf::PafData paf(in.individualFile, in.marriageFile);
   fuzz::require(paf.individualCount() == in.individuals, "INDIV2.DAT does not hold the individuals reported");
