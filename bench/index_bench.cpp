@@ -109,8 +109,12 @@ struct Machine {
   grv::PrinterSettings settings;
 };
 
-void prepareFamily(const fs::path& dir, int individuals) {
-  grv::bench::syntheticFamily(individuals).write(dir);
+// marked: the name file carries the family mark, as ged2paf writes it, so the
+// index orders without accents.
+void prepareFamily(const fs::path& dir, int individuals, bool marked = false) {
+  grv::fixtures::PafBuilder family = grv::bench::syntheticFamily(individuals);
+  if (marked) family.markFamily();
+  family.write(dir);
   std::string error = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
   if (!error.empty()) std::fprintf(stderr, "index_bench: %s\n", error.c_str()), std::exit(1);
 }
@@ -145,6 +149,19 @@ int main(int argc, char** argv) {
   const Timing withPaintCheck = timed(repetitions, [&] { checked.printIndex(); });
   const long polls = checked.keyboard.polls / repetitions, paints = checked.keyboard.paints / repetitions;
 
+  // The same family marked.
+  grv::fixtures::ScratchDir markedDir;
+  prepareFamily(markedDir.path(), individuals, true);
+  Family markedFamily;
+  if (!markedFamily.persons.open(markedDir / "INDIV2.GRV") ||
+      !markedFamily.names.open(markedDir / "NAME2.DAT")) {
+    std::fprintf(stderr, "index_bench: the marked person file cannot be read\n");
+    return 1;
+  }
+  markedFamily.persons.loadPersons();
+  Machine markedMachine(markedFamily, markedDir.path(), video, false);
+  const Timing marked = timed(repetitions, [&] { markedMachine.printIndex(); });
+
   Timing terminal{}, terminalPreparation{};
   if (underTerminal) {
     std::string whyNot;
@@ -176,6 +193,8 @@ int main(int argc, char** argv) {
   std::fprintf(
       out, "  whole run, screen compared at each poll  %8.2f ms  (%.2f)   %ld polls, %ld changed screens\n",
       withPaintCheck.best, withPaintCheck.median, polls, paints);
+  std::fprintf(out, "  whole run, the family marked (ged2paf's) %8.2f ms  (%.2f)   ratio to unmarked %.2f\n",
+               marked.best, marked.median, marked.best / whole.best);
   if (underTerminal && terminal.best > 0) {
     std::fprintf(out, "  preparation under the terminal           %8.2f ms  (%.2f)\n",
                  terminalPreparation.best, terminalPreparation.median);

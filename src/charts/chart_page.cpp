@@ -10,8 +10,21 @@
 namespace grv {
 namespace {
 
-// The last four characters of a date text: the year or four blanks.
-std::string yearOf(const PackedDate& d) { return dateText(d).substr(7, 4); }
+// "b1501   d1560": the letter and the year, and the qualifiers' marks
+// where they stand ("b~1501  d1560"), in 13 columns.
+std::string parentYears(const PackedDate& birth, const PackedDate& death, bool marked) {
+  const std::string born = "b" + markedYearText(birth, marked), died = "d" + markedYearText(death, marked);
+  return born + std::string(13 - born.size() - died.size(), ' ') + died;
+}
+
+// " b1501  d1560  ": eight columns for the birth, seven for the death; a
+// qualifier's mark takes a blank after its year.
+std::string childYears(const PackedDate& birth, const PackedDate& death, bool marked) {
+  std::string born = " b" + markedYearText(birth, marked), died = "d" + markedYearText(death, marked);
+  born.resize(8, ' ');
+  died.resize(7, ' ');
+  return born + died;
+}
 
 }  // namespace
 
@@ -76,17 +89,17 @@ void ChartPages::drawParent(int record, const Person& p, int column) {
   const int attr = attribute(personColor(record), colors_.brightBack);
   screen_.writeDirect(centerName(names_.nameText(p.givenName1)), 2, column, attr);
   screen_.writeDirect(centerName(names_.nameText(p.givenName2)), 3, column, attr);
-  screen_.writeDirect(centerName(upperCase(names_.nameText(p.surname))), 4, column, attr);
-  screen_.writeDirect("b" + yearOf(p.birth.date) + "   d" + yearOf(p.death.date), 5, column + 1, attr);
+  screen_.writeDirect(centerName(capitalLetters(names_.nameText(p.surname))), 4, column, attr);
+  screen_.writeDirect(parentYears(p.birth.date, p.death.date, marked()), 5, column + 1, attr);
 }
 
 void ChartPages::drawSpouse(int record, const Person& p, int nameColumn, int dateColumn) {
   const int attr = attribute(personColor(record), colors_.brightBack);
   screen_.writeDirect(centerName(names_.nameText(p.givenName1)), 9, nameColumn, attr);
   screen_.writeDirect(centerName(names_.nameText(p.givenName2)), 10, nameColumn, attr);
-  screen_.writeDirect(centerName(upperCase(names_.nameText(p.surname))), 11, nameColumn, attr);
-  screen_.writeDirect("Born: " + dateText(p.birth.date), 12, dateColumn, attr);
-  screen_.writeDirect("Died: " + dateText(p.death.date), 13, dateColumn, attr);
+  screen_.writeDirect(centerName(capitalLetters(names_.nameText(p.surname))), 11, nameColumn, attr);
+  screen_.writeDirect("Born: " + qualifiedDateText(p.birth.date, marked()), 12, dateColumn, attr);
+  screen_.writeDirect("Died: " + qualifiedDateText(p.death.date, marked()), 13, dateColumn, attr);
 }
 
 // The page of the person's next marriage, or from the last back to the first.
@@ -146,7 +159,11 @@ void ChartPages::drawChartPage(int page) {
   drawOtherMarriageReference(husband, husbandRecord(), 15, 11);
   drawOtherMarriageReference(wife, wifeRecord(), 15, 66);
   screen_.writeDirect("Marriage", 12, 37, bright);
-  screen_.writeDirect(dateText(husband.marriageDate), 13, 35, bright);
+  std::string married = qualifiedDateText(husband.marriageDate, marked());
+  // "bef Mar 1501" is a column longer, so a marked family's line is always
+  // as long and leaves nothing of the page before.
+  if (marked()) married.resize(kDateTextLength + 1, ' ');
+  screen_.writeDirect(married, 13, 35, bright);
 
   buildChildrenList();
   firstChildShown = 1;
@@ -174,7 +191,7 @@ void ChartPages::buildChildrenList() {
     int k = ++childCount;
     std::string number = k < 10 ? " " + std::to_string(k) + " " : std::to_string(k) + " ";
     int ownPage = persons_.pageOfPerson(child.headRecord);
-    std::string years = " b" + yearOf(child.birth.date) + "  " + "d" + yearOf(child.death.date) + "  ";
+    std::string years = childYears(child.birth.date, child.death.date, marked());
     std::string reference = "{" + (ownPage == 0 ? std::string("   ") : rightAligned3(ownPage)) + "}";
     // A child number or page reference wider than usual takes its room from
     // the end of the name, so the entry never reaches the box's frame.

@@ -11,6 +11,7 @@
 
 #include "formats/name_file.h"
 #include "formats/person_record.h"
+#include "host/cp437_letters.h"
 #include "host/upper_case.h"
 #include "person/person_store.h"
 #include "screen/colors.h"
@@ -75,6 +76,8 @@ class ChartPages {
   void drawOtherMarriageReference(const Person& p, int otherRecord, int row, int column);
   void buildChildrenList();
   void drawMoreChildrenLabel();
+  // The family's files are marked: accented letters, early years, qualifiers.
+  bool marked() const { return names_.familyMarked(); }
 
   Screen& screen_;
   PersonStore& persons_;

@@ -33,7 +33,7 @@ std::string ChartPages::fullNameField(int givenName1, int givenName2, int surnam
   if (!g1.empty()) out += g1 + " ";
   std::string g2 = names_.nameText(givenName2);
   if (!g2.empty()) out += g2 + " ";
-  out += upperCase(names_.nameText(surname));
+  out += capitalLetters(names_.nameText(surname));
   out.resize(static_cast<std::size_t>(width), ' ');
   return out;
 }

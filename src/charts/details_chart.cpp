@@ -9,6 +9,14 @@ namespace {
 // Places start at column 32; the box's inner edge is column 76.
 constexpr std::size_t kPlaceWidth = 45;
 
+// The date and the blanks before the place at column 32: three after the
+// 11 characters of a date, two after a month's qualifier ("bef Mar 1501").
+std::string dateColumn(const PackedDate& date, bool marked) {
+  std::string text = qualifiedDateText(date, marked);
+  text.resize(kDateTextLength + 3, ' ');
+  return text;
+}
+
 std::string placeColumn(const NameFile& names, const PlaceRef& place) {
   std::string text = names.placeText(place);
   if (text.size() > kPlaceWidth) text.resize(kPlaceWidth);
@@ -38,14 +46,15 @@ void ChartPages::drawDetailsChart() {
     screen_.writeDirect(text, row, 18, bright);
   };
   auto event = [&](int row, const char* caption, const Event& e) {
-    line(row, caption, dateText(e.date) + "   " + placeColumn(names_, e.place));
+    line(row, caption, dateColumn(e.date, marked()) + placeColumn(names_, e.place));
   };
   line(2, "Husband:    ", fullNameField(husband.givenName1, husband.givenName2, husband.surname, 57));
   event(4, "Born:       ", husband.birth);
   event(5, "Christened: ", husband.christening);
   event(6, "Died:       ", husband.death);
   event(7, "Buried:     ", husband.burial);
-  line(9, "Married:    ", dateText(husband.marriageDate) + "   " + placeColumn(names_, wife.marriagePlace));
+  line(9,
+       "Married:    ", dateColumn(husband.marriageDate, marked()) + placeColumn(names_, wife.marriagePlace));
   line(11, "Wife:       ", fullNameField(wife.givenName1, wife.givenName2, wife.surname, 57));
   event(13, "Born:       ", wife.birth);
   event(14, "Christened: ", wife.christening);

@@ -4,6 +4,7 @@
 
 #include "find/find_words.h"
 #include "host/cp437.h"
+#include "host/cp437_letters.h"
 #include "host/upper_case.h"
 #include "person/names.h"
 
@@ -12,9 +13,16 @@ namespace {
 
 constexpr std::size_t kYearWidth = 4;
 
-std::string yearOf(const PackedDate& date) {
-  std::string year = dateText(date).substr(kDateTextLength - kYearWidth);
-  return year == "    " ? std::string() : year;
+// The year's digits, "" when not known.
+std::string yearOf(const PackedDate& date, bool marked) {
+  const std::string year = yearField(date, marked);
+  const auto first = year.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : year.substr(first);
+}
+
+// The year right-aligned in four columns, or four blanks.
+std::string fourColumns(const std::string& year) {
+  return year.size() >= kYearWidth ? year : std::string(kYearWidth - year.size(), ' ') + year;
 }
 
 std::string joined(const std::string& a, const std::string& b) {
@@ -28,11 +36,17 @@ std::string joined(const std::string& a, const std::string& b) {
 // them (even when the second is empty), a blank and the birth year, a
 // missing year (middle dots) after every digit; the first record decides
 // between equals.
-std::string indexOrder(const FindRow& row, const std::string& given1, const std::string& given2) {
+// A marked family's index orders without accents first (É with E), then
+// by the letters themselves.
+std::string indexOrder(const FindRow& row, const std::string& given1, const std::string& given2,
+                       bool marked) {
   std::string surname = row.surname.empty() ? std::string("ZZZ") : row.surname;
   std::string given = given1.empty() && given2.empty() ? std::string("ZZZ") : given1 + " " + given2;
-  std::string year = row.born.empty() ? repeated(cp437("·"), static_cast<int>(kYearWidth)) : row.born;
-  return surname + '\0' + upperCase(given + " " + year);
+  std::string year =
+      row.born.empty() ? repeated(cp437("·"), static_cast<int>(kYearWidth)) : fourColumns(row.born);
+  if (!marked) return surname + '\0' + upperCase(given + " " + year);
+  return foldedLetters(surname) + '\0' + surname + '\0' + foldedLetters(given) + " " + year + '\0' +
+         capitalLetters(given);
 }
 
 }  // namespace
@@ -66,8 +80,7 @@ std::string whereText(const FindRow& row, std::size_t width) {
 
 std::string yearsText(const FindRow& row) {
   if (row.born.empty() && row.died.empty()) return std::string(9, ' ');
-  auto four = [](const std::string& y) { return y.empty() ? std::string(4, ' ') : y; };
-  return four(row.born) + "-" + four(row.died);
+  return fourColumns(row.born) + "-" + fourColumns(row.died);
 }
 
 std::string countText(std::size_t matches) {
@@ -97,12 +110,13 @@ void FindList::build() {
       at = static_cast<int>(rows_.size());
       FindRow row;
       row.record = head;
-      row.surname = upperCase(names_.nameText(p.surname));
+      row.surname = capitalLetters(names_.nameText(p.surname));
       const std::string given1 = names_.nameText(p.givenName1), given2 = names_.nameText(p.givenName2);
       row.givenNames = joined(given1, given2);
-      row.born = yearOf(p.birth.date);
-      row.died = yearOf(p.death.date);
-      row.order = indexOrder(row, given1, given2);
+      const bool marked = names_.familyMarked();
+      row.born = yearOf(p.birth.date, marked);
+      row.died = yearOf(p.death.date, marked);
+      row.order = indexOrder(row, given1, given2, marked);
       rows_.push_back(std::move(row));
     }
     FindRow& row = rows_[static_cast<std::size_t>(at)];

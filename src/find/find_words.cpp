@@ -2,27 +2,14 @@
 
 #include <array>
 
-#include "host/upper_case.h"
+#include "host/cp437_letters.h"
 
 namespace grv {
 namespace {
 
-// The letters of code page 437 from 128 to 165 without their accents.
-constexpr std::array<std::string_view, 38> kAccented = {
-    "C", "U",  "E",  "A", "A", "A", "A", "C", "E", "E", "E", "I", "I", "I", "A", "A",  // 128-143
-    "E", "AE", "AE", "O", "O", "O", "U", "U", "Y", "O", "U", "",  "",  "",  "",  "",  // 144-159
-    "A", "I",  "O",  "U", "N", "N"};  // 160-165
-constexpr unsigned char kSharpS = 225;
-
 void appendFolded(std::string& out, unsigned char c) {
   if (c == '\'') return;
-  if (c >= 128 && c < 128 + kAccented.size() && !kAccented[c - 128].empty()) {
-    out += kAccented[c - 128];
-  } else if (c == kSharpS) {
-    out += "SS";
-  } else {
-    out += upperCase(static_cast<char>(c));
-  }
+  appendFoldedLetter(out, c);
 }
 
 std::vector<std::string_view> split(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "host/cp437_letters.h"
+
 namespace grv {
 namespace {
 
@@ -17,6 +19,7 @@ std::string trimmed(const std::string& s) {
 
 bool NameFile::open(const std::filesystem::path& nameFile) {
   entries_.clear();
+  marked_ = false;
   std::ifstream file(nameFile, std::ios::binary);
   isOpen_ = file.is_open();
   if (!isOpen_) return false;
@@ -25,6 +28,7 @@ bool NameFile::open(const std::filesystem::path& nameFile) {
   entries_.resize(kReachable);
   file.read(entries_.data(), static_cast<std::streamsize>(kReachable));
   entries_.resize(static_cast<std::size_t>(file.gcount()));
+  marked_ = entries_.starts_with(kFamilyMark);
   return true;
 }
 
@@ -35,8 +39,10 @@ std::string NameFile::nameText(int n) const {
   const std::string_view raw = std::string_view(entries_).substr(start, kNameTextLength);
 
   std::string text;
-  for (std::size_t i = 0; i < raw.size() && raw[i] != '\0'; ++i)
-    text.push_back(static_cast<char>(static_cast<unsigned char>(raw[i]) & 0x7F));
+  for (std::size_t i = 0; i < raw.size() && raw[i] != '\0'; ++i) {
+    const auto c = static_cast<unsigned char>(raw[i]);
+    text.push_back(static_cast<char>(marked_ && isCp437Letter(c) ? c : c & 0x7F));
+  }
   return trimmed(text);
 }
 

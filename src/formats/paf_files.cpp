@@ -1,5 +1,7 @@
 #include "formats/paf_files.h"
 
+#include <algorithm>
+
 namespace grv::paf {
 namespace {
 
@@ -98,6 +100,7 @@ int NameFileWriter::addRaw(const std::string& bytes) {
 
 std::vector<std::uint8_t> NameFileWriter::bytes() const {
   std::vector<std::uint8_t> out(entries_.size() * kNameEntrySize, 0);
+  if (marked_) std::copy(kFamilyMark.begin(), kFamilyMark.end(), out.begin());
   for (std::size_t n = 1; n < entries_.size(); ++n) {
     const std::string& text = entries_[n];
     for (std::size_t i = 0; i < text.size(); ++i)

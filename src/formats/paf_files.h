@@ -41,9 +41,13 @@ class NameFileWriter {
   }
   // Entries made so far, entry 0 not counted.
   int entryCount() const { return static_cast<int>(entries_.size()) - 1; }
+  // Entry 0 gets the family mark: the texts keep the accented letters of
+  // code page 437, and the dates may carry the date mark.
+  void markFamily() { marked_ = true; }
   std::vector<std::uint8_t> bytes() const;
 
  private:
+  bool marked_ = false;
   std::vector<std::string> entries_{""};  // entry 0 unused
   std::map<std::string, int, std::less<>> index_;
 };

@@ -133,6 +133,31 @@ PackedDate packDate(int year, int month, int day) {
   return d;
 }
 
+DateParts readDate(const PackedDate& date, bool markedFamily) {
+  const int b0 = date.bytes[0], b1 = date.bytes[1], b2 = date.bytes[2], b3 = date.bytes[3];
+  DateParts parts;
+  parts.year = b0 * 16 + b1 / 16;
+  parts.month = (b1 & 15) * 2 + b2 / 128;
+  parts.day = (b2 & 127) / 4;
+  if (markedFamily && (b3 & kDateMarkMask) == kDateMark) {
+    parts.qualifier = static_cast<DateQualifier>(b3 & 3);
+  } else if (parts.year <= 1000) {
+    parts.year = 0;
+  }
+  return parts;
+}
+
+PackedDate packMarkedDate(int year, int month, int day, DateQualifier qualifier) {
+  return withDateMark(packDate(year, month, day), qualifier);
+}
+
+PackedDate withDateMark(PackedDate date, DateQualifier qualifier) {
+  const int year = date.bytes[0] * 16 + date.bytes[1] / 16;
+  if (date != PackedDate{} && (year <= 1000 || qualifier != DateQualifier::none))
+    date.bytes[3] = static_cast<std::uint8_t>(kDateMark | static_cast<std::uint8_t>(qualifier));
+  return date;
+}
+
 std::int64_t roundedRecordCount(std::int64_t fileLength, int recordSize) {
   if (fileLength <= 0 || recordSize <= 0) return 0;
   std::int64_t whole = fileLength / recordSize;

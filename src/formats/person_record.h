@@ -73,6 +73,35 @@ Event decodeEvent(const std::uint8_t* in12);
 // inverse of the field layout dateText reads.
 PackedDate packDate(int year, int month, int day);
 
+// A date's qualifier, as a marked family's dates carry it.
+enum class DateQualifier : std::uint8_t { none = 0, about = 1, before = 2, after = 3 };
+
+// The date mark: the fourth byte of a PackedDate, which PAF's readers leave
+// unread, holds 0xA0 and the qualifier in its two low bits. In a marked
+// family (the name file's mark, formats/name_file.h) a date with the mark
+// has a real year from 1 on and its qualifier; every other date is read as
+// PAF's, where a year of 1000 or less is no year.
+inline constexpr std::uint8_t kDateMark = 0xA0;
+inline constexpr std::uint8_t kDateMarkMask = 0xFC;
+
+struct DateParts {
+  int year = 0;  // 0: no year
+  int month = 0;  // 1 to 12; 0 or above 12: no month
+  int day = 0;  // 0: no day
+  DateQualifier qualifier = DateQualifier::none;
+};
+
+// The parts of a date as the family's files mean them: PAF's reading, or a
+// marked family's, where the date mark gives years from 1 and qualifiers.
+DateParts readDate(const PackedDate& date, bool markedFamily);
+
+// A date as ged2paf writes it: the date mark only where it is needed (a
+// year of 1000 or less, or a qualifier), so every other date keeps PAF's
+// bytes exactly.
+PackedDate packMarkedDate(int year, int month, int day, DateQualifier qualifier);
+// The same for a date already packed.
+PackedDate withDateMark(PackedDate date, DateQualifier qualifier);
+
 // Whole records in a file of fixed-size records: the length divided by the
 // record size, rounded to the nearest whole number, halves to the even
 // neighbour, so a trailing part of more than half a record counts as one more.

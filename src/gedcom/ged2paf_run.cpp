@@ -17,14 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: ged2paf [--verbose] FAMILY.ged [DIR]\n"
+    "usage: ged2paf [--verbose] [--living private|hide] FAMILY.ged [DIR]\n"
     "Reads a GEDCOM file and writes PAF 2.1's INDIV2.DAT, MARR2.DAT and NAME2.DAT, the person\n"
     "file INDIV2.GRV and (unless there is one) grvtitle.txt with the title page's names into\n"
     "DIR (default: a folder named after the file, here), so\n"
     "that grv started in DIR shows the family.\n"
-    "  --verbose  every simplification listed with its line\n"
-    "  --help     this text\n"
-    "  --version  the version\n"
+    "  --verbose          every simplification listed with its line\n"
+    "  --living private   the living shown as \"Living\" with their surname, no dates or places\n"
+    "  --living hide      the living left out\n"
+    "                     (living: no death, burial or cremation, and born less than 100 years\n"
+    "                     ago, or without a birth year and with a parent, spouse or child who was)\n"
+    "  --help             this text\n"
+    "  --version          the version\n"
     "exit status: 0 when the files are written, 1 when they cannot be (the old ones are kept),\n"
     "2 for arguments it cannot use. See man ged2paf.\n";
 constexpr const char* kVersion = "ged2paf " GRV_VERSION "\n";
@@ -32,6 +36,7 @@ constexpr int kProblemsShown = 20;
 
 struct Options {
   bool verbose = false;
+  LivingPeople living = LivingPeople::shown;
   bool help = false, version = false;
   std::string gedcom, dir;
 };
@@ -40,9 +45,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
   Options o;
   std::vector<std::string> names;
   bool optionsEnded = false;
+  bool livingNext = false;
   for (const std::string& a : args) {
-    if (optionsEnded) names.push_back(a);
+    if (livingNext || a.starts_with("--living=")) {
+      const std::string mode = livingNext ? a : a.substr(9);
+      livingNext = false;
+      if (mode == "private") o.living = LivingPeople::privateNames;
+      else if (mode == "hide") o.living = LivingPeople::hidden;
+      else {
+        err << "ged2paf: --living takes private or hide, not " << printable(mode) << '\n' << kUsage;
+        return std::nullopt;
+      }
+    } else if (optionsEnded) names.push_back(a);
     else if (a == "--") optionsEnded = true;
+    else if (a == "--living") livingNext = true;
     else if (a == "--verbose" || a == "-v") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
@@ -50,6 +66,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
       err << "ged2paf: unknown option " << a << '\n' << kUsage;
       return std::nullopt;
     } else names.push_back(a);
+  }
+  if (livingNext) {
+    err << "ged2paf: --living takes private or hide\n" << kUsage;
+    return std::nullopt;
   }
   if (o.help || o.version) return o;
   if (names.empty() || names.size() > 2) {
@@ -87,13 +107,17 @@ void countLine(std::ostream& out, int count, const std::string& what) {
   out << std::setw(8) << count << "  " << what << '\n';
 }
 
-void printSummary(const GedcomImport& r, const std::string& file, const fs::path& dir, std::ostream& out) {
+void printSummary(const GedcomImport& r, LivingPeople living, const std::string& file, const fs::path& dir,
+                  std::ostream& out) {
   out << file << ": GEDCOM" << (r.version.empty() ? "" : " " + printable(r.version)) << ", "
       << printable(r.encoding) << '\n';
   countLine(out, r.individuals, "individuals");
   countLine(out, r.families, "families");
   countLine(out, r.childLinks, "children links");
   countLine(out, r.personRecords, "person records");
+  if (living == LivingPeople::privateNames)
+    countLine(out, r.living, "living people shown as \"Living\", without dates or places");
+  if (living == LivingPeople::hidden) countLine(out, r.living, "living people left out");
   bool first = true;
   for (int k = 0; k < kNoteKinds; ++k) {
     const auto kind = static_cast<Note>(k);
@@ -159,7 +183,7 @@ void writeTitleFile(const TitleNames& title, const fs::path& dir, std::ostream& 
 }  // namespace
 
 int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const fs::path& currentDir) {
+               const fs::path& currentDir, CivilDay today) {
   auto options = parseOptions(args, err);
   if (!options) return 2;
   if (options->help || options->version) {
@@ -191,7 +215,7 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "ged2paf: " << error << '\n';
     return 1;
   }
-  const GedcomImport result = importGedcom(*bytes);
+  const GedcomImport result = importGedcom(*bytes, ImportOptions{options->living, today});
   listProblems(result.report, name, options->verbose, err);
   if (!result.failure.empty()) {
     err << "ged2paf: " << name << ": " << result.failure << "; nothing was written.\n";
@@ -204,7 +228,8 @@ int runGed2paf(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 1;
   }
   if (options->verbose) listSimplifications(result.report, name, out);
-  printSummary(result, name, options->dir.empty() ? fs::path(name).stem() : fs::path(options->dir), out);
+  printSummary(result, options->living, name,
+               options->dir.empty() ? fs::path(name).stem() : fs::path(options->dir), out);
   writeTitleFile(result.title, dir, out, err);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "host/cp437.h"
+#include "host/cp437_letters.h"
 #include "host/upper_case.h"
 #include "person/names.h"
 
@@ -20,12 +21,26 @@ std::string trimmed(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
-// The last four characters of the chart date: the year, or four middle dots
-// so that a missing year sorts after every digit.
-std::string birthYear(const Person& person) {
-  std::string year = dateText(person.birth.date).substr(kDateTextLength - kYearWidth);
-  if (year == "    ") return repeated(cp437("·"), static_cast<int>(kYearWidth));
-  return year;
+// The blank and the year: the last four characters of the chart date, or
+// four middle dots so that a missing year sorts after every digit. A
+// qualifier's mark stands directly before the digits.
+std::string blankAndYear(const Person& person, bool marked) {
+  std::string year = markedYearText(person.birth.date, marked);
+  if (year == "    ") return " " + repeated(cp437("·"), static_cast<int>(kYearWidth));
+  return year.size() > kYearWidth ? year : " " + year;
+}
+
+bool isQualifierMark(char c) { return c == '~' || c == '<' || c == '>'; }
+
+// A marked family's order: the entry without accents and without the
+// year's mark, then its capitals.
+std::string foldedOrder(std::string_view entry) {
+  const std::size_t names = entry.size() >= kEntryTail ? entry.size() - kEntryTail : 0;
+  std::string tail(entry.substr(names));
+  for (std::size_t i = 0; i < tail.size() && i <= kYearWidth; ++i)
+    if (isQualifierMark(tail[i])) tail[i] = ' ';
+  const std::string unaccented = foldedLetters(entry.substr(0, names)) + tail;
+  return unaccented + '\0' + capitalLetters(entry.substr(0, names)) + tail;
 }
 
 std::string givenNames(const Person& person, const NameFile& names) {
@@ -50,14 +65,15 @@ int findOrAppend(SurnameTable& table, const std::string& surname,
 
 }  // namespace
 
-std::string surnameKey(std::string_view surnameText) {
-  std::string key = upperCase(trimmed(surnameText));
+std::string surnameKey(std::string_view surnameText, bool markedFamily) {
+  std::string key = markedFamily ? capitalLetters(trimmed(surnameText)) : upperCase(trimmed(surnameText));
   return key.empty() ? std::string(kUnknownSurname) : key;
 }
 
 bool collectSurnames(SurnameTable& table, PersonStore& persons, const NameFile& names, IndexKind kind,
                      const EscPoll& escPressed) {
   table = SurnameTable{};
+  table.accentsFolded = names.familyMarked();
   const int count = persons.personCount();
   table.surnameOf.assign(static_cast<std::size_t>(count) + 1, 0);
   std::unordered_map<std::string, int> seen;
@@ -65,7 +81,8 @@ bool collectSurnames(SurnameTable& table, PersonStore& persons, const NameFile& 
   for (int n = 1; n <= count; ++n) {
     if (kind == IndexKind::chart || persons.wallRow(n) != 0) {
       persons.fetchPerson(n, person);
-      int position = findOrAppend(table, surnameKey(names.nameText(person.surname)), seen);
+      int position =
+          findOrAppend(table, surnameKey(names.nameText(person.surname), table.accentsFolded), seen);
       table.surnameOf[static_cast<std::size_t>(n)] = position;
       table.members[static_cast<std::size_t>(position)].push_back(n);
       ++table.indexed;
@@ -80,9 +97,19 @@ bool rankSurnames(SurnameTable& table, const EscPoll& escPressed) {
   // smallest remaining one again and again would give.
   std::vector<int> order(static_cast<std::size_t>(table.count()));
   std::iota(order.begin(), order.end(), 1);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return table.surnames[static_cast<std::size_t>(a)] < table.surnames[static_cast<std::size_t>(b)];
-  });
+  if (table.accentsFolded) {
+    std::vector<std::string> folded(table.surnames.size());
+    for (std::size_t k = 1; k < folded.size(); ++k) folded[k] = foldedLetters(table.surnames[k]);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+      if (folded[i] != folded[j]) return folded[i] < folded[j];
+      return table.surnames[i] < table.surnames[j];
+    });
+  } else {
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      return table.surnames[static_cast<std::size_t>(a)] < table.surnames[static_cast<std::size_t>(b)];
+    });
+  }
   table.byRank.clear();
   for (std::size_t w = 0; w < order.size(); ++w) {
     table.surnameRank[static_cast<std::size_t>(order[w])] = static_cast<int>(w) + 1;
@@ -103,7 +130,7 @@ std::string fiveColumns(int value, bool blank) {
 
 std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore& persons,
                        const NameFile& names) {
-  std::string entry = givenNames(person, names) + " " + birthYear(person) + " ";
+  std::string entry = givenNames(person, names) + blankAndYear(person, names.familyMarked()) + " ";
   if (kind == IndexKind::chart) {
     const int own = persons.pageOfPerson(n);
     entry += fiveColumns(own, own == 0) + " ";
@@ -114,10 +141,10 @@ std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore&
   return entry + fiveColumns(person.headRecord);
 }
 
-void orderEntries(std::vector<std::string>& entries) {
+void orderEntries(std::vector<std::string>& entries, bool accentsFolded) {
   std::vector<std::pair<std::string, std::string>> keyed;
   keyed.reserve(entries.size());
-  for (auto& e : entries) keyed.emplace_back(upperCase(e), std::move(e));
+  for (auto& e : entries) keyed.emplace_back(accentsFolded ? foldedOrder(e) : upperCase(e), std::move(e));
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t k = 0; k < keyed.size(); ++k) entries[k] = std::move(keyed[k].second);
@@ -133,7 +160,7 @@ std::vector<std::string> groupEntries(const SurnameTable& table, int position, I
     persons.fetchPerson(n, person);
     entries.push_back(indexEntry(n, person, kind, persons, names));
   }
-  orderEntries(entries);
+  orderEntries(entries, table.accentsFolded);
   return entries;
 }
 

@@ -30,8 +30,9 @@ inline constexpr std::size_t kEntryRecordNumber = 5;
 using EscPoll = std::function<bool()>;
 
 // A surname as the index groups it: without surrounding blanks, a to z in
-// capitals, "ZZZ" when there is none.
-std::string surnameKey(std::string_view surnameText);
+// capitals (and a marked family's accented letters), "ZZZ" when there is
+// none.
+std::string surnameKey(std::string_view surnameText, bool markedFamily = false);
 
 // The distinct surnames in the order they were first met (position 1 first;
 // position 0 is unused), with the records of each in record order.
@@ -49,20 +50,27 @@ struct SurnameTable {
   int count() const { return static_cast<int>(surnames.size()) - 1; }
   // Records taken into the index.
   int indexed = 0;
+  // A marked family's names keep their accents: they are ranked and
+  // ordered without them (É with E), then by their bytes.
+  bool accentsFolded = false;
 };
 
 // Collects the surnames of every record (in the wall chart index only
 // those on the grid). False when Esc ended it; nothing else is then valid.
 bool collectSurnames(SurnameTable& table, PersonStore& persons, const NameFile& names, IndexKind kind,
                      const EscPoll& escPressed);
-// Ranks the surnames in byte order. False when Esc ended it.
+// Ranks the surnames in byte order (a marked family's without their
+// accents first). False when Esc ended it.
 bool rankSurnames(SurnameTable& table, const EscPoll& escPressed);
 
 // A number right-aligned in five columns; all blanks when blank is true.
 std::string fiveColumns(int value, bool blank = false);
 
 // The entry of record n: given names, year, the two numbers and the record
-// number, the last 22 characters always the fixed parts.
+// number, the last 22 characters always the fixed parts. A marked family's
+// qualified year carries its mark directly before the digits, in the blank
+// before the year when the four columns are full ("~1501", " ~742"); the
+// mark does not count for the order.
 std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore& persons,
                        const NameFile& names);
 
@@ -70,8 +78,9 @@ std::string indexEntry(int n, const Person& person, IndexKind kind, PersonStore&
 // upper-cased text, equal texts in the order they were built.
 std::vector<std::string> groupEntries(const SurnameTable& table, int position, IndexKind kind,
                                       PersonStore& persons, const NameFile& names);
-// The take-out order of entries built in record order.
-void orderEntries(std::vector<std::string>& entries);
+// The take-out order of entries built in record order; a marked family's
+// without accents first, then by their bytes.
+void orderEntries(std::vector<std::string>& entries, bool accentsFolded = false);
 
 // The same individual's further marriage: equal names and year and equal
 // record numbers.

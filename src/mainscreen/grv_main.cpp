@@ -1,5 +1,6 @@
 // grv: shows and prints three-generation charts from a PAF 2.1 family.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -37,6 +38,8 @@ const char* const kUsage =
     "                 a name ending in .pdf or a folder: every print becomes a PDF there\n"
     "  GRV_PAPER      letter or a4: the paper of those PDFs (default: the locale's paper)\n"
     "  GRV_GRVPDF     the grvpdf program that makes them (default: beside grv, or on PATH)\n"
+    "  GRV_PLAIN_LETTERS\n"
+    "                 1: a text printer gets a family's accented letters as plain ones (e for é)\n"
     "  GRV_DRIVE_A .. GRV_DRIVE_Z\n"
     "                 the directory a drive letter stands for (the drive window offers A-D)\n"
     "\n"
@@ -56,6 +59,13 @@ std::unique_ptr<grv::PrinterPort> printerPort(grv::Clock& clock) {
   if (!grv::printsToPdf(destination)) return std::make_unique<grv::FilePrinterPort>(destination);
   return std::make_unique<grv::PdfPrinterPort>(
       destination, clock, grv::grvpdfMaker(grv::grvpdfProgram(programFolder()), grv::pdfPaper()));
+}
+
+// GRV_PLAIN_LETTERS set to anything but 0: the user's text printer has no
+// accented letters.
+bool plainLettersChosen() {
+  const char* value = std::getenv("GRV_PLAIN_LETTERS");
+  return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
 }
 
 }  // namespace
@@ -90,6 +100,7 @@ int main(int argc, char** argv) {
   std::vector<std::filesystem::path> foldersWithoutFamily;
   try {
     grv::GrvSession session(screen, *terminal, files, *printer);
+    session.output.plainLetters = plainLettersChosen();
     session.run(commandLine, terminal->hasColors());
     foldersWithoutFamily = session.startUp.foldersWithoutFamily;
   } catch (const std::exception& e) {

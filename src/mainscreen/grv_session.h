@@ -54,6 +54,7 @@ struct GrvSession {
   // stop ended the program before the main screen.
   bool run(std::string_view commandLine, bool displayHasColor) {
     if (!startUp.startUp(commandLine, displayHasColor)) return false;
+    output.familyLetters = names.familyMarked();
     titleWindow.loadTitleFile(startUp.titleName);
     mainScreen.mainScreen();
     return true;

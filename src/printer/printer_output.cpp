@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/cp437.h"
+#include "host/cp437_letters.h"
 #include "host/keyboard.h"
 #include "screen/message_window.h"
 #include "screen/paper_turn_window.h"
@@ -83,9 +84,13 @@ constexpr std::array<int, 256> kBoxCharPosition = [] {
 void PrinterOutput::translateInto(std::string_view text, std::string& out, TextKind kind) const {
   out.assign(text);
   const bool personText = kind == TextKind::personText;
+  const bool letters = personText && familyLetters;
+  const bool plain = plainLetters && !postScriptMode();
   for (char& c : out) {
     if (personText && isControl(c)) {
       c = ' ';
+    } else if (letters && isCp437Letter(static_cast<unsigned char>(c))) {
+      if (plain) c = plainLetter(static_cast<unsigned char>(c));
     } else if (isHigh(c)) {
       // On paper a character above 127 is a translated box character or a blank.
       const int pos = kBoxCharPosition[static_cast<unsigned char>(c)];

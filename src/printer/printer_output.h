@@ -40,6 +40,16 @@ class PrinterOutput {
   // What the products send to end a page.
   static constexpr std::string_view formFeed = "\f";
 
+  // A marked family's accented letters (host/cp437_letters.h) in person
+  // text reach the paper as themselves; otherwise, as in every PAF family,
+  // a code above 127 that is no box character is a blank. Set when the
+  // family is loaded.
+  bool familyLetters = false;
+  // A text printer without those letters gets the plain letter instead (é
+  // as e); a PostScript printer always gets the letters, which DOSfont has.
+  // Chosen by the user through the environment (GRV_PLAIN_LETTERS).
+  bool plainLetters = false;
+
   // Sends one piece of text, translated for the printer; a non-zero lineEnd
   // ends the line. Polls the keyboard once, so Esc cancels the run.
   void printText(std::string_view text, int lineEnd);

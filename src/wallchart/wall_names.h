@@ -7,15 +7,14 @@
 
 #include "formats/name_file.h"
 #include "formats/person_record.h"
-#include "host/upper_case.h"
+#include "host/cp437_letters.h"
 
 namespace grv {
 
-// The year of a date as a cell prints it: a year above 1000, else 0 (the
-// cell prints box lines).
-inline int wallChartYear(const PackedDate& date) {
-  const int year = date.bytes[0] * 16 + date.bytes[1] / 16;
-  return year > 1000 ? year : 0;
+// The year of a date as a cell prints it: a year above 1000 (in a marked
+// family any year), else 0 (the cell prints box lines).
+inline int wallChartYear(const PackedDate& date, bool markedFamily = false) {
+  return readDate(date, markedFamily).year;
 }
 
 // "Amelia Sophia HANOVER": the name's parts that are filled, one blank
@@ -23,7 +22,7 @@ inline int wallChartYear(const PackedDate& date) {
 inline std::string wallChartName(const Person& person, const NameFile& names) {
   std::string name;
   for (const std::string& part : {names.nameText(person.givenName1), names.nameText(person.givenName2),
-                                  upperCase(names.nameText(person.surname))}) {
+                                  capitalLetters(names.nameText(person.surname))}) {
     if (part.empty()) continue;
     if (!name.empty()) name += ' ';
     name += part;
@@ -35,7 +34,8 @@ inline std::string wallChartName(const Person& person, const NameFile& names) {
 inline std::string wallChartNameAndYear(const Person& person, int record, const NameFile& names) {
   std::string name = wallChartName(person, names);
   if (name.empty()) return "record " + std::to_string(record);
-  if (const int born = wallChartYear(person.birth.date); born != 0) name += " " + std::to_string(born);
+  if (const int born = wallChartYear(person.birth.date, names.familyMarked()); born != 0)
+    name += " " + std::to_string(born);
   return name;
 }
 

@@ -36,6 +36,8 @@ touch family.ged OLD.GED notes.txt lpt1.prn charts.pdf
 mkdir prints
 [[ $(complete_words ged2paf "") == $'OLD.GED\nfamily.ged\nprints' ]] || fail "ged2paf's file: $(complete_words ged2paf "")"
 [[ $(complete_words ged2paf family.ged "") == prints ]] || fail "ged2paf's folder"
+[[ $(complete_words ged2paf --living "") == $'hide\nprivate' ]] || fail "ged2paf --living"
+[[ $(complete_words ged2paf --living hide "") == $'OLD.GED\nfamily.ged\nprints' ]] || fail "ged2paf after --living hide"
 [[ $(complete_words grvpdf "") == $'lpt1.prn\nprints' ]] || fail "grvpdf's printer file: $(complete_words grvpdf "")"
 [[ $(complete_words grvpdf lpt1.prn "") == $'charts.pdf\nprints' ]] || fail "grvpdf's PDF"
 [[ $(complete_words grvpdf --paper "") == $'a4\nfit\nletter' ]] || fail "grvpdf --paper"

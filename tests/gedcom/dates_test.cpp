@@ -1,6 +1,7 @@
 // GEDCOM date values in PAF's packed date: the first date of the value,
-// qualifiers and odd dual years counted as approximate, French Republican
-// and Hebrew dates converted, other calendars and phrases dropped.
+// ABT, BEF and AFT kept as qualifiers, ranges, periods and odd dual years
+// counted as approximate, French Republican and Hebrew dates converted,
+// years from 1 on kept, other calendars and phrases dropped.
 #include "gedcom/reading/gedcom_dates.h"
 #include "gedcom_fixture.h"
 #include "person/names.h"
@@ -12,7 +13,7 @@ enum class Kept { Exact, Approximate, Dropped };
 
 struct DateCase {
   const char* value;
-  const char* shown;  // the date as grv shows it, 11 characters
+  const char* shown;  // the date as grv shows it in the marked family ged2paf writes
   Kept kept;
   bool dual = false;  // the next year taken from a dual year
   bool julian = false;
@@ -29,16 +30,19 @@ const DateCase kDates[] = {
     {"1901", "       1901", Kept::Exact},
     {"5 jan 1850", " 5 Jan 1850", Kept::Exact},
     {"31 DEC 4095", "31 Dec 4095", Kept::Exact},
-    {"ABT 1850", "       1850", Kept::Approximate},
-    {"EST 3 FEB 1850", " 3 Feb 1850", Kept::Approximate},
-    {"CAL 1850", "       1850", Kept::Approximate},
-    {"BEF 1 JUN 1900", " 1 Jun 1900", Kept::Approximate},
-    {"AFT 1900", "       1900", Kept::Approximate},
-    {"FROM 1850 TO 1860", "       1850", Kept::Approximate},
-    {"TO 1860", "       1860", Kept::Approximate},
-    {"BET MAR 1850 AND 1860", "   Mar 1850", Kept::Approximate},
+    {"ABT 1850", "abt    1850", Kept::Exact},
+    {"EST 3 FEB 1850", " 3 Feb 1850", Kept::Exact},  // no room beside the day
+    {"CAL 1850", "abt    1850", Kept::Exact},
+    {"BEF 1 JUN 1900", " 1 Jun 1900", Kept::Exact},
+    {"BEF JUN 1900", "bef Jun 1900", Kept::Exact},
+    {"AFT 1900", "aft    1900", Kept::Exact},
+    {"FROM 1850 TO 1860", "abt    1850", Kept::Approximate},
+    {"TO 1860", "abt    1860", Kept::Approximate},
+    {"BET MAR 1850 AND 1860", "abt Mar 1850", Kept::Approximate},
     {"INT 12 MAR 1901 (from the parish book)", "12 Mar 1901", Kept::Approximate},
-    {"Abt. 1850", "       1850", Kept::Approximate},
+    {"Abt. 1850", "abt    1850", Kept::Exact},
+    {"1850?", "abt    1850", Kept::Approximate},
+    {"ABT BEF 1850", "abt    1850", Kept::Approximate},
     {"MARCH 12, 1901", "12 Mar 1901", Kept::Exact},
     // Dual years: the alternative only when it is the next year.
     {"1700/01", "       1701", Kept::Exact, true},
@@ -54,14 +58,14 @@ const DateCase kDates[] = {
     // Calendars: Julian kept as written, each date of a pair with its own escape.
     {"@#DJULIAN@ 12 MAR 1700", "12 Mar 1700", Kept::Exact, false, true},
     {"JULIAN 12 MAR 1700", "12 Mar 1700", Kept::Exact, false, true},
-    {"ABT @#DJULIAN@ 1700/01", "       1701", Kept::Approximate, true, true},
+    {"ABT @#DJULIAN@ 1700/01", "abt    1701", Kept::Exact, true, true},
     {"@#DGREGORIAN@ 1 JAN 1900", " 1 Jan 1900", Kept::Exact},
-    {"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610", "       1600", Kept::Approximate, false, true},
-    {"FROM @#DGREGORIAN@ 1700 TO @#DGREGORIAN@ 1750", "       1700", Kept::Approximate},
+    {"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610", "abt    1600", Kept::Approximate, false, true},
+    {"FROM @#DGREGORIAN@ 1700 TO @#DGREGORIAN@ 1750", "abt    1700", Kept::Approximate},
     {"FROM @#DJULIAN@ 1 MAR 1700/01 TO @#DGREGORIAN@ 1710", " 1 Mar 1701", Kept::Approximate, true, true},
-    {"BET JULIAN 1600 AND JULIAN 1610", "       1600", Kept::Approximate, false, true},
-    {"BET 1600 AND @#DJULIAN@ 1610", "       1600", Kept::Approximate},
-    {"TO @#DJULIAN@ 1610", "       1610", Kept::Approximate, false, true},
+    {"BET JULIAN 1600 AND JULIAN 1610", "abt    1600", Kept::Approximate, false, true},
+    {"BET 1600 AND @#DJULIAN@ 1610", "abt    1600", Kept::Approximate},
+    {"TO @#DJULIAN@ 1610", "abt    1610", Kept::Approximate, false, true},
     // The French Republican calendar, years I to XIV, by its fixed rule.
     {"@#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Exact, false, false, kFrench},
     {"@#DFRENCH R@ 9 THER 2", "27 Jul 1794", Kept::Exact, false, false, kFrench},
@@ -73,7 +77,7 @@ const DateCase kDates[] = {
     {"@#DFRENCH R@ PLUV 1", "       1793", Kept::Exact, false, false, kFrench},
     {"@#DFRENCH R@ NIVO 2", "       1793", Kept::Approximate, false, false, kFrench},
     {"@#DFRENCH R@ 5", "       1796", Kept::Approximate, false, false, kFrench},
-    {"ABT @#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Approximate, false, false, kFrench},
+    {"ABT @#DFRENCH R@ 2 PLUV 1", "21 Jan 1793", Kept::Exact, false, false, kFrench},
     {"BET @#DFRENCH R@ 1 VEND 8 AND @#DFRENCH R@ 1 VEND 9", "23 Sep 1799", Kept::Approximate, false, false,
      kFrench},
     {"@#DFRENCH R@ 1 VEND 15", "           ", Kept::Dropped},
@@ -88,7 +92,14 @@ const DateCase kDates[] = {
     {"@#DHEBREW@ NSN 5660", "       1900", Kept::Exact, false, false, kHebrew},
     {"@#DHEBREW@ 5660", "       1899", Kept::Approximate, false, false, kHebrew},
     {"@#DHEBREW@ 1 VEND 5784", "           ", Kept::Dropped},
-    {"@#DHEBREW@ 1 TSH 4000", "           ", Kept::Dropped},  // 239: no year the charts show
+    {"@#DHEBREW@ 1 TSH 4000", "16 Sep  239", Kept::Exact, false, false, kHebrew},
+    // Years before 1001: in the year's four columns.
+    {"850", "        850", Kept::Exact},
+    {"742", "        742", Kept::Exact},
+    {"1000", "       1000", Kept::Exact},
+    {"12 MAR 1", "12 Mar    1", Kept::Exact},
+    {"ABT 742", "abt     742", Kept::Exact},
+    {"0", "           ", Kept::Dropped},
     // Other calendars, phrases and years the charts cannot show.
     {"@#DROMAN@ 12 MAR 753", "           ", Kept::Dropped},
     {"@#DUNKNOWN@ 1850", "           ", Kept::Dropped},
@@ -96,7 +107,6 @@ const DateCase kDates[] = {
     {"(about the time of the war)", "           ", Kept::Dropped},
     {"4096", "           ", Kept::Dropped},
     {"12 MAR 12345", "           ", Kept::Dropped},
-    {"850", "           ", Kept::Dropped},
     {"44 BC", "           ", Kept::Dropped},
     {"32 MAR 1900", "           ", Kept::Dropped},
     {"12 1900", "           ", Kept::Dropped},
@@ -107,9 +117,19 @@ TEST(Dates, EveryDateFormAsTheChartShowsIt) {
   for (const DateCase& c : kDates) {
     SCOPED_TRACE(c.value);
     const PafDate d = pafDate(c.value);
-    EXPECT_EQ(dateText(d.date), c.shown);
+    EXPECT_EQ(qualifiedDateText(d.date, true), c.shown);
     EXPECT_EQ(d.approximate, c.kept == Kept::Approximate);
     EXPECT_EQ(!d.dropped.empty(), c.kept == Kept::Dropped) << d.dropped;
+    // Read as PAF's, a year above 1000 without a qualifier is the same date,
+    // bytes and all; a year of 1000 or less is no year there.
+    const DateParts parts = readDate(d.date, true);
+    if (parts.year > 1000 && parts.qualifier == DateQualifier::none) {
+      EXPECT_EQ(dateText(d.date), c.shown);
+      EXPECT_EQ(d.date.bytes[3], 0);
+    }
+    if (parts.year >= 1 && parts.year <= 1000) {
+      EXPECT_EQ(dateText(d.date).substr(7), "    ");
+    }
     if (c.kept != Kept::Dropped) {
       EXPECT_EQ(d.dualYear, c.dual);
       EXPECT_EQ(d.julian, c.julian);
@@ -143,7 +163,7 @@ const FormCase kForms[] = {
     {"30 FEB 1850", "   Feb 1850", Form::ImpossibleDay},
     {"31 NOV 1850", "   Nov 1850", Form::ImpossibleDay},
     {"30 NOV 1850", "30 Nov 1850", Form::GedcomDate},
-    {"ABT 31 JUN 1850", "   Jun 1850", Form::ImpossibleDay, true},
+    {"ABT 31 JUN 1850", "abt Jun 1850", Form::ImpossibleDay},
     {"32 MAR 1900", "           ", Form::Unread},  // no day of any month
     {"0 JAN 1900", "   Jan 1900", Form::ImpossibleDay},  // nor is day 0
     {"@#DFRENCH R@ 0 VEND 1", "       1792", Form::ImpossibleDay},
@@ -159,7 +179,7 @@ const FormCase kForms[] = {
     {"1850-03-12", "12 Mar 1850", Form::Iso},
     {"1850-03", "   Mar 1850", Form::Iso},
     {"1850-3-5", " 5 Mar 1850", Form::Iso},
-    {"ABT 1850-03", "   Mar 1850", Form::Iso, true},
+    {"ABT 1850-03", "abt Mar 1850", Form::Iso},
     {"1900-02-29", "   Feb 1900", Form::IsoImpossibleDay},
     {"1850-13-01", "           ", Form::Unread},
     {"1850-1860", "           ", Form::Unread},
@@ -178,7 +198,7 @@ const FormCase kForms[] = {
     {"12 MAR 1850\xE3\x80\x80", "12 Mar 1850", Form::GedcomDate},  // an ideographic space
     {"12 MAR 1850\xEF\xBB\xBF", "12 Mar 1850", Form::GedcomDate},
     {"\x1A 12 MAR\x1A" "1850 ", "12 Mar 1850", Form::GedcomDate},
-    {"ABT 1850\x1A", "       1850", Form::GedcomDate, true},
+    {"ABT 1850\x1A", "abt    1850", Form::GedcomDate},
 };
 // clang-format on
 
@@ -186,7 +206,7 @@ TEST(Dates, ImpossibleDaysIsoDatesAndWhatEndsTheValue) {
   for (const FormCase& c : kForms) {
     SCOPED_TRACE(printable(c.value));
     const PafDate d = pafDate(c.value);
-    EXPECT_EQ(dateText(d.date), c.shown);
+    EXPECT_EQ(qualifiedDateText(d.date, true), c.shown);
     EXPECT_EQ(d.impossibleDay, c.form == Form::ImpossibleDay || c.form == Form::IsoImpossibleDay);
     EXPECT_EQ(d.nonGedcom,
               c.form == Form::Iso || c.form == Form::IsoImpossibleDay || c.form == Form::TwoCalendars);
@@ -246,7 +266,10 @@ TEST(Dates, TheFourEventsAndTheMarriageCarryTheirDatesAndCounts) {
   EXPECT_EQ(dateText(f.record(2).burial.date), "       1880");  // BURI wins over CREM
   EXPECT_EQ(dateText(f.record(1).marriageDate), "       1825");
   EXPECT_EQ(f.record(2).marriageDate, f.record(1).marriageDate);
-  EXPECT_EQ(f.count(Note::DateApproximate), 2);
+  // The qualifiers come along: ABT whole, the range as about its first year.
+  EXPECT_EQ(qualifiedDateText(f.record(1).death.date, true), "abt    1870");
+  EXPECT_EQ(qualifiedDateText(f.record(1).marriageDate, true), "abt    1825");
+  EXPECT_EQ(f.count(Note::DateApproximate), 1);
   EXPECT_EQ(f.lines(Note::DateDropped), (std::vector<int>{15}));
 }
 
@@ -264,18 +287,17 @@ TEST(Dates, EachDateChangedConvertedDroppedOrApproximateIsListedWithItsLine) {
   std::vector<std::string> listed;
   for (const NoteEntry& e : f.result.report.entries())
     listed.push_back(std::to_string(e.line) + ": " + e.text);
-  EXPECT_EQ(
-      listed,
-      (std::vector<std::string>{
-          "9: \"1716/17\" kept with its later year, 1717",
-          "11: \"1647/16\" kept with its first year (16 is not the year after 1647)",
-          "13: \"@#DFRENCH R@ 2 PLUV 1\" converted from the French Republican calendar: 21 Jan 1793",
-          "15: \"ABT @#DHEBREW@ 5660\" converted from the Hebrew calendar: 1899",
-          "15: \"ABT @#DHEBREW@ 5660\" kept as its first date; kept as 1899, the Gregorian year it begins in",
-          "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as its first date",
-          "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as written",
-          "20: \"@#DROMAN@ 2620\" dropped: the Roman calendar",
-      }));
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{
+                "9: \"1716/17\" kept with its later year, 1717",
+                "11: \"1647/16\" kept with its first year (16 is not the year after 1647)",
+                "13: \"@#DFRENCH R@ 2 PLUV 1\" converted from the French Republican calendar: 21 Jan 1793",
+                "15: \"ABT @#DHEBREW@ 5660\" converted from the Hebrew calendar: abt 1899",
+                "15: \"ABT @#DHEBREW@ 5660\" kept as abt 1899, the Gregorian year it begins in",
+                "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as its first date",
+                "18: \"BET @#DJULIAN@ 1600 AND @#DJULIAN@ 1610\" kept as written",
+                "20: \"@#DROMAN@ 2620\" dropped: the Roman calendar",
+            }));
   EXPECT_EQ(f.count(Note::DualYear), 1);
   EXPECT_EQ(f.count(Note::DateApproximate), 3);
   EXPECT_EQ(f.count(Note::DateConverted), 2);

@@ -15,7 +15,7 @@ struct Ged2pafRun {
   explicit Ged2pafRun(const std::string& gedcom) {
     fixtures::writeBytes(dir / "f.ged", bytesOf(gedcom));
     std::ostringstream o, e;
-    status = runGed2paf({"--verbose", "f.ged"}, o, e, dir.path());
+    status = runGed2paf({"--verbose", "f.ged"}, o, e, dir.path(), CivilDay{2026, 1, 1});
     out = o.str();
     err = e.str();
   }

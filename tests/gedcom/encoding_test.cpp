@@ -82,15 +82,16 @@ void expectSameFiles(const GedcomImport& expected, const GedcomImport& actual) {
   EXPECT_EQ(actual.personFile, expected.personFile);
 }
 
-TEST(Encodings, TheUtf8FamilyComesAcrossInAscii) {
+// Letters code page 437 has come across as themselves.
+TEST(Encodings, TheUtf8FamilyComesAcrossInCodePage437) {
   Imported f(utf8(withHeader(u"UTF-8")));
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.encoding, "UTF-8");
-  EXPECT_EQ(f.name(1), "Jose /Muller/");
-  EXPECT_EQ(f.name(2), "Asa /Pena/");
-  EXPECT_EQ(f.name(3), "Francois /Muller/");
-  EXPECT_EQ(f.place(f.record(1).birth.place), "Koln,Preussen");
-  EXPECT_EQ(f.count(Note::Transliterated), 8);
+  EXPECT_EQ(f.name(1), cp437("José /Müller/"));
+  EXPECT_EQ(f.name(2), cp437("Åsa /Peña/"));
+  EXPECT_EQ(f.name(3), cp437("François /Müller/"));
+  EXPECT_EQ(f.place(f.record(1).birth.place), cp437("Köln,Preußen"));
+  EXPECT_EQ(f.count(Note::Transliterated), 0);
 }
 
 TEST(Encodings, EveryCharacterSetGivesTheSamePafFiles) {
@@ -134,8 +135,9 @@ TEST(Encodings, AUtf8CharacterCutByConcIsPutTogether) {
       gedcomFile("0 @I1@ INDI\n1 NAME Fran\xE1\xB8\n2 CONC \x89ois /Lef\xC3\n2 CONC \xA8vre/\n1 BIRT\n"
                  "2 PLAC Saint-\xC3\r\n3 conc \x89tienne, France\n"));
   ASSERT_EQ(f.result.failure, "");
-  EXPECT_EQ(f.name(1), "Francois /Lefevre/");
-  EXPECT_EQ(f.place(f.record(1).birth.place), "Saint-Etienne,France");
+  // The cut bytes make ḉ, which code page 437 lacks; è it has.
+  EXPECT_EQ(f.name(1), cp437("Francois /Lefèvre/"));
+  EXPECT_EQ(f.place(f.record(1).birth.place), cp437("Saint-Étienne,France"));
   EXPECT_EQ(f.count(Note::ReadAsAnsi), 0);
   // A lone lead byte before an ordinary line stays a Windows-1252 byte.
   Imported g(gedcomFile("0 @I1@ INDI\n1 NAME Ann\xC3\n2 SURN Lee\n"));
@@ -170,7 +172,7 @@ TEST(Encodings, OtherScriptsAreTransliteratedToLatinLetters) {
   EXPECT_EQ(f.name(1), "Ivan /Petrov/");
   EXPECT_EQ(f.name(2), "Nikos /Papadakes/");
   EXPECT_EQ(f.name(3), "Lukasz /Walesa/");
-  EXPECT_EQ(f.name(4), "Jurgen /Grossmann/");
+  EXPECT_EQ(f.name(4), cp437("Jürgen /Großmann/"));  // code page 437 has these
 }
 
 TEST(Encodings, NoTextHoldsAByteAboveSevenBitsOrAControlCode) {

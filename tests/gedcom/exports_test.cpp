@@ -20,7 +20,9 @@ struct Export {
   std::string bytes;
   int individuals;
   std::vector<Couple> couples;
-  std::vector<std::string> names;  // "Given1 Given2 /Surname/" of records 1, 2, ...
+  // "Given1 Given2 /Surname/" of records 1, 2, ..., in UTF-8: the name file
+  // holds the letters code page 437 has.
+  std::vector<std::string> names;
 };
 
 // The couple's record whose partner is the wife named, searched through
@@ -28,8 +30,9 @@ struct Export {
 int coupleRecord(const Imported& f, const Couple& c) {
   for (std::size_t n = 1; n < f.records.size(); ++n) {
     const Person& p = f.records[n];
-    if (p.spouse == 0 || f.given(static_cast<int>(n)) != (c.husband.empty() ? c.wife : c.husband)) continue;
-    if (f.given(p.spouse) == (c.husband.empty() ? c.husband : c.wife)) return static_cast<int>(n);
+    if (p.spouse == 0 || f.given(static_cast<int>(n)) != cp437(c.husband.empty() ? c.wife : c.husband))
+      continue;
+    if (f.given(p.spouse) == cp437(c.husband.empty() ? c.husband : c.wife)) return static_cast<int>(n);
   }
   return 0;
 }
@@ -41,14 +44,16 @@ void expectCameAcross(const Export& e) {
   EXPECT_EQ(f.result.individuals, e.individuals);
   EXPECT_EQ(f.result.families, static_cast<int>(e.couples.size()));
   for (std::size_t n = 0; n < e.names.size(); ++n)
-    EXPECT_EQ(f.name(static_cast<int>(n + 1)), e.names[n]) << n + 1;
+    EXPECT_EQ(f.name(static_cast<int>(n + 1)), cp437(e.names[n])) << n + 1;
   int links = 0;
   for (const Couple& c : e.couples) {
     SCOPED_TRACE(c.husband + " and " + c.wife);
     const int r = coupleRecord(f, c);
     ASSERT_NE(r, 0);
-    EXPECT_EQ(f.children(r), c.children);
-    EXPECT_EQ(f.children(f.record(r).spouse), c.children);
+    std::vector<std::string> children;
+    for (const std::string& child : c.children) children.push_back(cp437(child));
+    EXPECT_EQ(f.children(r), children);
+    EXPECT_EQ(f.children(f.record(r).spouse), children);
     for (int child = f.record(r).firstChild; child != 0; child = f.record(child).nextSibling)
       EXPECT_TRUE(f.record(child).parent == r || f.record(child).parent == f.record(r).spouse)
           << f.given(child);
@@ -156,7 +161,7 @@ const Export kFamilyTreeMaker = {
     "0 TRLR\n",
     6,
     {{"Robert", "Clara", {"Lena", "Otto"}}, {"Emil", "Rosa", {}}},
-    {"Robert /Miller/", "Clara /Schroder/", "Emil /Novak/", "Rosa /Novak/", "Lena /Miller/",
+    {"Robert /Miller/", "Clara /Schröder/", "Emil /Novak/", "Rosa /Novak/", "Lena /Miller/",
      "Otto /Miller/"}};
 
 // Legacy Family Tree: Windows-1252 ("ANSI"), CR LF, its _EVENT_DEFN and
@@ -175,8 +180,8 @@ const Export kLegacy = {
          "bec\n"
          "0 TRLR\n"),
     2,
-    {{"Francois", "", {"Josephine"}}},
-    {"Francois /Levesque/", "Josephine /Levesque/"}};
+    {{"François", "", {"Joséphine"}}},
+    {"François /Lévesque/", "Joséphine /Lévesque/"}};
 
 // MyHeritage: _UPD, RIN, _MARNM, a married name as a second NAME, its
 // _UID, a woman married three times.
@@ -215,8 +220,8 @@ const Export kPaf5 = {
         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 _UID 0033\n"
         "0 TRLR\n"),
     3,
-    {{"Jozef", "Zofia", {"Piotr"}}},
-    {"Jozef /Wojcik/", "Zofia /Wojcik/", "Piotr /Wojcik/"}};
+    {{"Jözef", "Zofia", {"Piotr"}}},
+    {"Jözef /Wójcik/", "Zofia /Wójcik/", "Piotr /Wójcik/"}};
 
 // Geneanet and webtrees: French places of five levels, a French
 // republican date, SEX U, @ inside a note, @@ escapes, webtrees' _WT_USER.
@@ -247,8 +252,8 @@ const Export kReunion = {
         "0 @I3@ INDI\n1 NAME Bj\x9Arn /M\x9Fller/\n1 FAMC @F1@\n"
         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n"),
     3,
-    {{"Jurgen", "Renee", {"Bjorn"}}},
-    {"Jurgen /Muller/", "Renee /Dube/", "Bjorn /Muller/"}};
+    {{"Jürgen", "Renée", {"Björn"}}},
+    {"Jürgen /Müller/", "Renée /Dubè/", "Björn /Müller/"}};
 
 // GEDCOM 7.0: no CHAR, SCHMA, a second NAME with TYPE, @VOID@ as husband
 // and as a child with its PHRASE, SNOTE with a leading @@, no TRLR.
@@ -299,13 +304,13 @@ TEST(Exports, EveryIndividualFamilyAndChildLinkComesAcross) {
 TEST(Exports, TheSummaryCountsWhatWasSimplified) {
   Imported ftm(bytesOf(kFamilyTreeMaker.bytes));
   EXPECT_EQ(ftm.count(Note::SecondParentsIgnored), 1);  // Lena's adoptive family
-  EXPECT_EQ(ftm.count(Note::DateApproximate), 3);  // Abt., Bef., Bet.
+  EXPECT_EQ(ftm.count(Note::DateApproximate), 1);  // Bet.; Abt. and Bef. are kept whole
   EXPECT_EQ(ftm.count(Note::DateDropped), 0);
   EXPECT_EQ(ftm.count(Note::ReadAsAnsi), 0);  // the character cut by CONC
   EXPECT_EQ(ftm.result.encoding, "UTF-8");
   Imported legacy(bytesOf(kLegacy.bytes));
   EXPECT_EQ(legacy.result.encoding, "ANSI (Windows-1252)");
-  EXPECT_EQ(legacy.count(Note::Transliterated), 6);  // each use: Francois, Levesque twice, ..., Quebec twice
+  EXPECT_EQ(legacy.count(Note::Transliterated), 0);  // code page 437 has ç and é
   Imported paf(bytesOf(kPaf5.bytes));
   EXPECT_EQ(paf.count(Note::JulianDate), 1);
   EXPECT_EQ(paf.count(Note::DualYear), 1);
@@ -313,8 +318,8 @@ TEST(Exports, TheSummaryCountsWhatWasSimplified) {
   Imported fr(bytesOf(kGeneanetWebtrees.bytes));
   EXPECT_EQ(fr.count(Note::DateDropped), 1);  // the republican calendar
   EXPECT_EQ(fr.count(Note::PlaceShortened), 2);  // the area code; the empty levels
-  EXPECT_EQ(fr.place(fr.record(1).birth.place), "Saint-Etienne,Loire,Auvergne-Rhone-A,France");
-  EXPECT_EQ(fr.place(fr.record(1).marriagePlace), "Lyon,Rhone,France");
+  EXPECT_EQ(fr.place(fr.record(1).birth.place), cp437("Saint-Étienne,Loire,Auvergne-Rhône-A,France"));
+  EXPECT_EQ(fr.place(fr.record(1).marriagePlace), cp437("Lyon,Rhône,France"));
   // The further names (Gramps' aka, MyHeritage's married name, 7.0's AKA)
   // are counted; nothing else of these exports is read by a name rule.
   for (const Export* e : {&kGramps, &kMyHeritage, &kGedcom7}) {
@@ -332,7 +337,9 @@ TEST(Exports, TheSummaryCountsWhatWasSimplified) {
   }
   Imported quirky(bytesOf(kQuirky.bytes));
   EXPECT_EQ(quirky.result.encoding, "UTF-8");
-  EXPECT_EQ(quirky.count(Note::DateApproximate), 1);
+  // Its ABT 1850 is kept whole, qualifier and all.
+  EXPECT_EQ(quirky.count(Note::DateApproximate), 0);
+  EXPECT_EQ(qualifiedDateText(quirky.record(1).birth.date, true), "abt    1850");
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ class Ged2pafRun : public Ged2pafFiles {
  protected:
   int run(const std::vector<std::string>& args, const fs::path& where) {
     std::ostringstream out, err;
-    int status = runGed2paf(args, out, err, where);
+    int status = runGed2paf(args, out, err, where, CivilDay{2026, 1, 1});
     this->err = err.str();
     return status;
   }

@@ -23,7 +23,7 @@ std::string textOf(const fs::path& file) {
 }
 
 const char* const kFamily =
-    "0 @I1@ INDI\n1 NAME Hans /Vik/\n1 SEX M\n1 FAMS @F1@\n1 BIRT\n2 DATE ABT 1850\n"
+    "0 @I1@ INDI\n1 NAME Hans /Vik/\n1 SEX M\n1 FAMS @F1@\n1 BIRT\n2 DATE BET 1850 AND 1855\n"
     "0 @I2@ INDI\n1 NAME Eva /Lund/\n1 SEX F\n1 FAMS @F1@\n"
     "0 @I3@ INDI\n1 NAME Bo /Vik/\n1 FAMC @F1@\n"
     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I9@\n";
@@ -67,7 +67,7 @@ TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
             "       3  person records\n"
             "Simplified or found in the file:\n"
             "       1  links to missing records\n"
-            "       1  dates approximate (ABT, BEF, BET ...), the date kept\n"
+            "       1  dates approximate (BET ... AND, FROM ... TO, INT ...), the first date kept\n"
             "Written to vik: INDIV2.DAT, MARR2.DAT, NAME2.DAT, INDIV2.GRV\n"
             "Title page names written to grvtitle.txt: the Vik family, no submitter in the file\n");
   EXPECT_EQ(err, "ged2paf: vik.ged:24: @I9@ names no individual\n");
@@ -82,7 +82,7 @@ TEST_F(Ged2pafProgram, WritesTheFourFilesIntoAFolderNamedAfterTheFile) {
 TEST_F(Ged2pafProgram, VerboseListsEverySimplificationWithItsLine) {
   writeGedcom("vik.ged", gedcomFile(kFamily));
   ASSERT_EQ(run("--verbose vik.ged family"), 0) << err;
-  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "vik.ged:12: \"ABT 1850\" kept as its first date\n");
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "vik.ged:12: \"BET 1850 AND 1855\" kept as its first date\n");
   EXPECT_TRUE(fs::exists(dir / "family" / "INDIV2.GRV"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(Ged2pafProgram, RefusalsHaveAMessageAndTheirExitStatus) {
   EXPECT_EQ(run("-- -vik.ged"), 0) << err;
   EXPECT_TRUE(fs::exists(dir / "-vik" / "INDIV2.GRV"));
   EXPECT_EQ(run("--help"), 0);
-  EXPECT_EQ(out.substr(0, 44), "usage: ged2paf [--verbose] FAMILY.ged [DIR]\n");
+  EXPECT_EQ(out.substr(0, 68), "usage: ged2paf [--verbose] [--living private|hide] FAMILY.ged [DIR]\n");
 }
 
 TEST_F(Ged2pafProgram, ProblemsBeyondTwentyAreCountedUnlessVerbose) {

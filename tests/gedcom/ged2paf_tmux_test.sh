@@ -2,7 +2,8 @@
 # A GEDCOM file converted by the real ged2paf and shown by the real grv in a
 # real terminal (a detached tmux session of its own), read back with
 # capture-pane: the couple, their children in the file's order, the
-# husband's second marriage on its own page.
+# husband's second marriage on its own page; the letters code page 437 has
+# (å) kept, the others (ø) plain, an "about" date shown as such.
 #
 #   ged2paf_tmux_test.sh GRV GED2PAF
 #
@@ -37,11 +38,12 @@ start_grv "$grv" "$work/family"
 wait_for " Press any key "
 key Space
 wait_for "Page   1"
-has "Soren" || fail "the husband's name is not shown in ASCII"
-has "KIERKEGARD" || fail "the surname is not shown"
+has "Soren" || fail "the husband's name is not shown with a plain o"
+has "KIERKEGÅRD" || fail "the surname is not shown with its å in capitals"
+has "Born: abt    1822" || fail "the wife's birth is not shown as about 1822"
 has "Regine" || fail "the wife is not shown"
 has "12 Jun 1842" || fail "the marriage date is not shown"
-screen | grep -A1 -F "1 Zacharias KIERKEGARD" | grep -qF "2 Anna KIERKEGARD" ||
+screen | grep -A1 -F "1 Zacharias KIERKEGÅRD" | grep -qF "2 Anna KIERKEGÅRD" ||
   fail "the children are not listed in the file's order"
 
 key n

@@ -14,6 +14,7 @@
 #include "formats/paf_data.h"
 #include "formats/person_record.h"
 #include "gedcom/paf/gedcom_import.h"
+#include "host/cp437.h"
 #include "person/names.h"
 #include "support/paf_builder.h"
 #include "support/person_file.h"
@@ -37,7 +38,8 @@ inline std::string gedcomFile(std::string_view records, std::string_view charset
 inline std::vector<std::uint8_t> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
 
 struct Imported {
-  explicit Imported(const std::vector<std::uint8_t>& bytes) : result(importGedcom(bytes)) {
+  explicit Imported(const std::vector<std::uint8_t>& bytes, const ImportOptions& options = {})
+      : result(importGedcom(bytes, options)) {
     if (!result.failure.empty()) return;
     fixtures::writeBytes(dir / "INDIV2.DAT", result.individualFile);
     fixtures::writeBytes(dir / "MARR2.DAT", result.marriageFile);
@@ -46,7 +48,8 @@ struct Imported {
     names.open(dir / "NAME2.DAT");
     records = fixtures::readPersonFile(dir / "INDIV2.GRV");
   }
-  explicit Imported(std::string_view text) : Imported(bytesOf(text)) {}
+  explicit Imported(std::string_view text, const ImportOptions& options = {})
+      : Imported(bytesOf(text), options) {}
 
   const Person& record(int n) const { return records.at(static_cast<std::size_t>(n)); }
   std::string text(int n) const { return names.nameText(n); }

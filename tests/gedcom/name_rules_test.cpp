@@ -56,7 +56,8 @@ void expectShownAndCounted(const RuleCase& c) {
 // clang-format off
 const RuleCase kAfterTheSurname[] = {
     // A second slashed part joins the surname.
-    {"1 NAME Juan /García/ /López/", "Juan GARCIA LOPEZ", {Note::SurnamesJoined, Note::Transliterated}},
+    // í and ó are kept; code page 437 has no capitals for them.
+    {"1 NAME Juan /García/ /López/", "Juan GARCIA LOPEZ", {Note::SurnamesJoined}},
     {"1 NAME Juan /Garcia/ y /Lopez/", "Juan GARCIA Y LOPEZ", {Note::SurnamesJoined}},
     {"1 NAME Ana /Ruiz/ /Gil/ Jr.", "Ana Jr. RUIZ GIL", {Note::SurnamesJoined, Note::SuffixRead}},
     // Generation and regnal numbers, Esq. and their like are the suffix,
@@ -83,7 +84,7 @@ const RuleCase kAfterTheSurname[] = {
     {"1 NAME John /Smith/ Jr. of Boston", "John Jr. SMITH", {Note::SuffixRead, Note::TitleLeftOut}},
     {"1 NAME Anne /Boleyn/ Queen of England\n2 GIVN Anne\n2 SURN Boleyn", "Anne BOLEYN", {Note::TitleLeftOut}},
     // Other text after the surname with nothing before it: given names.
-    {"1 NAME /Kovács/ János", "Janos KOVACS", {Note::GivenAfterSurname, Note::Transliterated, Note::Transliterated}},
+    {"1 NAME /Kovács/ János", "János KOVACS", {Note::GivenAfterSurname}},
     {"1 NAME /Kovacs/ Janos Jr.", "Janos Jr. KOVACS", {Note::GivenAfterSurname, Note::SuffixRead}},
     {"1 NAME /Kovacs/ Janos\n2 GIVN Janos\n2 SURN Kovacs", "Janos KOVACS", {}},
     // Names that read as before.
@@ -124,10 +125,11 @@ const RuleCase kScripts[] = {
     {"1 NAME /山田/ 太郎\n2 FONE /やまだ/ たろう", "Tai Lang SHAN TIAN", {Note::GivenAfterSurname, Note::Transliterated, Note::Transliterated}},
     {"1 NAME 泽东 /毛/", "Ze Dong MAO", {Note::Transliterated, Note::Transliterated}},
     {"1 NAME Иван /Петров/", "Ivan PETROV", {Note::Transliterated, Note::Transliterated}},
-    // Þ before small letters is Th, then the surname in capitals.
-    {"1 NAME Þórður /Þórðarson/", "Thordur THORDARSON", {Note::Transliterated, Note::Transliterated}},
-    {"1 NAME ÞÓRA /Jónsdóttir/", "THORA JONSDOTTIR", {Note::Transliterated, Note::Transliterated}},
-    {"1 NAME Æsa /Ødegård/", "Aesa ODEGARD", {Note::Transliterated, Note::Transliterated}},
+    // Þ before small letters is Th, then the surname in capitals; the
+    // letters code page 437 has (ó, Æ, å) are kept.
+    {"1 NAME Þórður /Þórðarson/", "Thórdur THORDARSON", {Note::Transliterated, Note::Transliterated}},
+    {"1 NAME ÞÓRA /Jónsdóttir/", "THORA JONSDOTTIR", {Note::Transliterated}},
+    {"1 NAME Æsa /Ødegård/", "Æsa ODEGÅRD", {Note::Transliterated}},
 };
 // clang-format on
 

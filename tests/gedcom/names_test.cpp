@@ -57,9 +57,9 @@ const NameCase kNames[] = {
     {"the Elder", "1 NAME Pieter /Brueghel/ the Elder", "Brueghel", "Pieter", "the Elder", "", "the Elder"},
     {"an ordinal", "1 NAME John /Smith/ 3rd", "Smith", "John", "3rd", "", "3rd"},
     {"NSFX and no suffix in the value", "1 NAME Ann /Lee/\n2 NSFX Sr.", "Lee", "Ann", "Sr.", "", "Sr."},
-    {"Eastern order", "1 NAME /Kovács/ János", "Kovacs", "Janos", "", "", ""},
-    {"Eastern order with a suffix", "1 NAME /Kovács/ János Jr.", "Kovacs", "Janos", "Jr.", "", "Jr."},
-    {"Eastern order and GIVN", "1 NAME /Kovács/ János\n2 GIVN János\n2 SURN Kovács", "Kovacs", "Janos", "",
+    {"Eastern order", "1 NAME /Kovács/ János", "Kovács", "János", "", "", ""},
+    {"Eastern order with a suffix", "1 NAME /Kovács/ János Jr.", "Kovács", "János", "Jr.", "", "Jr."},
+    {"Eastern order and GIVN", "1 NAME /Kovács/ János\n2 GIVN János\n2 SURN Kovács", "Kovács", "János", "",
      "", ""},
     {"text after the surname when given names stand before it", "1 NAME Anna /Berg/ Liv", "Berg", "Anna", "",
      "", ""},
@@ -77,11 +77,12 @@ TEST(Names, EveryNameFormFillsTheNameWords) {
     Imported f(gedcomFile(std::string("0 @I1@ INDI\n") + c.nameLines + "\n"));
     ASSERT_EQ(f.result.failure, "");
     const Person& p = f.record(1);
-    EXPECT_EQ(f.text(p.surname), c.surname);
-    EXPECT_EQ(f.text(p.givenName1), c.given1);
-    EXPECT_EQ(f.text(p.givenName2), c.given2);
-    EXPECT_EQ(f.text(p.extraName1), c.further);
-    EXPECT_EQ(f.text(p.extraName2), c.suffix);
+    // The expected texts are written in UTF-8, the name file holds code page 437.
+    EXPECT_EQ(f.text(p.surname), cp437(c.surname));
+    EXPECT_EQ(f.text(p.givenName1), cp437(c.given1));
+    EXPECT_EQ(f.text(p.givenName2), cp437(c.given2));
+    EXPECT_EQ(f.text(p.extraName1), cp437(c.further));
+    EXPECT_EQ(f.text(p.extraName2), cp437(c.suffix));
   }
 }
 

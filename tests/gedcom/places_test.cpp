@@ -36,7 +36,7 @@ const PlaceCase kPlaces[] = {
     {"Sinking Spring Farm, Hodgenville, Hardin, Kentucky, USA", "", {"Hodgenville", "Hardin", "Kentucky", "USA"}, true},
     {"Oak Hill, Springfield, Sangamon, Illinois, USA", "", {"Springfield", "Sangamon", "Illinois", "USA"}, true},
     {"St Mary, Oak Hill, Springfield, Sangamon, Illinois, USA", "", {"Springfield", "Sangamon", "Illinois", "USA"}, true},
-    {"Château, Blois, 41018, Loir-et-Cher, , FRANCE", "", {"Chateau", "Blois", "Loir-et-Cher", "FRANCE"}, true},
+    {"Château, Blois, 41018, Loir-et-Cher, , FRANCE", "", {"Château", "Blois", "Loir-et-Cher", "FRANCE"}, true},
     {"Ely, , , Cambs, , England", "", {"Ely", "Cambs", "England"}, true},
     {"Hof, 12345, Dorf, 750 01, Kreis, Land", "", {"Hof", "Dorf", "Kreis", "Land"}, true},
     {"Mill, Hill, 4, Kent, England, UK", "", {"Hill", "Kent", "England", "UK"}, true},
@@ -57,7 +57,7 @@ const PlaceCase kPlaces[] = {
     // A form of five or more levels whose names are not all known, or that
     // names two towns: the general rule, so the last four levels remain.
     {"Nordre Li, Nes, Ringsaker, Hedmark, Norge", kNorwegianForm, {"Nes", "Ringsaker", "Hedmark", "Norge"}, true},
-    {"Haidhausen, München, Oberbayern, Bayern, Deutschland", kGermanForm, {"Munchen", "Oberbayern", "Bayern", "Deutschland"},
+    {"Haidhausen, München, Oberbayern, Bayern, Deutschland", kGermanForm, {"München", "Oberbayern", "Bayern", "Deutschland"},
      true},
     {"Green-Wood, Brooklyn, New York City, Kings, USA", kBoroughForm, {"Brooklyn", "New York City", "Kings", "USA"}, true},
     {"Nordre Li, , Ringsaker, Hedmark, Norge", kNorwegianForm, {"Nordre Li", "Ringsaker", "Hedmark", "Norge"}, true},
@@ -82,7 +82,7 @@ TEST(Places, OneToSixLevelsInFourLevels) {
     ASSERT_EQ(f.result.failure, "");
     const PlaceRef& p = f.record(1).birth.place;
     for (std::size_t k = 0; k < 4; ++k)
-      EXPECT_EQ(f.text(p.levels[k]), k < c.levels.size() ? c.levels[k] : "") << "level " << k + 1;
+      EXPECT_EQ(f.text(p.levels[k]), cp437(k < c.levels.size() ? c.levels[k] : "")) << "level " << k + 1;
     EXPECT_EQ(f.count(Note::PlaceShortened), c.shortened ? 1 : 0);
   }
 }

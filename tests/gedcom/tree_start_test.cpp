@@ -117,7 +117,7 @@ TEST(TreeStart, TheSummaryTellsWhereTheTreeStarts) {
   fixtures::ScratchDir dir;
   fixtures::writeBytes(dir / "royal.ged", bytesOf(gedcomFile(family())));
   std::ostringstream out, err;
-  ASSERT_EQ(runGed2paf({"royal.ged"}, out, err, dir.path()), 0) << err.str();
+  ASSERT_EQ(runGed2paf({"royal.ged"}, out, err, dir.path(), CivilDay{2026, 1, 1}), 0) << err.str();
   EXPECT_NE(out.str().find(
                 "\nReordered: the tree starts from Henry STUART (1545), the first of the largest family in "
                 "the file (3 people); the file's first individual, Ann SUBMITTER, has no relatives.\n"),

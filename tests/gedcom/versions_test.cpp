@@ -37,7 +37,7 @@ TEST(Versions, Gedcom555WithAByteOrderMark) {
       "1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Åke /Berg/\r\n0 TRLR\r\n");
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.version, "5.5.5");
-  EXPECT_EQ(f.name(1), "Ake /Berg/");
+  EXPECT_EQ(f.name(1), cp437("Åke /Berg/"));
   EXPECT_EQ(f.result.report.problemCount(), 0);
 }
 
@@ -50,9 +50,9 @@ TEST(Versions, Gedcom55InAnselWithCrLineEnds) {
   ASSERT_EQ(f.result.failure, "");
   EXPECT_EQ(f.result.version, "5.5");
   EXPECT_EQ(f.result.encoding, "ANSEL");
-  EXPECT_EQ(f.name(1), "Rene /Dube/");
+  EXPECT_EQ(f.name(1), cp437("René /Dubë/"));  // ANSEL E8 is the diaeresis
   EXPECT_EQ(dateText(f.record(1).christening.date), " 3 Apr 1790");
-  EXPECT_EQ(f.place(f.record(1).christening.place), "Quebec,Quebec,Canada");
+  EXPECT_EQ(f.place(f.record(1).christening.place), cp437("Québec,Québec,Canada"));
 }
 
 }  // namespace

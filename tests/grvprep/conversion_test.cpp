@@ -45,6 +45,37 @@ TEST_F(ConversionTest, TwoMarriagesGiveTwoRecordsLinkedByNextRecord) {
   expectRecords(want, convert());
 }
 
+// The converter reads no date and no text: whatever PAF keeps in a date's
+// unread bits (or ged2paf's date mark there) and in a name's top bits goes
+// into the person file byte for byte, so a PAF family converts as it always
+// did and a marked family keeps its early years and qualifiers.
+TEST_F(ConversionTest, EveryDateAndNameByteIsCopiedAsTheFilesHoldIt) {
+  int adam =
+      paf.add({.surname = "Ash", .given1 = "Adam", .sex = 'M', .birth = {{742}, {}}, .death = {{1501}}});
+  int beth = paf.add({.surname = "Bell", .given1 = "Beth", .sex = 'F'});
+  paf.marry({.husband = adam, .wife = beth, .marriage = {{1525}, {}}});
+  paf.write(dir.path());
+  std::vector<std::uint8_t> individuals = fixtures::readBytes(dir / "INDIV2.DAT");
+  std::vector<std::uint8_t> marriages = fixtures::readBytes(dir / "MARR2.DAT");
+  const std::size_t adamAt = static_cast<std::size_t>(adam) * paf::kIndividualSize;
+  individuals[adamAt + 11 + 2] |= 3;  // the birth's two unread bits
+  individuals[adamAt + 11 + 3] = kDateMark;  // the birth: a year from 1 on
+  individuals[adamAt + 35 + 3] = kDateMark | 1;  // the death: about
+  individuals[adamAt + 0] |= 0x80;  // a surname number PAF's way would never write
+  marriages[paf::kMarriageSize + 6 + 3] = 0x5A;  // whatever PAF left there
+  fixtures::writeBytes(dir / "INDIV2.DAT", individuals);
+  fixtures::writeBytes(dir / "MARR2.DAT", marriages);
+  ASSERT_EQ(convertPafFiles(files()), "");
+  const std::vector<Person> records = fixtures::readPersonFile(dir / "INDIV2.GRV");
+  const Event birth = decodeEvent(individuals.data() + adamAt + 11);
+  const Event death = decodeEvent(individuals.data() + adamAt + 35);
+  EXPECT_EQ(records[rec(adam)].birth, birth);
+  EXPECT_EQ(records[rec(adam)].death, death);
+  EXPECT_EQ(records[rec(adam)].surname,
+            static_cast<std::int16_t>(individuals[adamAt] | individuals[adamAt + 1] << 8));
+  for (int r : {rec(adam), rec(beth)}) EXPECT_EQ(records[r].marriageDate.bytes[3], 0x5A);
+}
+
 TEST_F(ConversionTest, AManWithThreeMarriagesHasThreeRecordsAndThreePages) {
   int man = paf.add({.surname = "Ash", .given1 = "Abe", .sex = 'M'});
   int w1 = paf.add({.given1 = "Ann", .sex = 'F'});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/name_file.h"
 #include "formats/person_record.h"
 
 namespace grv::test {
@@ -73,7 +74,9 @@ struct FamilyFile {
       grv.write(reinterpret_cast<const char*>(bytes), kPersonRecordSize);
     }
     std::ofstream names(dir / nameFile, std::ios::binary);
+    if (marked) names.write(kFamilyMark.data(), static_cast<std::streamsize>(kFamilyMark.size()));
     for (const std::string& t : texts) {
+      if (marked && &t == &texts.front()) continue;  // entry 0 is the mark
       std::string entry(21, '\0');
       for (std::size_t k = 0; k < t.size() && k < 16; ++k) entry[2 + k] = t[k];
       names.write(entry.data(), 21);
@@ -82,6 +85,9 @@ struct FamilyFile {
 
   std::vector<Person> records;
   std::vector<std::string> texts{""};  // entry 0 is never read
+  // Entry 0 holds the family mark: the texts may hold code page 437's
+  // accented letters, the dates the date mark.
+  bool marked = false;
   std::map<std::string, std::int16_t> index;
 };
 

@@ -41,6 +41,62 @@ TEST(DateText, ReadsOnlyTheFirstThreeBytesAndTheirDateBits) {
   EXPECT_EQ(dateText(d), " 5 Mar 1901");
 }
 
+PackedDate marked(int year, int month, int day, DateQualifier q = DateQualifier::none) {
+  return packMarkedDate(year, month, day, q);
+}
+
+// A marked family's dates: years from 1, the qualifier where the day's
+// columns are free, one column more for a month; a full date keeps its 11.
+TEST(DateText, AMarkedFamilysDatesHaveEarlyYearsAndQualifiers) {
+  using Q = DateQualifier;
+  struct Case {
+    PackedDate date;
+    const char* text;  // dateText
+    const char* qualified;  // qualifiedDateText
+    const char* year;  // markedYearText
+  } cases[] = {
+      {marked(742, 0, 0), "        742", "        742", " 742"},
+      {marked(1000, 0, 0), "       1000", "       1000", "1000"},
+      {marked(1, 3, 5), " 5 Mar    1", " 5 Mar    1", "   1"},
+      {marked(1501, 0, 0, Q::about), "       1501", "abt    1501", "~1501"},
+      {marked(1501, 3, 0, Q::before), "   Mar 1501", "bef Mar 1501", "<1501"},
+      {marked(1501, 3, 9, Q::after), " 9 Mar 1501", " 9 Mar 1501", ">1501"},
+      {marked(742, 0, 0, Q::about), "        742", "abt     742", "~742"},
+      {marked(1, 0, 0, Q::before), "          1", "bef       1", "  <1"},
+      {marked(1901, 3, 5), " 5 Mar 1901", " 5 Mar 1901", "1901"},
+      {marked(0, 3, 0, Q::about), "   Mar     ", "   Mar     ", "    "},  // no year, no qualifier
+      {PackedDate{}, "           ", "           ", "    "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(dateText(c.date, true), c.text);
+    EXPECT_EQ(qualifiedDateText(c.date, true), c.qualified);
+    EXPECT_EQ(markedYearText(c.date, true), c.year);
+    EXPECT_EQ(yearField(c.date, true), std::string(c.text).substr(7));
+  }
+  // Only the dates that need it carry the mark: the others keep PAF's bytes.
+  EXPECT_EQ(marked(1901, 3, 5), packDate(1901, 3, 5));
+  EXPECT_EQ(marked(742, 0, 0).bytes[3], 0xA0);
+  EXPECT_EQ(marked(1501, 0, 0, Q::after).bytes[3], 0xA3);
+}
+
+// PAF's reading wherever a mark is missing: in a family without the mark the
+// date mark means nothing, and in a marked family a fourth byte that is not
+// the date mark (as PAF may leave there) leaves the date as PAF's.
+TEST(DateText, WithoutBothMarksADateReadsAsPafs) {
+  const PackedDate early = marked(742, 3, 5), about = marked(1501, 0, 0, DateQualifier::about);
+  EXPECT_EQ(dateText(early), " 5 Mar     ");
+  EXPECT_EQ(qualifiedDateText(about, false), "       1501");
+  EXPECT_EQ(markedYearText(about, false), "1501");
+  EXPECT_EQ(qualifierMark(about, false), 0);
+  for (int fourth : {0x00, 0x01, 0x80, 0xA4, 0xB1, 0xE3, 0xFF}) {
+    PackedDate d = packDate(742, 3, 5);
+    d.bytes[3] = static_cast<std::uint8_t>(fourth);
+    EXPECT_EQ(dateText(d, true), " 5 Mar     ") << fourth;
+    EXPECT_EQ(qualifiedDateText(d, true), " 5 Mar     ") << fourth;
+  }
+}
+
 class NameFileTest : public ::testing::Test {
  protected:
   void writeNames() { fixtures::writeBytes(dir / "NAME2.DAT", paf.nameFile()); }
@@ -86,6 +142,50 @@ TEST_F(NameFileTest, KeepsOnlySevenBitsOfEveryByte) {
       "c");  // 'A' 'b' ' ' 'c' with their top bits set
   openNames();
   EXPECT_EQ(names.nameText(n), "Ab c");
+}
+
+// A marked family keeps code page 437's accented letters (á, ü); every other
+// byte above 127 (box characters, Greek letters) still loses its top bit.
+TEST_F(NameFileTest, TheFamilyMarkKeepsTheAccentedLettersAndNothingElse) {
+  paf.markFamily();
+  int n = paf.addRawName(
+      "\xC1\xE2\xA0"
+      "c\x81\xE1\xFA");
+  openNames();
+  EXPECT_TRUE(names.familyMarked());
+  EXPECT_EQ(names.nameText(n),
+            "Ab\xA0"
+            "c\x81\xE1z");
+  EXPECT_EQ(paf.nameFile().size(), 2u * kNameEntrySize);
+}
+
+// Only the whole mark marks a family: a damaged one, one elsewhere or a
+// file too short for it reads as PAF's.
+TEST_F(NameFileTest, OnlyTheWholeMarkInEntryZeroMarksAFamily) {
+  paf.markFamily();
+  int n = paf.addRawName("\x81");
+  const std::vector<std::uint8_t> marked = paf.nameFile();
+  std::vector<std::vector<std::uint8_t>> damaged;
+  for (std::size_t at : {std::size_t{0}, std::size_t{19}, std::size_t{20}}) {
+    damaged.push_back(marked);
+    damaged.back()[at] ^= 1;
+  }
+  damaged.emplace_back(marked.begin(), marked.begin() + 20);
+  std::vector<std::uint8_t> moved(kNameEntrySize, 0);
+  moved.insert(moved.end(), marked.begin(), marked.end());
+  damaged.push_back(moved);
+  for (const auto& bytes : damaged) {
+    fixtures::writeBytes(dir / "NAME2.DAT", bytes);
+    ASSERT_TRUE(names.open(dir / "NAME2.DAT"));
+    EXPECT_FALSE(names.familyMarked());
+    if (bytes.size() == marked.size()) {
+      EXPECT_EQ(names.nameText(n), "\x01");
+    }
+  }
+  fixtures::writeBytes(dir / "NAME2.DAT", marked);
+  ASSERT_TRUE(names.open(dir / "NAME2.DAT"));
+  EXPECT_TRUE(names.familyMarked());
+  EXPECT_EQ(names.nameText(n), "\x81");
 }
 
 TEST_F(NameFileTest, AnEntryCutShortByTheEndOfTheFileGivesWhatIsThere) {

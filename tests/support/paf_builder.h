@@ -104,6 +104,8 @@ class PafBuilder {
   int nameNumber(const std::string& text);
   // An entry of exactly these bytes (at most 16), never shared.
   int addRawName(const std::string& bytes);
+  // The name file's entry 0 gets the family mark, as ged2paf writes it.
+  void markFamily() { names_.markFamily(); }
   PlaceRef placeRef(const Place& place);
   Event event(const PafEvent& event);
 

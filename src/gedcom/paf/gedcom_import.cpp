@@ -1,5 +1,7 @@
 #include "gedcom/paf/gedcom_import.h"
 
+#include <algorithm>
+
 #include "formats/paf_data.h"
 #include "formats/paf_files.h"
 #include "gedcom/paf/gedcom_title.h"
@@ -23,7 +25,7 @@ void noteDecoding(const DecodedText& text, ImportReport& report) {
 
 }  // namespace
 
-GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes) {
+GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes, const ImportOptions& options) {
   GedcomImport out;
   if (bytes.empty()) {
     out.failure = "the file is empty";
@@ -34,8 +36,24 @@ GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes) {
   noteDecoding(text, out.report);
   const GedcomTree tree = readGedcomLines(text.utf8, out.report);
   text.utf8.clear();
-  const GedcomFile file = readGedcomRecords(tree, out.report);
+  GedcomFile file = readGedcomRecords(tree, out.report);
   out.version = file.version;
+  std::vector<bool> living;
+  if (options.living != LivingPeople::shown && !file.individuals.empty()) {
+    // The links as the import makes them, for the relatives' births; what
+    // they find is reported by the import itself.
+    ImportReport unused;
+    living = livingIndividuals(file, linkFamilies(file, unused), options.today);
+    out.living = static_cast<int>(std::count(living.begin(), living.end(), true));
+    if (options.living == LivingPeople::hidden) {
+      file = withoutIndividuals(file, living);
+      living.clear();
+      if (file.individuals.empty()) {
+        out.failure = "every individual of the file counts as living and is left out";
+        return out;
+      }
+    }
+  }
   if (file.individuals.empty()) {
     out.failure = tree.records.empty() || out.report.countOf(Note::NoHeader) > 0
                       ? "no individual found: this does not look like a GEDCOM file"
@@ -44,7 +62,7 @@ GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes) {
   }
 
   AsciiTransliterator ascii;
-  PafImport paf = importToPaf(file, out.report, ascii);
+  PafImport paf = importToPaf(file, out.report, ascii, living);
   if (!paf.refused.empty()) {
     out.failure = paf.refused;
     return out;

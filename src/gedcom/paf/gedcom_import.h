@@ -7,10 +7,16 @@
 #include <vector>
 
 #include "formats/title_names.h"
+#include "gedcom/paf/living_people.h"
 #include "gedcom/paf/paf_import.h"
 #include "gedcom/reading/import_report.h"
 
 namespace grv::gedcom {
+
+struct ImportOptions {
+  LivingPeople living = LivingPeople::shown;
+  CivilDay today;  // the day the living are counted from
+};
 
 struct GedcomImport {
   ImportReport report;
@@ -20,6 +26,9 @@ struct GedcomImport {
   int families = 0;
   int childLinks = 0;
   int personRecords = 0;
+  // The individuals counted as living: shown as "Living", or left out (and
+  // then not among the individuals).
+  int living = 0;
   // "the tree starts from Henry STUART (1545), ..." when the file's first
   // individual, who has no relatives, is not individual 1; "" otherwise.
   std::string treeStart;
@@ -30,6 +39,6 @@ struct GedcomImport {
   TitleNames title;
 };
 
-GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes);
+GedcomImport importGedcom(const std::vector<std::uint8_t>& bytes, const ImportOptions& options = {});
 
 }  // namespace grv::gedcom

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/upper_case.h"
+#include "host/cp437.h"
+#include "host/cp437_letters.h"
 
 namespace grv::gedcom {
 namespace {
@@ -21,7 +22,7 @@ std::vector<std::string> entryTexts(const paf::NameFileWriter& names) {
   return texts;
 }
 
-std::string familyName(const PafRecords& records) {
+std::string familyName(const PafRecords& records, AsciiTransliterator& ascii) {
   const std::vector<std::string> texts = entryTexts(records.names);
   struct Group {
     int people = 0;
@@ -33,7 +34,7 @@ std::string familyName(const PafRecords& records) {
   for (const paf::PafIndividual& p : records.individuals) {
     const int surname = p.names[0];
     if (p.deleted() || surname <= 0 || static_cast<std::size_t>(surname) >= texts.size()) continue;
-    auto [at, added] = groups.try_emplace(upperCase(texts[static_cast<std::size_t>(surname)]));
+    auto [at, added] = groups.try_emplace(capitalLetters(texts[static_cast<std::size_t>(surname)]));
     if (added) at->second.firstMet = met++;
     ++at->second.people;
     ++at->second.spellings[surname];
@@ -47,7 +48,11 @@ std::string familyName(const PafRecords& records) {
   int spelling = 0, most = 0;
   for (const auto& [number, people] : best->spellings)
     if (people > most) spelling = number, most = people;
-  return texts[static_cast<std::size_t>(spelling)];
+  // The title file holds ASCII: the accented letters of the name file as
+  // plain ones.
+  std::string name = ascii.ascii(toUtf8(texts[static_cast<std::size_t>(spelling)])).text;
+  if (name.size() > kFamilyNameLength) name.resize(kFamilyNameLength);
+  return name;
 }
 
 std::string valueOf(const GedcomTree& tree, int at, std::string_view tag) {
@@ -125,7 +130,7 @@ CreditLines submitterLines(const GedcomTree& tree, AsciiTransliterator& ascii) {
 
 TitleNames gedcomTitleNames(const GedcomTree& tree, const PafRecords& records, AsciiTransliterator& ascii) {
   TitleNames names;
-  names.familyName = familyName(records);
+  names.familyName = familyName(records, ascii);
   names.creditLines = submitterLines(tree, ascii);
   return names;
 }

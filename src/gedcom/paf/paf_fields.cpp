@@ -6,6 +6,7 @@
 #include "gedcom/reading/name_parts.h"
 #include "gedcom/reading/name_script.h"
 #include "gedcom/reading/place_levels.h"
+#include "host/cp437.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -22,7 +23,7 @@ std::string trimmed(const std::string& s) {
 // The date as the charts show it, without the blanks of missing parts.
 std::string shownDate(const PackedDate& d) {
   std::string out;
-  for (char c : dateText(d))
+  for (char c : qualifiedDateText(d, true))
     if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
   return trimmed(out);
 }
@@ -30,12 +31,12 @@ std::string shownDate(const PackedDate& d) {
 }  // namespace
 
 std::int16_t PafFields::text(const std::string& utf8, int line, Note cutKind) {
-  AsciiText a = ascii_.ascii(utf8);
+  AsciiText a = ascii_.letters(utf8);
   if (a.transliterated)
-    report_.add(Note::Transliterated, line, inQuotes(trimmed(utf8)) + " as " + inQuotes(a.text));
+    report_.add(Note::Transliterated, line, inQuotes(trimmed(utf8)) + " as " + inQuotes(toUtf8(a.text)));
   if (a.text.size() > kNameTextLength) {
     std::string cut = a.text.substr(0, kNameTextLength);
-    report_.add(cutKind, line, inQuotes(a.text) + " cut to " + inQuotes(cut));
+    report_.add(cutKind, line, inQuotes(toUtf8(a.text)) + " cut to " + inQuotes(toUtf8(cut)));
     // A blank left at the cut would only be trimmed away when shown.
     while (!cut.empty() && cut.back() == ' ') cut.pop_back();
     a.text = cut;
@@ -110,14 +111,14 @@ void PafFields::showSuffix(std::array<std::int16_t, 5>& words, const std::vector
     words[given.size() + 1] = words[4];
     return;
   }
-  const std::string second = ascii_.ascii(given[1]).text;
-  const std::string both = second + " " + ascii_.ascii(suffix).text;
+  const std::string second = ascii_.letters(given[1]).text;
+  const std::string both = second + " " + ascii_.letters(suffix).text;
   if (both.size() <= kNameTextLength) {
     words[2] = static_cast<std::int16_t>(names_.number(both));
     return;
   }
   report_.add(Note::SuffixNotShown, line,
-              inQuotes(trimmed(suffix)) + " kept as a further name, not shown: " + inQuotes(both) +
+              inQuotes(trimmed(suffix)) + " kept as a further name, not shown: " + inQuotes(toUtf8(both)) +
                   " is longer than 16 characters");
 }
 

@@ -7,7 +7,11 @@
 #include "gedcom/paf/family_links.h"
 #include "gedcom/paf/paf_fields.h"
 #include "gedcom/paf/tree_start.h"
+#include "gedcom/reading/name_parts.h"
+#include "gedcom/reading/name_script.h"
 #include "grvprep/conversion.h"
+#include "host/cp437.h"
+#include "host/cp437_letters.h"
 #include "person/names.h"
 
 namespace grv::gedcom {
@@ -30,10 +34,15 @@ bool chainGetsReversed(std::uint8_t husbandSex, std::uint8_t wifeSex) {
 
 class Assembler {
  public:
-  Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii)
-      : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm) {}
+  Assembler(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii,
+            const std::vector<bool>& living)
+      : file_(file), report_(report), fields_(out_.records.names, ascii, report, file.placeForm),
+        living_(living) {}
 
   PafImport run() {
+    // The family ged2paf writes keeps its accented letters, early years and
+    // qualifiers, and says so.
+    out_.records.names.markFamily();
     if (file_.individuals.size() > static_cast<std::size_t>(kMaxRecordNumber)) {
       out_.refused = tooMany(static_cast<long>(file_.individuals.size()), "individuals");
       return std::move(out_);
@@ -83,13 +92,29 @@ class Assembler {
     std::string name;
     for (int word : {p.names[1], p.names[2]})
       if (word) name += names.text(word) + " ";
-    std::string surname = names.text(p.names[0]);
-    for (char& c : surname) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    name += surname;
+    name += capitalLetters(names.text(p.names[0]));
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (name.empty()) name = "the individual " + file_.individuals[individual].xref;
-    const std::string year = dateText(p.events[0].date).substr(7);
-    return year == "    " ? name : name + " (" + year + ")";
+    if (name.empty()) return "the individual " + file_.individuals[individual].xref;
+    std::string year = yearField(p.events[0].date, true);
+    year.erase(0,
+               year.find_first_not_of(' ') == std::string::npos ? year.size() : year.find_first_not_of(' '));
+    name = toUtf8(name);
+    return year.empty() ? name : name + " (" + year + ")";
+  }
+
+  bool living(int individual) const {
+    return individual >= 0 && static_cast<std::size_t>(individual) < living_.size() &&
+           living_[static_cast<std::size_t>(individual)];
+  }
+
+  // "Living" and the surname, and nothing else of the person.
+  void makeLiving(const GedcomIndividual& g, paf::PafIndividual& p) {
+    GedcomName shown;
+    shown.line = g.name.line != 0 ? g.name.line : g.line;
+    const std::string surname = g.name.line != 0 ? nameParts(nameToRead(g.name)).surname : std::string();
+    shown.value = "Living /" + surname + "/";
+    p.names = fields_.nameWords(shown);
+    p.sex = static_cast<std::uint8_t>(g.sex);
   }
 
   void makeIndividuals() {
@@ -99,13 +124,17 @@ class Assembler {
       const int i = static_cast<int>(k);
       const GedcomIndividual& g = file_.individuals[k];
       paf::PafIndividual& p = paf(i);
+      const int parents = links_.parents[i];
+      p.parentsMarriage = static_cast<std::int16_t>(parents >= 0 ? marriageOf_[parents] : 0);
+      if (living(i)) {
+        makeLiving(g, p);
+        continue;
+      }
       p.names = fields_.nameWords(g.name);
       fields_.noteRecords(g.notes);
       p.sex = static_cast<std::uint8_t>(g.sex);
       p.events = {fields_.event(g.birth), fields_.event(g.christening), fields_.event(g.death),
                   fields_.event(g.burial)};
-      const int parents = links_.parents[i];
-      p.parentsMarriage = static_cast<std::int16_t>(parents >= 0 ? marriageOf_[parents] : 0);
     }
   }
 
@@ -120,8 +149,10 @@ class Assembler {
       paf::PafMarriage m;
       m.husband = static_cast<std::int16_t>(number(h));
       m.wife = static_cast<std::int16_t>(number(w));
-      fields_.noteRecords(file_.families[f].notes);
-      const Event marriage = fields_.event(file_.families[f].marriage);
+      // A living partner's marriage keeps no date or place.
+      const bool privateMarriage = living(h) || living(w);
+      if (!privateMarriage) fields_.noteRecords(file_.families[f].notes);
+      const Event marriage = privateMarriage ? Event{} : fields_.event(file_.families[f].marriage);
       m.place = marriage.place;
       m.date = marriage.date;
       std::vector<int> chain = links_.children[f];
@@ -151,6 +182,7 @@ class Assembler {
   ImportReport& report_;
   PafImport out_;
   PafFields fields_;
+  const std::vector<bool>& living_;
   FamilyLinks links_;
   TreeStart start_;
   std::vector<int> number_;  // per individual: its PAF number, from 1
@@ -159,8 +191,9 @@ class Assembler {
 
 }  // namespace
 
-PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii) {
-  return Assembler(file, report, ascii).run();
+PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii,
+                      const std::vector<bool>& living) {
+  return Assembler(file, report, ascii, living).run();
 }
 
 }  // namespace grv::gedcom

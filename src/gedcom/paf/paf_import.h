@@ -30,6 +30,10 @@ struct PafImport {
   std::string refused;  // why the file cannot be held in PAF's form; "" when it can
 };
 
-PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii);
+// living, when not empty, marks the individuals shown as "Living": the
+// surname kept, no other name, no dates or places, and no date or place for
+// their marriages.
+PafImport importToPaf(const GedcomFile& file, ImportReport& report, AsciiTransliterator& ascii,
+                      const std::vector<bool>& living = {});
 
 }  // namespace grv::gedcom

@@ -1,10 +1,15 @@
 #include "gedcom/paf/paf_text.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <cstdio>
 #include <stdexcept>
+
+#include "host/cp437.h"
+#include "host/cp437_letters.h"
 
 namespace grv::gedcom {
 namespace {
@@ -54,7 +59,7 @@ std::string_view firstCodePoints(std::string_view s, std::size_t n) {
 // A capital that becomes two Latin letters is one capital and one small
 // letter before small letters: "Þórður" is Thordur, "Æsa" Aesa; in a word
 // of capitals it stays two capitals (THORDUR).
-void titleCaseDoubleCapitals(icu::UnicodeString& text) {
+void titleCaseDoubleCapitals(icu::UnicodeString& text, bool keepLetters) {
   struct Double {
     UChar32 capital;
     const char16_t* titleCase;
@@ -67,7 +72,9 @@ void titleCaseDoubleCapitals(icu::UnicodeString& text) {
   for (std::int32_t i = text.length() - 2; i >= 0; --i) {
     if (!u_islower(text.char32At(i + 1))) continue;
     for (const Double& d : kDoubles)
-      if (text.charAt(i) == d.capital) text.replace(i, 1, icu::UnicodeString(d.titleCase));
+      if (text.charAt(i) == d.capital &&
+          !(keepLetters && cp437LetterOf(static_cast<char32_t>(d.capital)) != 0))
+        text.replace(i, 1, icu::UnicodeString(d.titleCase));
   }
 }
 
@@ -92,44 +99,95 @@ void capitaliseWords(std::string& s) {
   }
 }
 
+constexpr const char* kToAscii = "NFC; Any-Latin; Latin-ASCII; NFD; [:Nonspacing Mark:] Remove";
+
+// The same rules with code page 437's accented letters left alone: a
+// filter of every other character in front of them.
+std::string keepingLettersRules() {
+  std::string set = "[^";
+  for (int b = 128; b < 256; ++b) {
+    if (!isCp437Letter(static_cast<unsigned char>(b))) continue;
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04X",
+                  static_cast<unsigned>(kCp437ToUnicode[static_cast<std::size_t>(b)]));
+    set += escape;
+  }
+  return set + "]; " + kToAscii;
+}
+
+icu::Transliterator* makeTransliterator(const std::string& rules) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Transliterator* t =
+      icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(rules), UTRANS_FORWARD, status);
+  if (U_FAILURE(status) || t == nullptr)
+    throw std::runtime_error("ICU has no Any-Latin; Latin-ASCII transliterator");
+  return t;
+}
+
+// The accented letters are compared in their composed form: "e" and a
+// combining acute are é.
+void compose(icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status) || nfc == nullptr) return;
+  icu::UnicodeString composed = nfc->normalize(text, status);
+  if (U_SUCCESS(status)) text = composed;
+}
+
+bool onlyLettersKept(std::string_view utf8) {
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+  compose(text);
+  for (std::int32_t i = 0; i < text.length();) {
+    const UChar32 c = text.char32At(i);
+    i += U16_LENGTH(c);
+    if (c >= 0x80 && cp437LetterOf(static_cast<char32_t>(c)) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 AsciiTransliterator::AsciiTransliterator() = default;
 
 AsciiTransliterator::~AsciiTransliterator() = default;
 
-std::string AsciiTransliterator::transliterate(std::string_view utf8) {
-  auto found = done_.find(std::string(utf8));
-  if (found != done_.end()) return found->second;
+std::string AsciiTransliterator::transliterate(std::string_view utf8, bool keepLetters) {
+  auto& done = keepLetters ? doneKeepingLetters_ : done_;
+  auto found = done.find(std::string(utf8));
+  if (found != done.end()) return found->second;
   // Made at the first text that needs it: building the rules takes a good
   // part of a second, which a file in plain ASCII need not wait for.
-  if (!toLatin_) {
-    UErrorCode status = U_ZERO_ERROR;
-    toLatin_.reset(icu::Transliterator::createInstance(
-        "NFC; Any-Latin; Latin-ASCII; NFD; [:Nonspacing Mark:] Remove", UTRANS_FORWARD, status));
-    if (U_FAILURE(status) || !toLatin_)
-      throw std::runtime_error("ICU has no Any-Latin; Latin-ASCII transliterator");
-  }
+  auto& rules = keepLetters ? toLatinKeepingLetters_ : toLatin_;
+  if (!rules) rules.reset(makeTransliterator(keepLetters ? keepingLettersRules() : kToAscii));
   icu::UnicodeString text =
       icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+  if (keepLetters) compose(text);
   const bool caseless = hasLettersButNoCase(text);
-  titleCaseDoubleCapitals(text);
-  toLatin_->transliterate(text);
+  titleCaseDoubleCapitals(text, keepLetters);
+  rules->transliterate(text);
   std::string out;
   for (std::int32_t i = 0; i < text.length();) {
     UChar32 c = text.char32At(i);
     i += U16_LENGTH(c);
-    out += c < 0x80 ? static_cast<char>(c) : '?';
+    const std::uint8_t letter = keepLetters ? cp437LetterOf(static_cast<char32_t>(c)) : 0;
+    out += c < 0x80 ? static_cast<char>(c) : letter != 0 ? static_cast<char>(letter) : '?';
   }
   if (caseless) capitaliseWords(out);
-  done_.emplace(std::string(utf8), out);
+  done.emplace(std::string(utf8), out);
   return out;
 }
 
 AsciiText AsciiTransliterator::ascii(std::string_view utf8) {
   std::string text = tidied(firstCodePoints(utf8, kLongestConsidered));
   if (allAscii(text)) return {std::move(text), false};
-  return {tidied(transliterate(text)), true};
+  return {tidied(transliterate(text, false)), true};
+}
+
+AsciiText AsciiTransliterator::letters(std::string_view utf8) {
+  std::string text = tidied(firstCodePoints(utf8, kLongestConsidered));
+  if (allAscii(text)) return {std::move(text), false};
+  return {tidied(transliterate(text, true)), !onlyLettersKept(text)};
 }
 
 }  // namespace grv::gedcom

@@ -2,7 +2,9 @@
 // scripts are transliterated (é → e, ß → ss, Ł → L, Cyrillic and Greek to
 // Latin letters) through ICU, never dropped. Text of a script without
 // capitals starts each word with one ("Ze Dong"); Þ, Æ and Œ before small
-// letters give "Th", "Ae" and "Oe".
+// letters give "Th", "Ae" and "Oe". A marked family's names and places are
+// code page 437: its accented letters (host/cp437_letters.h) are kept as
+// its bytes, only the others transliterated.
 #pragma once
 
 #include <memory>
@@ -33,12 +35,16 @@ class AsciiTransliterator {
   // White space runs (line breaks, tabs) become one blank, blanks at either
   // end go; a character with no Latin form becomes "?".
   AsciiText ascii(std::string_view utf8);
+  // The same in code page 437, its accented letters kept: "transliterated"
+  // only when another letter had to change.
+  AsciiText letters(std::string_view utf8);
 
  private:
-  std::string transliterate(std::string_view utf8);
+  std::string transliterate(std::string_view utf8, bool keepLetters);
 
-  std::unique_ptr<icu::Transliterator> toLatin_;
-  std::unordered_map<std::string, std::string> done_;  // the same texts recur
+  std::unique_ptr<icu::Transliterator> toLatin_, toLatinKeepingLetters_;
+  // The same texts recur.
+  std::unordered_map<std::string, std::string> done_, doneKeepingLetters_;
 };
 
 }  // namespace grv::gedcom

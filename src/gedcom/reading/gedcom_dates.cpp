@@ -9,7 +9,6 @@ namespace grv::gedcom {
 namespace {
 
 constexpr int kLatestYear = 4095;  // 12 bits
-constexpr int kEarliestShownYear = 1001;
 
 constexpr std::array<const char*, 12> kMonths = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
                                                  "MAY",       "JUNE",     "JULY",     "AUGUST",
@@ -20,14 +19,32 @@ constexpr std::array<const char*, 13> kFrenchMonths = {"VEND", "BRUM", "FRIM", "
 constexpr std::array<const char*, 13> kHebrewMonths = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
                                                        "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
 
-// Words that qualify a date. Beside GEDCOM's own, the spellings people type.
-bool isQualifier(const std::string& w) {
-  static constexpr std::array<const char*, 18> kWords = {
-      "ABT",   "EST",   "CAL", "BEF", "AFT",    "FROM",  "TO",      "BET",       "INT",
-      "ABOUT", "CIRCA", "CA",  "C",   "BEFORE", "AFTER", "BETWEEN", "ESTIMATED", "CALCULATED"};
-  for (const char* k : kWords)
-    if (w == k) return true;
-  return false;
+// Words that qualify a date, and what each keeps. Beside GEDCOM's own, the
+// spellings people type. A range, a period and an interpreted date are
+// about their first date.
+struct QualifierWord {
+  const char* word;
+  DateQualifier qualifier;
+  bool keptWhole;  // nothing of the value is lost
+};
+// clang-format off
+constexpr std::array<QualifierWord, 18> kQualifierWords = {{
+    {"ABT", DateQualifier::about, true},         {"EST", DateQualifier::about, true},
+    {"CAL", DateQualifier::about, true},         {"BEF", DateQualifier::before, true},
+    {"AFT", DateQualifier::after, true},         {"FROM", DateQualifier::about, false},
+    {"TO", DateQualifier::about, false},         {"BET", DateQualifier::about, false},
+    {"INT", DateQualifier::about, false},        {"ABOUT", DateQualifier::about, true},
+    {"CIRCA", DateQualifier::about, true},       {"CA", DateQualifier::about, true},
+    {"C", DateQualifier::about, true},           {"BEFORE", DateQualifier::before, true},
+    {"AFTER", DateQualifier::after, true},       {"BETWEEN", DateQualifier::about, false},
+    {"ESTIMATED", DateQualifier::about, true},   {"CALCULATED", DateQualifier::about, true},
+}};
+// clang-format on
+
+const QualifierWord* qualifierWord(const std::string& w) {
+  for (const QualifierWord& k : kQualifierWords)
+    if (w == k.word) return &k;
+  return nullptr;
 }
 
 // A calendar escape of 5.5 ("@#DJULIAN@", read as the word "@#DJULIAN"),
@@ -147,6 +164,8 @@ struct DatePhrase {
 
 struct Qualified {
   bool qualified = false;
+  const QualifierWord* first = nullptr;  // the first qualifier
+  int words = 0;  // qualifier words before the date
   std::vector<DatePhrase> dates;  // a range or period has two
 };
 
@@ -157,8 +176,10 @@ Qualified splitDates(const std::vector<std::string>& w) {
   std::size_t i = 0;
   DatePhrase current;
   for (; i < w.size(); ++i) {
-    if (isQualifier(w[i])) {
+    if (const QualifierWord* q = qualifierWord(w[i])) {
       out.qualified = true;
+      if (out.first == nullptr) out.first = q;
+      ++out.words;
     } else if (std::string c = calendarOf(w[i]); !c.empty()) {
       current.calendar = c;
       ++current.calendarsNamed;
@@ -237,7 +258,7 @@ std::optional<DualYear> dualYear(const std::string& w) {
 
 PafDate kept(int year, int month, int day) {
   if (year > kLatestYear) return dropped("a year above 4095");
-  if (year < kEarliestShownYear) return dropped("a year before 1001, which charts cannot show");
+  if (year < 1) return dropped("the year 0, which no calendar has");
   PafDate d;
   d.date = packDate(year, month, day);
   return d;
@@ -393,8 +414,14 @@ PafDate DateReader::read(std::string_view value) {
   }
   if (!out.dropped.empty()) return out;
   out.nonGedcom = out.nonGedcom || date->calendarsNamed > 1;
-  out.qualified = q.qualified || value.find('?') != std::string_view::npos;
+  const bool questioned = value.find('?') != std::string_view::npos;
+  if (q.first != nullptr) out.qualifier = q.first->qualifier;
+  else if (questioned) out.qualifier = DateQualifier::about;
+  // ABT 1501, BEF MAR 1501: one qualifier before one date is kept whole.
+  const bool keptWhole = q.first != nullptr && q.first->keptWhole && q.words == 1 && q.dates.size() == 1;
+  out.qualified = (q.qualified && !keptWhole) || questioned;
   out.approximate = out.approximate || out.qualified;
+  out.date = withDateMark(out.date, out.qualifier);
   return out;
 }
 

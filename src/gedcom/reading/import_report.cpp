@@ -19,7 +19,7 @@ const char* noteLabel(Note kind) {
     case Note::FamilyLoop: return "individuals in a loop of families (parents dropped)";
     case Note::MarriageOrderConflict: return "marriages whose order conflicts";
     case Note::ReadAsAnsi: return "bytes that were not UTF-8, read as Windows-1252";
-    case Note::Transliterated: return "texts transliterated to ASCII";
+    case Note::Transliterated: return "texts with letters code page 437 lacks, transliterated";
     case Note::NameCut: return "names cut to 16 characters";
     case Note::PlaceNameCut: return "place names cut to 16 characters";
     case Note::FurtherGivenNames: return "names with more than two given names (the rest not shown)";
@@ -37,7 +37,8 @@ const char* noteLabel(Note kind) {
     case Note::NamePrefixLeftOut: return "name prefixes and titles (NPFX: Dr., Sir ...), not shown";
     case Note::FurtherNames: return "further names of an individual (married names, aka ...), not shown";
     case Note::PlaceShortened: return "places of more than four levels shortened";
-    case Note::DateApproximate: return "dates approximate (ABT, BEF, BET ...), the date kept";
+    case Note::DateApproximate:
+      return "dates approximate (BET ... AND, FROM ... TO, INT ...), the first date kept";
     case Note::DualYear: return "dual years, the later year kept";
     case Note::JulianDate: return "Julian dates, kept as written";
     case Note::DateConverted: return "French Republican and Hebrew dates, converted to Gregorian";

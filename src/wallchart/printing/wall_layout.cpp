@@ -112,9 +112,13 @@ struct LayoutScreen {
     std::string name = wallChartName(p, context.names);
     if (name.empty()) return "record " + std::to_string(start);
     const std::string noYear = yearText(PackedDate{}, 0);
-    std::string born = yearText(p.birth.date, -1), died = yearText(p.death.date, -1);
-    if (born == noYear) born.clear();
-    if (died == noYear) died.clear();
+    const bool marked = context.names.familyMarked();
+    std::string born = yearText(p.birth.date, -1, marked), died = yearText(p.death.date, -1, marked);
+    // A marked family's early year stands without its leading blanks.
+    for (std::string* year : {&born, &died}) {
+      if (*year == noYear) year->clear();
+      year->erase(0, year->find_first_not_of(' ') == std::string::npos ? 0 : year->find_first_not_of(' '));
+    }
     if (!born.empty() || !died.empty()) name += " (" + born + "-" + died + ")";
     return name;
   }

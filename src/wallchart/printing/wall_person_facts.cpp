@@ -13,6 +13,7 @@ PersonCellFacts personCellFacts(PersonStore& persons, const NameFile& names, int
   f.surname = names.nameText(p.surname);
   f.birth = p.birth.date;
   f.death = p.death.date;
+  f.markedDates = names.familyMarked();
   f.crossRef = crossReference(persons.pageOfPerson(record), wallCrossRef);
   f.lineFromParents = p.parent != 0 && persons.wallRow(p.parent) != 0;
   f.otherMarriages = p.nextRecord != 0 || (p.headRecord != 0 && p.headRecord != record);

@@ -1,7 +1,9 @@
 #include "wallchart/printing/wall_print_cells.h"
 
 #include "host/cp437.h"
+#include "host/cp437_letters.h"
 #include "host/upper_case.h"
+#include "person/names.h"
 
 namespace grv {
 namespace {
@@ -55,7 +57,11 @@ std::string centerCell(std::string_view text) {
   return out;
 }
 
-std::string yearText(const PackedDate& date, int wallDates) {
+std::string yearText(const PackedDate& date, int wallDates, bool markedFamily) {
+  if (markedFamily) {
+    const std::string year = yearField(date, true);
+    return wallDates == 0 || year == "    " ? glyphs().noYear : year;
+  }
   int year = yearOf(date);
   if (wallDates == 0 || year <= 1000) return glyphs().noYear;
   return std::to_string(year);
@@ -165,10 +171,10 @@ CellLines personCell(const PersonCellFacts& facts, int wallDates, int wallOtherM
                     (wallOtherMarriageRef == -1 && facts.otherMarriages ? cp437("─OM─┐") : cp437("────┐"));
   CellLines cell{top, g.vertical + centerCell(facts.givenName1) + g.vertical,
                  g.vertical + centerCell(facts.givenName2) + g.vertical,
-                 g.vertical + centerCell(upperCase(facts.surname)) + g.vertical,
-                 std::string(1, g.bottomLeft) + yearText(facts.birth, wallDates) +
-                     (facts.childrenLine ? std::string(1, g.tee) : h) + yearText(facts.death, wallDates) +
-                     g.bottomRight};
+                 g.vertical + centerCell(capitalLetters(facts.surname)) + g.vertical,
+                 std::string(1, g.bottomLeft) + yearText(facts.birth, wallDates, facts.markedDates) +
+                     (facts.childrenLine ? std::string(1, g.tee) : h) +
+                     yearText(facts.death, wallDates, facts.markedDates) + g.bottomRight};
   if (facts.spouseSide != 0) {
     std::size_t at = facts.spouseSide < 0 ? 0 : kCellWidth - 1;
     cell[0][at] = g.tee;

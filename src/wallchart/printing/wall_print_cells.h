@@ -24,7 +24,7 @@ using CellLines = std::array<std::string, kCellLines>;
 std::string centerCell(std::string_view text);
 // The birth or death year in 4 characters, or four box lines when dates are
 // off or the year is 1000 or less.
-std::string yearText(const PackedDate& date, int wallDates);
+std::string yearText(const PackedDate& date, int wallDates, bool markedFamily = false);
 
 // Which chart column a piece belongs to: the left margin (column 0), the
 // right margin (maxCol + 1) or a grid column between.
@@ -53,6 +53,7 @@ CellLines emptyCell(char bandAbove, int wallBlankDot);
 struct PersonCellFacts {
   std::string givenName1, givenName2, surname;  // as the name file gives them
   PackedDate birth, death;
+  bool markedDates = false;  // a marked family's: years from 1 on
   std::string crossRef;  // the chart page in digits, or empty
   bool lineFromParents = false;  // the parent record is on the chart
   bool otherMarriages = false;  // the individual stands on the chart more than once
