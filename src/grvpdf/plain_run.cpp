@@ -11,6 +11,7 @@
 #include "grvpdf/base/stop_signals.h"
 #include "grvpdf/file_prints.h"
 #include "grvpdf/text/page_pdf_writer.h"
+#include "grvpdf/tiles/pdf_page_count.h"
 #include "host/whole_file.h"
 
 namespace grv {
@@ -67,7 +68,9 @@ Step writeWithGhostscript(FileRun& run, std::size_t index, int output, Made& mad
   if (pdf.stopSignal != 0) return run.stopped(pdf.stopSignal);
   if (!pdf.ok) return run.failPrint(index, pdf.message);
   for (PageUnit unit : pdf.units) made.units.push_back({made.pages + unit.page, unit.unit});
-  made.pages += pdf.pages;
+  // The PDF's own count: PostScript may put out a page its showpage lines
+  // do not tell (a quit before showpage, a showpage of its own).
+  made.pages += pdfPageCount(descriptorPath(output)).value_or(pdf.pages);
   return {};
 }
 
@@ -104,6 +107,7 @@ Step writeJoined(FileRun& run, int output, Made& made) {
   run.gs().progress = nullptr;
   if (joined.stopSignal != 0) return run.stopped(joined.stopSignal);
   if (!joined.ok) return run.fail(run.options().printerFile + ": " + joined.message);
+  joined.pages = pdfPageCount(descriptorPath(output)).value_or(joined.pages);
   if (joined.pages != parts.pages)
     return run.fail(run.options().printerFile + ": joining the prints gave " + std::to_string(joined.pages) +
                     " pages, not " + std::to_string(parts.pages));

@@ -61,4 +61,14 @@ if [[ -n $grvpdf ]]; then
   echo old >"$family/charts.pdf"
   under_limit 8 "$family" "$grvpdf" charts.prn
   expect_refused grvpdf $? "$family" charts.pdf
+  # PostScript only Ghostscript reads: its failed write said the same way.
+  if command -v gs >/dev/null; then
+    {
+      printf '%%!PS\n/Courier findfont 12 scalefont setfont\n'
+      for ((i = 1; i <= 300; i++)); do printf '72 700 moveto (Page %d of a foreign print) show\nshowpage\n' "$i"; done
+    } >"$family/foreign.ps"
+    echo old >"$family/foreign.pdf"
+    under_limit 8 "$family" "$grvpdf" foreign.ps
+    expect_refused "grvpdf (Ghostscript)" $? "$family" foreign.pdf
+  fi
 fi

@@ -106,6 +106,19 @@ TEST_F(GrvpdfBadInputs, TheDefaultPrinterFileIsNamed) {
                          "grvpdf: " + (dir.path() / "lpt1.pdf").string() + ": 1 page\n");
 }
 
+// The page count said is the PDF's own, whatever the PostScript's showpage
+// lines tell: a quit before showpage still puts out its page.
+TEST_F(GrvpdfBadInputs, ThePagesSaidAreThePdfsOwn) {
+  GRV_NEED_PDF_TOOLS();
+  fs::path quitting = dir.path() / "quit.ps";
+  writeText(quitting,
+            "%!PS\n/Courier findfont 12 scalefont setfont\n72 700 moveto (Hello) show\nquit\nshowpage\n");
+  GrvpdfRun run = grvpdf(optionsFor(quitting, pdf));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 1 page\n");
+  EXPECT_NE(commandOutput("pdfinfo " + pdf.string()).find("Pages:           1\n"), std::string::npos);
+}
+
 TEST_F(GrvpdfBadInputs, GhostscriptRefusesTheStream) {
   GRV_NEED_PDF_TOOLS();
   fs::path broken = dir.path() / "broken.prn";

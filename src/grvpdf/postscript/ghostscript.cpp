@@ -20,6 +20,7 @@
 #include "grvpdf/base/work_folder_name.h"
 #include "host/whole_file.h"
 #include "host/work_folder.h"
+#include "host/write_failures.h"
 
 extern char** environ;
 
@@ -311,6 +312,14 @@ Waited feedAndWait(pid_t pid, Descriptor& input, JobReader& job, Descriptor& log
 
 PdfResult failure(const std::string& message) { return {false, message, 0, 0, {}}; }
 
+// Whether the file has grown to the process's file-size limit.
+bool atFileSizeLimit(int fd) {
+  rlimit limit{};
+  struct stat written {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  return ::fstat(fd, &written) == 0 && static_cast<rlim_t>(written.st_size) >= limit.rlim_cur;
+}
+
 std::string memoryMessage(const Ghostscript& gs) {
   return "Ghostscript ran out of memory: it may take " + std::to_string(gs.memoryMegabytes) +
          " MB (--memory sets another bound)";
@@ -367,6 +376,10 @@ PdfResult runGhostscript(Ghostscript& gs, const std::vector<std::string>& switch
   bool finished = WIFEXITED(waited.status) && WEXITSTATUS(waited.status) == 0;
   if (messages.kept.find("VMerror") != std::string::npos) return failure(memoryMessage(gs));
   if (!finished || messages.kept.find("Error") != std::string::npos) {
+    // A PDF that reached the file-size limit is said as such, however
+    // Ghostscript took the failed write (an ioerror, or the signal).
+    if (atFileSizeLimit(output) || (WIFSIGNALED(waited.status) && WTERMSIG(waited.status) == SIGXFSZ))
+      return failure("cannot write the PDF: " + writeFailureText(EFBIG));
     if (WIFSIGNALED(waited.status) && messages.kept.find("Error") == std::string::npos)
       return failure("Ghostscript ended by signal " + std::to_string(WTERMSIG(waited.status)) +
                      " (it may take " + std::to_string(gs.memoryMegabytes) +
