@@ -130,6 +130,35 @@ class PrintCutter {
     return pieces;
   }
 
+  // Past the printer commands (control codes, ESC and the byte after it)
+  // that stand at the start of a line from start; kNone when the line ends
+  // first.
+  std::uint64_t pastCommands(std::uint64_t start) {
+    std::uint64_t at = start, size = bytes_.size();
+    while (at < size) {
+      char c = bytes_.at(at);
+      if (c == '\n' || c == '\r' || c == '\f') return kNone;
+      if (c == kEscape) {
+        at += 2;
+      } else if (static_cast<unsigned char>(c) < 32) {
+        ++at;
+      } else {
+        break;
+      }
+    }
+    return at;
+  }
+
+  // Where a PostScript print starts on the line from start: past the
+  // printer commands that end the print before it; kNone when none starts
+  // there.
+  std::uint64_t postScriptOnLine(std::uint64_t start) {
+    std::uint64_t at = pastCommands(start);
+    if (at == kNone || at >= bytes_.size()) return kNone;
+    // At the start of the line itself: not after blanks.
+    return bytes_.at(at) != ' ' && opensPostScript(at) ? at : kNone;
+  }
+
  private:
   std::uint64_t firstNonBlank(std::uint64_t from, std::uint64_t end) {
     while (from < end && isBlank(bytes_.at(from))) ++from;
@@ -173,35 +202,6 @@ class PrintCutter {
     return line.is("showpage") || line.head[0] == '%' || line.head[0] == '/' ||
            (line.startsWith("<<") && line.endsWith(" setpagedevice")) ||
            (line.head[0] == '(' && line.endsWith(") show")) || isNumberStatement(line);
-  }
-
-  // Past the printer commands (control codes, ESC and the byte after it)
-  // that stand at the start of a line from start; kNone when the line ends
-  // first.
-  std::uint64_t pastCommands(std::uint64_t start) {
-    std::uint64_t at = start, size = bytes_.size();
-    while (at < size) {
-      char c = bytes_.at(at);
-      if (c == '\n' || c == '\r' || c == '\f') return kNone;
-      if (c == kEscape) {
-        at += 2;
-      } else if (static_cast<unsigned char>(c) < 32) {
-        ++at;
-      } else {
-        break;
-      }
-    }
-    return at;
-  }
-
-  // Where a PostScript print starts on the line from start: past the
-  // printer commands that end the print before it; kNone when none starts
-  // there.
-  std::uint64_t postScriptOnLine(std::uint64_t start) {
-    std::uint64_t at = pastCommands(start);
-    if (at == kNone || at >= bytes_.size()) return kNone;
-    // At the start of the line itself: not after blanks.
-    return bytes_.at(at) != ' ' && opensPostScript(at) ? at : kNone;
   }
 
   // The end of a text print starting at start: where the next PostScript
@@ -257,27 +257,16 @@ class PrintCutter {
 // Enough of a line's start to tell whether a PostScript print opens there.
 constexpr std::size_t kLineHead = 4096, kLongestOpening = 16;
 
-// pastCommands and postScriptOnLine for a line's start held in memory.
-std::size_t pastCommandsIn(std::string_view file, std::size_t start) {
-  std::size_t at = start;
-  while (at < file.size()) {
-    char c = file[at];
-    if (c == '\n' || c == '\r' || c == '\f') return std::string_view::npos;
-    if (c == kEscape) {
-      at += 2;
-    } else if (static_cast<unsigned char>(c) < 32) {
-      ++at;
-    } else {
-      break;
-    }
-  }
-  return at;
+// Whether a PostScript print opens on the line whose start is held in memory.
+bool opensOnLine(std::string_view head) {
+  MemoryBytes bytes(head);
+  return PrintCutter<MemoryBytes>(bytes).postScriptOnLine(0) != kNone;
 }
 
-bool opensOnLine(std::string_view head) {
-  std::size_t at = pastCommandsIn(head, 0);
-  if (at == std::string_view::npos || at >= head.size()) return false;
-  return head[at] != ' ' && looksLikePostScript(head.substr(at));
+// Where the printer commands at the start of the line held in memory end.
+std::uint64_t pastCommandsIn(std::string_view head) {
+  MemoryBytes bytes(head);
+  return PrintCutter<MemoryBytes>(bytes).pastCommands(0);
 }
 
 }  // namespace
@@ -306,8 +295,8 @@ bool holdsOnlyText(std::istream& file) {
       if (looksLikePostScript(start) || (cut && start.size() < kLongestOpening)) return true;
     }
     if (opensOnLine(head)) return true;
-    std::size_t at = pastCommandsIn(head, 0);
-    return cut && at != std::string_view::npos && at + kLongestOpening > head.size();
+    std::uint64_t at = pastCommandsIn(head);
+    return cut && at != kNone && at + kLongestOpening > head.size();
   };
   char piece[1 << 16];
   bool blankStart = true;  // only blanks so far: the file may still open as PostScript
