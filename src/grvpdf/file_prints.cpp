@@ -228,6 +228,19 @@ Step FileRun::measurePostScript(FilePrint& print, std::size_t index) {
   return {};
 }
 
+Step FileRun::start(std::optional<StagedFile>& pdf) {
+  Step step = open();
+  if (!step.ok) return step;
+  pdf.emplace(target_);
+  if (!pdf->ok()) return fail(options_.printerFile + ": " + pdf->error());
+  return measure();
+}
+
+Step FileRun::finish(StagedFile& pdf) {
+  if (!pdf.commit()) return fail(options_.printerFile + ": " + pdf.error());
+  return {};
+}
+
 Step FileRun::measure() {
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     if (int sig = stopSignalWaiting()) return stopped(sig);

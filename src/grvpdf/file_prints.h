@@ -21,6 +21,7 @@
 #include "grvpdf/text/print_pages.h"
 #include "grvpdf/text/text_fonts.h"
 #include "grvpdf/text/text_stream.h"
+#include "host/whole_file.h"
 #include "host/work_folder.h"
 
 namespace grv {
@@ -59,6 +60,10 @@ class FileRun {
   Step open();
   // Reads every print once: its way and its pages; blank prints are left out.
   Step measure();
+  // Opens and measures the run, the PDF staged beside where it is to go.
+  Step start(std::optional<StagedFile>& pdf);
+  // The staged PDF put in its place.
+  Step finish(StagedFile& pdf);
 
   const GrvpdfOptions& options() const { return options_; }
   std::ostream& err() { return err_; }

@@ -120,11 +120,10 @@ Step writeJoined(FileRun& run, int output, Made& made) {
 int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile,
                    std::ostream& out, std::ostream& err, const std::string& ghostscript) {
   FileRun run(options, dosFontFile, err, ghostscript);
-  Step step = run.open();
+  std::optional<StagedFile> staged;
+  Step step = run.start(staged);
   if (!step.ok) return step.status;
-  StagedFile fresh(run.target());
-  if (!fresh.ok()) return run.fail(options.printerFile + ": " + fresh.error()).status;
-  if (step = run.measure(); !step.ok) return step.status;
+  StagedFile& fresh = *staged;
   Made made;
   if (run.allDirect()) {
     step = writeDirect(run, 0, run.prints().size(), fresh.fd(), made);
@@ -134,7 +133,7 @@ int runPlainGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
     step = writeJoined(run, fresh.fd(), made);
   }
   if (!step.ok) return step.status;
-  if (!fresh.commit()) return run.fail(options.printerFile + ": " + fresh.error()).status;
+  if (step = run.finish(fresh); !step.ok) return step.status;
   out << "grvpdf: " << options.pdfFile << ": " << made.pages << (made.pages == 1 ? " page" : " pages")
       << "\n";
   return 0;

@@ -182,11 +182,10 @@ std::string tilesSummary(const TiledPdf& tiled, const Paper& paper) {
 int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& dosFontFile,
                    std::ostream& out, std::ostream& err, const std::string& ghostscript) {
   FileRun run(options, dosFontFile, err, ghostscript);
-  Step step = run.open();
+  std::optional<StagedFile> staged;
+  Step step = run.start(staged);
   if (!step.ok) return step.status;
-  StagedFile fresh(run.target());
-  if (!fresh.ok()) return run.fail(options.printerFile + ": " + fresh.error()).status;
-  if (step = run.measure(); !step.ok) return step.status;
+  StagedFile& fresh = *staged;
   Tiling tiling{run, {}, 0, 0, {}};
   for (const FilePrint& print : run.prints()) tiling.pageCount += print.pageCount;
   if (options.showProgress) tiling.progress.emplace(err, "", 0, options.progressDelay, "sheet");
@@ -201,7 +200,7 @@ int runTiledGrvpdf(const GrvpdfOptions& options, const std::optional<fs::path>& 
               (tiling.counts.pages == 1 ? "the page has nothing on it: no sheet to print"
                                         : "none of the pages has anything on it: no sheet to print"))
         .status;
-  if (!fresh.commit()) return run.fail(options.printerFile + ": " + fresh.error()).status;
+  if (step = run.finish(fresh); !step.ok) return step.status;
   out << "grvpdf: " << options.pdfFile << ": " << tilesSummary(tiling.counts, *options.tileSheets) << "\n";
   return 0;
 }
