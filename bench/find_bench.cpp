@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "family_files.h"
 #include "find/find_window.h"
 #include "formats/name_file.h"
-#include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/keyboard.h"
 #include "host/speaker.h"
@@ -71,14 +71,12 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
 
   grv::fixtures::ScratchDir dir;
-  grv::bench::syntheticFamily(individuals).write(dir.path());
-  std::string error = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
+  std::string error = grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir.path());
   if (!error.empty()) return std::fprintf(stderr, "find_bench: %s\n", error.c_str()), 1;
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT"))
+  if (!grv::bench::readFamily(dir.path(), persons, names))
     return std::fprintf(stderr, "find_bench: the person file cannot be read\n"), 1;
-  persons.loadPersons();
 
   grv::VideoMemory video;
   grv::DosFiles files(dir.path(), [](char) { return std::optional<std::string>{}; });

@@ -36,12 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "family_files.h"
 #include "formats/printer_settings.h"
 #include "grvpdf/grvpdf_options.h"
 #include "grvpdf/postscript/ghostscript.h"
 #include "grvpdf/postscript/pdf_job.h"
 #include "grvpdf/text/text_stream.h"
-#include "grvprep/grvprep_run.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
 
@@ -176,8 +176,7 @@ void convert(const char* what, const fs::path& printerFile, const fs::path& dir,
 }
 
 bool familyIn(const fs::path& dir, int individuals) {
-  grv::bench::syntheticFamily(individuals).write(dir);
-  return grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"}).empty();
+  return grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir).empty();
 }
 
 }  // namespace

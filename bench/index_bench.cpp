@@ -16,11 +16,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "family_files.h"
 #include "formats/name_file.h"
 #include "formats/printer_settings.h"
-#include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/printer_port.h"
@@ -114,8 +115,7 @@ struct Machine {
 void prepareFamily(const fs::path& dir, int individuals, bool marked = false) {
   grv::fixtures::PafBuilder family = grv::bench::syntheticFamily(individuals);
   if (marked) family.markFamily();
-  family.write(dir);
-  std::string error = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
+  std::string error = grv::bench::writeConverted(std::move(family), dir);
   if (!error.empty()) std::fprintf(stderr, "index_bench: %s\n", error.c_str()), std::exit(1);
 }
 

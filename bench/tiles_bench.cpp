@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "grvprep/grvprep_run.h"
+#include "family_files.h"
 #include "support/scratch_dir.h"
 #include "synthetic_family.h"
 
@@ -84,8 +84,7 @@ long sheetsIn(const std::string& out) {
 }
 
 bool familyIn(const fs::path& dir, int individuals) {
-  grv::bench::syntheticFamily(individuals).write(dir);
-  return grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"}).empty();
+  return grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir).empty();
 }
 
 void tiles(const char* what, const fs::path& prn, const fs::path& dir, const std::string& memory) {

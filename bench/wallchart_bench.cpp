@@ -19,9 +19,9 @@
 
 #include "any_key.h"
 #include "collision_family.h"
+#include "family_files.h"
 #include "formats/name_file.h"
 #include "formats/printer_settings.h"
-#include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/video_memory.h"
@@ -160,18 +160,15 @@ void sharedCells(const char* name, const grv::WallFamily& family, int chartType)
 
 void benchFamily(int individuals, int repetitions) {
   grv::fixtures::ScratchDir dir;
-  grv::bench::syntheticFamily(individuals).write(dir.path());
   const std::string failure =
-      grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
-  if (!failure.empty()) {
-    std::fprintf(stderr, "wallchart_bench: %s\n", failure.c_str());
+      grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir.path());
+  grv::PersonStore persons;
+  grv::NameFile names;
+  if (!failure.empty() || !grv::bench::readFamily(dir.path(), persons, names)) {
+    std::fprintf(stderr, "wallchart_bench: %s\n",
+                 failure.empty() ? "the family cannot be read" : failure.c_str());
     std::exit(1);
   }
-  grv::PersonStore persons;
-  persons.open(dir / "INDIV2.GRV");
-  persons.loadPersons();
-  grv::NameFile names;
-  names.open(dir / "NAME2.DAT");
   grv::DosFiles files(dir.path());
   std::printf("%d individuals, %d records\n", individuals, persons.personCount());
 

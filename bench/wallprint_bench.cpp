@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "any_key.h"
+#include "family_files.h"
 #include "formats/name_file.h"
-#include "grvprep/grvprep_run.h"
 #include "host/dos_files.h"
 #include "host/headless.h"
 #include "host/printer_port.h"
@@ -50,15 +50,12 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
   grv::fixtures::ScratchDir dir;
-  grv::bench::syntheticFamily(individuals).write(dir.path());
-  std::string error = grv::prep::convertPafFiles({dir / "INDIV2.DAT", dir / "MARR2.DAT", dir / "INDIV2.GRV"});
+  std::string error = grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir.path());
   if (!error.empty()) return fail(error.c_str());
 
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!persons.open(dir / "INDIV2.GRV") || !names.open(dir / "NAME2.DAT"))
-    return fail("the family cannot be read");
-  persons.loadPersons();
+  if (!grv::bench::readFamily(dir.path(), persons, names)) return fail("the family cannot be read");
   persons.treeStart = 1;
 
   grv::VideoMemory video;
