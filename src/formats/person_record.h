@@ -91,7 +91,7 @@ struct DateParts {
   DateQualifier qualifier = DateQualifier::none;
 };
 
-// The parts of a date as the family's files mean them: PAF's reading, or a
+// A date's day, month, year and qualifier as the family's files mean them: PAF's reading, or a
 // marked family's, where the date mark gives years from 1 and qualifiers.
 DateParts readDate(const PackedDate& date, bool markedFamily);
 

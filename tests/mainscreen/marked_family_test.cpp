@@ -69,9 +69,9 @@ TEST(MarkedFamily, TheDetailsChartShowsQualifiersWhereTheDateHasRoom) {
   EXPECT_EQ(s.text(15, 6, 26), "Died:       24 Dec  742   ");
 }
 
-// What the Parts say for PAF's files holds for the same bytes without the
-// mark: top bits cleared, years of 1000 or less no year, the unread date
-// bytes unread; the screens and the printed page are those of a PAF family.
+// The same bytes without the mark read as any PAF family's files: top bits
+// cleared, years of 1000 or less no year, the unread date bytes unread; the
+// screens and the printed page are those of a PAF family.
 TEST(MarkedFamily, WithoutTheMarkTheFilesShowWhatPafFilesShow) {
   MarkedSession unmarked(markedFamily(false)), paf(pafReadingOf(markedFamily()));
   for (MarkedSession* s : {&unmarked, &paf}) s->start({"D", "x", "P", "T", "T"});

@@ -20,8 +20,8 @@ std::string trimmedOfCommas(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\n,") - first + 1);
 }
 
-// GEDCOM's name pieces list their parts with commas ("de, la"); shown,
-// the parts stand side by side.
+// GEDCOM's name pieces list their words with commas ("de, la"); shown,
+// the words stand side by side.
 std::string pieceText(const std::string& piece) { return joined(splitNames(piece), 0, " "); }
 
 // The name with its underscores as blanks; the name itself when it has none.

@@ -1,4 +1,4 @@
-// A page's characters drawn with cairo, the whole page or the part of it a
+// A page's characters drawn with cairo, the whole page or the piece of it a
 // sheet shows: the letters as glyphs of the page's fonts (with the blanks
 // between the words of a line, so that a text reader keeps the words
 // apart), the box characters, blocks and shades as the shapes DOSfont
@@ -29,7 +29,7 @@ struct ShapeStroke {
 };
 using ShapeStrokes = std::array<std::vector<ShapeStroke>, kGlyphInks>;
 
-// The part of a page a sheet shows, in points on the page.
+// The piece of a page a sheet shows, in points on the page.
 struct PageWindow {
   double left, top, right, bottom;
 };

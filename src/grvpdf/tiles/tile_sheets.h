@@ -1,7 +1,7 @@
 // The sheets of a tiled PDF drawn on a cairo PDF surface: a page whole, the
 // overview of a page cut into pieces, and one piece with its overlap, cut
 // marks and names. The page is drawn by what it is: a page grvpdf read
-// itself (its content, the part a sheet shows) or a page of a finished PDF
+// itself (its content, the piece a sheet shows) or a page of a finished PDF
 // (poppler's drawing of it).
 #pragma once
 

@@ -1,4 +1,4 @@
-// The part of the wall grid one screen shows: which record stands in each
+// The window of the wall grid one screen shows: which record stands in each
 // of its cells and the connector bands below them and above the first row.
 // Nothing of the rest of the chart is held: the records' cells are looked
 // up in the person store and the bands read from the lines file for every
