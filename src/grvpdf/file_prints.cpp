@@ -241,6 +241,27 @@ Step FileRun::finish(StagedFile& pdf) {
   return {};
 }
 
+Step FileRun::writePieces(const std::string& name, const PieceWriter& write, std::vector<fs::path>& pdfs) {
+  int piece = 0;
+  for (std::size_t begin = 0; begin < prints_.size();) {
+    if (int sig = stopSignalWaiting()) return stopped(sig);
+    // Numbered by piece, not by PDFs kept: a piece left out leaves its file.
+    fs::path pdf = work_.path() / (name + "-" + std::to_string(++piece) + ".pdf");
+    int fd = work_.createFile(pdf.filename());
+    if (fd < 0) return fail(std::string("cannot write in the temporary folder: ") + std::strerror(errno));
+    std::size_t end = begin + 1;
+    if (prints_[begin].direct())
+      while (end < prints_.size() && prints_[end].direct()) ++end;
+    bool keep = true;
+    Step step = write(begin, end, fd, keep);
+    ::close(fd);
+    if (!step.ok) return step;
+    if (keep) pdfs.push_back(pdf);
+    begin = end;
+  }
+  return {};
+}
+
 Step FileRun::measure() {
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     if (int sig = stopSignalWaiting()) return stopped(sig);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -64,6 +65,16 @@ class FileRun {
   Step start(std::optional<StagedFile>& pdf);
   // The staged PDF put in its place.
   Step finish(StagedFile& pdf);
+
+  // Writes a piece of the prints, begin to end, into the PDF open on fd;
+  // keep says whether that PDF holds pages to be joined.
+  using PieceWriter = std::function<Step(std::size_t begin, std::size_t end, int fd, bool& keep)>;
+  // The prints written a piece at a time into PDFs of the work folder
+  // (name-1.pdf, name-2.pdf, ...): each run of prints grvpdf reads itself
+  // as one piece, each print only Ghostscript reads as one of its own. The
+  // PDFs kept are added to pdfs in the prints' order.
+  Step writePieces(const std::string& name, const PieceWriter& write,
+                   std::vector<std::filesystem::path>& pdfs);
 
   const GrvpdfOptions& options() const { return options_; }
   std::ostream& err() { return err_; }

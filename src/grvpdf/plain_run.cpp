@@ -1,14 +1,9 @@
 #include "grvpdf/plain_run.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "grvpdf/base/memory_limit.h"
 #include "grvpdf/base/progress_line.h"
-#include "grvpdf/base/stop_signals.h"
 #include "grvpdf/file_prints.h"
 #include "grvpdf/text/page_pdf_writer.h"
 #include "grvpdf/tiles/pdf_page_count.h"
@@ -80,25 +75,11 @@ Step writeWithGhostscript(FileRun& run, std::size_t index, int output, Made& mad
 Step writeJoined(FileRun& run, int output, Made& made) {
   std::vector<fs::path> pdfs;
   Made parts;
-  const auto& prints = run.prints();
-  for (std::size_t i = 0; i < prints.size();) {
-    if (int sig = stopSignalWaiting()) return run.stopped(sig);
-    fs::path part = run.work().path() / ("print-" + std::to_string(pdfs.size() + 1) + ".pdf");
-    int fd = run.work().createFile(part.filename());
-    if (fd < 0) return run.fail(std::string("cannot write in the temporary folder: ") + std::strerror(errno));
-    std::size_t end = i + 1;
-    Step step;
-    if (prints[i].direct()) {
-      while (end < prints.size() && prints[end].direct()) ++end;
-      step = writeDirect(run, i, end, fd, parts);
-    } else {
-      step = writeWithGhostscript(run, i, fd, parts);
-    }
-    ::close(fd);
-    if (!step.ok) return step;
-    pdfs.push_back(part);
-    i = end;
-  }
+  auto writePiece = [&](std::size_t begin, std::size_t end, int fd, bool&) {
+    return run.prints()[begin].direct() ? writeDirect(run, begin, end, fd, parts)
+                                        : writeWithGhostscript(run, begin, fd, parts);
+  };
+  if (Step step = run.writePieces("print", writePiece, pdfs); !step.ok) return step;
   std::optional<ProgressLine> progress;
   if (run.options().showProgress)
     progress.emplace(run.err(), "joining the prints: ", parts.pages, run.options().progressDelay);

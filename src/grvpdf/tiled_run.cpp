@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "grvpdf/base/memory_limit.h"
-#include "grvpdf/base/stop_signals.h"
 #include "grvpdf/base/worker_process.h"
 #include "grvpdf/file_prints.h"
 #include "grvpdf/tiles/content_tiles.h"
@@ -135,26 +134,15 @@ Step tileWithGhostscript(Tiling& tiling, std::size_t index, int output) {
 Step tileJoined(Tiling& tiling, int output) {
   FileRun& run = tiling.run;
   std::vector<fs::path> pdfs;
-  const auto& prints = run.prints();
-  for (std::size_t i = 0; i < prints.size();) {
-    if (int sig = stopSignalWaiting()) return run.stopped(sig);
-    fs::path part = run.work().path() / ("sheets-" + std::to_string(pdfs.size() + 1) + ".pdf");
-    int fd = run.work().createFile(part.filename());
-    if (fd < 0) return run.fail(std::string("cannot write in the temporary folder: ") + std::strerror(errno));
-    std::size_t end = i + 1;
+  // A piece whose pages are all blank gives no sheet and is not joined.
+  auto tilePiece = [&](std::size_t begin, std::size_t end, int fd, bool& keep) {
     int sheetsBefore = tiling.counts.sheets;
-    Step step;
-    if (prints[i].direct()) {
-      while (end < prints.size() && prints[end].direct()) ++end;
-      step = tileDirect(tiling, i, end, fd, false);
-    } else {
-      step = tileWithGhostscript(tiling, i, fd);
-    }
-    ::close(fd);
-    if (!step.ok) return step;
-    if (tiling.counts.sheets > sheetsBefore) pdfs.push_back(part);
-    i = end;
-  }
+    Step step = run.prints()[begin].direct() ? tileDirect(tiling, begin, end, fd, false)
+                                             : tileWithGhostscript(tiling, begin, fd);
+    keep = tiling.counts.sheets > sheetsBefore;
+    return step;
+  };
+  if (Step step = run.writePieces("sheets", tilePiece, pdfs); !step.ok) return step;
   if (pdfs.empty()) return {};
   tiling.progress.reset();
   PdfResult joined = run.join(pdfs, {}, output);

@@ -91,6 +91,16 @@ TEST_F(TileRun, APageSixtyThousandCharactersWide) {
   EXPECT_NE(pdfText(pdf, 633).find("Far Jones"), std::string::npos);
 }
 
+// A print only Ghostscript reads whose page is blank gives no sheet; the
+// text print after it still gets its own, and the pieces are joined.
+TEST_F(TileRun, ABlankGhostscriptPrintBeforeATextPrint) {
+  GRV_NEED_PDF_TOOLS();
+  GrvpdfRun run = tile("%!PS\n/x 1 def x pop\nshowpage\nSmith family\r\n\f");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "grvpdf: " + pdf.string() + ": 2 pages on 1 sheet of letter (1 blank page left out)\n");
+  EXPECT_NE(pdfText(pdf, 1).find("Smith family"), std::string::npos);
+}
+
 // Forty prints, text and grv's PostScript in turn, tiled in one go (the
 // sheets of all of them through one PDF writer, without Ghostscript).
 TEST_F(TileRun, FortyPrintsInTurn) {
