@@ -8,14 +8,16 @@
 #include "formats/name_file.h"
 #include "person/person_store.h"
 #include "support/paf_builder.h"
+#include "synthetic_family.h"
 
 namespace grv::bench {
 
 // The family's PAF files written into dir with the person file the converter
 // makes of them; the converter's error, or empty.
 std::string writeConverted(fixtures::PafBuilder family, const std::filesystem::path& dir);
-// The converted family of dir opened and its persons loaded; false when it
-// cannot be read.
-bool readFamily(const std::filesystem::path& dir, PersonStore& persons, NameFile& names);
+// The synthetic family of that many individuals written into dir, converted
+// and read; what went wrong, or empty.
+std::string readSyntheticFamily(int individuals, const std::filesystem::path& dir, PersonStore& persons,
+                                NameFile& names);
 
 }  // namespace grv::bench

@@ -71,12 +71,10 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
 
   grv::fixtures::ScratchDir dir;
-  std::string error = grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir.path());
-  if (!error.empty()) return std::fprintf(stderr, "find_bench: %s\n", error.c_str()), 1;
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!grv::bench::readFamily(dir.path(), persons, names))
-    return std::fprintf(stderr, "find_bench: the person file cannot be read\n"), 1;
+  std::string error = grv::bench::readSyntheticFamily(individuals, dir.path(), persons, names);
+  if (!error.empty()) return std::fprintf(stderr, "find_bench: %s\n", error.c_str()), 1;
 
   grv::VideoMemory video;
   grv::DosFiles files(dir.path(), [](char) { return std::optional<std::string>{}; });

@@ -160,13 +160,11 @@ void sharedCells(const char* name, const grv::WallFamily& family, int chartType)
 
 void benchFamily(int individuals, int repetitions) {
   grv::fixtures::ScratchDir dir;
-  const std::string failure =
-      grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir.path());
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!failure.empty() || !grv::bench::readFamily(dir.path(), persons, names)) {
-    std::fprintf(stderr, "wallchart_bench: %s\n",
-                 failure.empty() ? "the family cannot be read" : failure.c_str());
+  const std::string failure = grv::bench::readSyntheticFamily(individuals, dir.path(), persons, names);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "wallchart_bench: %s\n", failure.c_str());
     std::exit(1);
   }
   grv::DosFiles files(dir.path());

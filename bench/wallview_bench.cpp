@@ -70,11 +70,10 @@ int main(int argc, char** argv) {
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
   grv::fixtures::ScratchDir dir;
-  std::string error = grv::bench::writeConverted(grv::bench::syntheticFamily(individuals), dir.path());
-  if (!error.empty()) return fail(error.c_str());
   grv::PersonStore persons;
   grv::NameFile names;
-  if (!grv::bench::readFamily(dir.path(), persons, names)) return fail("the family cannot be read");
+  std::string error = grv::bench::readSyntheticFamily(individuals, dir.path(), persons, names);
+  if (!error.empty()) return fail(error.c_str());
 
   grv::VideoMemory video;
   TimedKeys keys;
