@@ -3,13 +3,17 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "sample_family.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_sample_family DIR\n";
-    return 2;
+  // A word starting with "-" is an option asked for, never a folder to write.
+  const bool help = argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+  if (argc != 2 || argv[1][0] == '-') {
+    (help ? std::cout : std::cerr) << "usage: make_sample_family DIR\n"
+                                      "Writes the sample family's PAF 2.1 files into DIR.\n";
+    return help ? 0 : 2;
   }
   try {
     std::filesystem::path dir = argv[1];
