@@ -34,9 +34,7 @@ run() {
   rm -f "$printer" "$work/status" "$work/stderr"
   [[ $target == file ]] || ln -s "$target" "$printer"
   start_grv "$grv" "$family"
-  wait_for " Press any key "
-  key Space
-  wait_for "Page   1"
+  past_title
   local step
   for step in "$@"; do
     case $step in

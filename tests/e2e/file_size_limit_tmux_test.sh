@@ -14,10 +14,7 @@ source "$(dirname "$0")/tmux_session.sh" grv-fsize
 before_grv="ulimit -f 16"
 after_grv="stty -a >'$work/stty'"
 sample_family_on_page_1 "$grv" "$grvprep" "$make_family"
-key P
-wait_for "Three generation charts   Wall chart   Config"
-key T
-wait_for "Three Generation Chart Printing Options"
+open_chart_options
 key C
 wait_for "cannot be written."
 has "The printer output $printer" || fail "the message does not name the printer file"

@@ -68,9 +68,7 @@ grep -qa "^ \{29\}Ann Thornbury"$'\r'"$" "$printer" || fail "the title page has 
 rm -f "$work/status" "$printer"
 t kill-server 2>/dev/null
 start_grv "$grv" "$family"
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
+past_title
 key p t
 wait_for "Names on Title Page: Thornbury"
 key Escape Escape q

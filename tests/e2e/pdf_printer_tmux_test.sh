@@ -45,10 +45,7 @@ told() {
 }
 
 sample_family_on_page_1 "$grv" "$grvprep" "$make_family"
-key P
-wait_for "Three generation charts   Wall chart   Config"
-key T
-wait_for "Three Generation Chart Printing Options"
+open_chart_options
 key C
 told charts "Three Generation Chart Printing Options"
 charts=$(pdf_made charts)

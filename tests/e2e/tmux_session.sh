@@ -11,7 +11,7 @@
 # wait_for, wait_gone, wait_for_change, send_and_wait, answer,
 # wait_through_collisions, wait_for_print, wait_for_end), printer_size,
 # printer_ends_with, sample_family, start_grv, sample_family_on_page_1,
-# to_chart_options and quit_from_wall_chart.
+# past_title, open_chart_options, to_chart_options and quit_from_wall_chart.
 #
 # Every wait looks at the screen (or the printer file) again and again until
 # what it waits for is there, and fails with the screen shown when it does
@@ -155,16 +155,25 @@ RUN
   t new-session -d -s grv -x 80 -y 25 "exec sh '$work/run.sh' 2>>'$work/stderr'" || fail "could not start tmux"
 }
 
-# From the title screen to the chart printing options: past the title,
-# then "P" and "T".
-to_chart_options() {
+# Past the title screen to page 1.
+past_title() {
   wait_for " Press any key "
   key Space
   wait_for "Page   1"
+}
+
+# From the main screen to the chart printing options: "P" and "T".
+open_chart_options() {
   key P
   wait_for "Three generation charts   Wall chart   Config"
   key T
   wait_for "Three Generation Chart Printing Options"
+}
+
+# From the title screen to the chart printing options.
+to_chart_options() {
+  past_title
+  open_chart_options
 }
 
 # sample_family_on_page_1 GRV GRVPREP MAKE_SAMPLE_FAMILY: the sample family
@@ -173,9 +182,7 @@ to_chart_options() {
 sample_family_on_page_1() {
   sample_family "$3" "$2"
   start_grv "$1" "$family"
-  wait_for " Press any key "
-  key Space
-  wait_for "Page   1"
+  past_title
 }
 
 # From the wall chart dialogue back through the print menu to the main

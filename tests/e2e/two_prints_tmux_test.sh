@@ -36,9 +36,7 @@ single_sheets_and_all_charts() {
   $k C
 }
 start_grv "$grv" "$family"
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
+past_title
 single_sheets_and_all_charts key wait_for
 wait_for "Position the paper for the next page"  # the first run holds the file here
 

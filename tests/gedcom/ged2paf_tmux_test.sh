@@ -35,9 +35,7 @@ grep -qF "5  individuals" "$work/summary.txt" || fail "the summary does not coun
 
 start_grv "$grv" "$work/family"
 
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
+past_title
 has "Soren" || fail "the husband's name is not shown with a plain o"
 has "KIERKEGÅRD" || fail "the surname is not shown with its å in capitals"
 has "Born: abt    1822" || fail "the wife's birth is not shown as about 1822"

@@ -427,13 +427,16 @@ struct HeldPrinter : CapturedPrinter {
   }
 };
 
-TEST(PrinterInUse, APrintWaitsWithAWindowAndGoesOn) {
+struct PrinterInUse : ::testing::Test {
   Harness h;
   HeldPrinter printer;
-  printer.video = &h.video;
   PrinterSettings settings;
   ColorSettings colors;
-  PrinterOutput output(printer, h.screen, settings, colors);
+  PrinterOutput output{printer, h.screen, settings, colors};
+  PrinterInUse() { printer.video = &h.video; }
+};
+
+TEST_F(PrinterInUse, APrintWaitsWithAWindowAndGoesOn) {
   fillPattern(h.video);
   const auto before = h.snapshot();
   output.printText("Smith", -1);
@@ -447,13 +450,7 @@ TEST(PrinterInUse, APrintWaitsWithAWindowAndGoesOn) {
   EXPECT_EQ(output.printCancelled, 0);
 }
 
-TEST(PrinterInUse, EscStopsThePrintWithoutAMessage) {
-  Harness h;
-  HeldPrinter printer;
-  printer.video = &h.video;
-  PrinterSettings settings;
-  ColorSettings colors;
-  PrinterOutput output(printer, h.screen, settings, colors);
+TEST_F(PrinterInUse, EscStopsThePrintWithoutAMessage) {
   h.keys.pressDuringPolls(1, keys::kEsc);
   output.printText("Smith", -1);
   output.printText("Jones", -1);

@@ -14,17 +14,12 @@ grv=$1
 write_family=$2
 
 source "$(dirname "$0")/../e2e/tmux_session.sh" grv-shared
+source "$(dirname "$0")/../wallprint/wall_tmux_steps.sh"
 
 family="$work/family"
 "$write_family" hanover "$family" || fail "the family could not be written"
 start_grv "$grv" "$family"
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key p
-wait_for "all chart"
-key w
-wait_for "Wall Chart Layout Options"
+open_wall_chart_layout
 wait_for "The chart will hold all 10 people in the file."
 
 key g

@@ -12,9 +12,7 @@ start_on_sample_family() {
 }
 
 open_wall_chart_layout() {
-  wait_for " Press any key "
-  key Space
-  wait_for "Page   1"
+  past_title
   key p
   wait_for "all chart"
   key w

@@ -16,16 +16,12 @@ grv=$1
 write_family=$2
 
 source "$(dirname "$0")/../e2e/tmux_session.sh" grv-view
+source "$(dirname "$0")/wall_tmux_steps.sh"
 
 family="$work/family"
 "$write_family" synthetic 30000 "$family" || fail "the family could not be written"
 start_grv "$grv" "$family"
-wait_for " Press any key "
-key Space
-wait_for "Page   1"
-key p
-wait_for "all chart"
-key w
+open_wall_chart_layout
 wait_for "The chart will hold"
 
 key g
